@@ -1,0 +1,23 @@
+#pragma once
+// The program's frame loop: sets up the data folder, the clock and the renderer, builds the
+// first scene and steps frames until the frame count is reached or the game quits.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct RunOptions {
+    bool headless = false;
+    int frames = -1;         // stop after this many frames; -1 runs until quit
+    std::string dataDir;     // empty: the default data folder
+    std::string screenshot;  // PNG of the last frame, when set
+    std::optional<uint64_t> seed;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool benchmark = false;  // print frames per second and CPU time per frame at the end
+};
+
+class World;
+
+// Runs the loop; `start` builds the first scene once the world exists. Returns the exit status.
+int RunGame(const RunOptions& options, const std::function<void(World&)>& start);
