@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "engine/engine_log.h"
 #include "engine/solitaire.h"
 #include "engine/utils.h"
+
+// Readable test output for move records.
+inline void PrintTo(const ContractCommand& command, std::ostream* out) {
+    *out << command.ToString();
+}
 
 namespace enginetest {
 
