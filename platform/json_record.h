@@ -84,9 +84,11 @@ OrderedJson WriteRecord(const T& rec) {
     return obj;
 }
 
+// Lenient reading keeps the default of a member of the wrong type; strict reading fails the record.
 template <class T>
-bool ReadRecord(const OrderedJson& j, T& rec) {
+bool ReadRecord(const OrderedJson& j, T& rec, bool strict = false) {
     if (!j.is_object()) return false;
+    bool ok = true;
     std::apply(
         [&](auto... f) {
             (
@@ -94,12 +96,15 @@ bool ReadRecord(const OrderedJson& j, T& rec) {
                     auto it = j.find(f.name);
                     if (it == j.end()) return;
                     auto value = rec.*(f.member);
-                    if (Read(*it, value)) rec.*(f.member) = std::move(value);
+                    if (Read(*it, value))
+                        rec.*(f.member) = std::move(value);
+                    else
+                        ok = false;
                 }(),
                 ...);
         },
         T::Fields());
-    return true;
+    return ok || !strict;
 }
 
 template <class T>
@@ -216,9 +221,10 @@ std::string ToJsonText(const T& rec) {
     return jsonrec::Write(rec).dump();
 }
 
-// Parses a record; none when the text is not JSON or its root is not an object.
+// Parses a record; none when the text is not JSON or its root is not an object (and, when strict,
+// when a member holds a value of the wrong type).
 template <class T>
-std::optional<T> FromJsonText(const std::string& text, std::string* error = nullptr) {
+std::optional<T> FromJsonText(const std::string& text, std::string* error = nullptr, bool strict = false) {
     OrderedJson j = OrderedJson::parse(text, nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
@@ -229,6 +235,9 @@ std::optional<T> FromJsonText(const std::string& text, std::string* error = null
         return std::nullopt;
     }
     T rec{};
-    jsonrec::ReadRecord(j, rec);
+    if (!jsonrec::ReadRecord(j, rec, strict)) {
+        if (error) *error = "a member does not fit the record";
+        return std::nullopt;
+    }
     return rec;
 }

@@ -1,0 +1,74 @@
+#include "services/persistent_master.h"
+
+#include "platform/application.h"
+#include "platform/file_util.h"
+
+namespace fs = std::filesystem;
+
+fs::path PersistentMaster::persistentPath() {
+    return Application::persistentDataPath();
+}
+
+fs::path PersistentMaster::TextPath(const std::string& headName) {
+    return persistentPath() / (headName + ".dat");
+}
+
+bool PersistentMaster::WriteText(const std::string& headName, const std::string& text, bool debug,
+                                 std::string* error) {
+    fs::path path = TextPath(headName);
+    if (!files::WriteAtomic(path, text, error)) return false;
+    if (debug) Log::Info("write data ,path:" + path.string());
+    return true;
+}
+
+bool PersistentMaster::Save(const std::string& headName, const std::string& data, bool debug) {
+    std::string error;
+    if (WriteText(headName, data, debug, &error)) return true;
+    Log::Error("保存-" + headName + "-数据失败！：" + error);
+    return false;
+}
+
+bool PersistentMaster::Save(const std::string& headName, const std::vector<uint8_t>& data, bool debug) {
+    fs::path path = persistentPath() / (headName + ".bdat");
+    std::string error;
+    if (!files::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                            &error)) {
+        Log::Error("保存-" + headName + "-数据失败！：" + error);
+        return false;
+    }
+    if (debug) Log::Info("write data ,path:" + path.string());
+    return true;
+}
+
+std::string PersistentMaster::GetData(const std::string& headName) {
+    auto text = files::ReadAll(TextPath(headName));
+    return text ? *text : std::string();
+}
+
+std::optional<std::vector<uint8_t>> PersistentMaster::GetByteData(const std::string& headName) {
+    auto bytes = files::ReadAll(persistentPath() / (headName + ".bdat"));
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+void PersistentMaster::Delete(const std::string& headName) {
+    std::error_code ec;
+    fs::remove(TextPath(headName), ec);
+}
+
+void PersistentMaster::ClearAllData() {
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(persistentPath(), ec)) {
+        if (!entry.is_regular_file()) continue;
+        auto ext = entry.path().extension();
+        if (ext == ".dat" || ext == ".bdat") fs::remove(entry.path(), ec);
+    }
+}
+
+void PersistentMaster::KeepUnreadable(const std::string& headName) {
+    fs::path aside = files::MoveAside(TextPath(headName));
+    if (aside.empty())
+        Log::Error("unreadable record " + headName + " could not be kept aside");
+    else
+        Log::Warn("unreadable record " + headName + " kept as " + aside.string());
+}

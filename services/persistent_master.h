@@ -1,0 +1,81 @@
+#pragma once
+// The file store: JSON and byte records in the data folder, each named N (N.dat / N.bdat).
+// Writes are atomic; an unreadable record is moved aside to N.dat.corrupt before its owner
+// starts a new one, so a broken save is never silently overwritten.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/json_record.h"
+#include "platform/log.h"
+
+class PersistentMaster {
+public:
+    static std::filesystem::path persistentPath();
+
+    static bool Save(const std::string& headName, const std::string& data, bool debug);
+    static bool Save(const std::string& headName, const std::vector<uint8_t>& data, bool debug);
+    // The text of the record; empty when there is none.
+    static std::string GetData(const std::string& headName);
+    static std::optional<std::vector<uint8_t>> GetByteData(const std::string& headName);
+    static void Delete(const std::string& headName);
+    // Deletes every .dat and .bdat file of the data folder; other files stay.
+    static void ClearAllData();
+
+    template <class T>
+    static bool SaveJSON(const T& t, const std::string& headName, bool debug) {
+        try {
+            std::string error;
+            if (!WriteText(headName, ToJsonText(t), debug, &error)) throw std::runtime_error(error);
+            return true;
+        } catch (const std::exception& e) {
+            Log::Error("保存-" + headName + "-数据失败！：" + e.what());
+            return false;
+        }
+    }
+
+    // The record read back; none when it is missing, empty or unreadable (logged and kept aside).
+    template <class T>
+    static std::optional<T> GetJSONData(const std::string& headName) {
+        std::string text = GetData(headName);
+        if (text.empty()) return std::nullopt;
+        std::string error;
+        auto rec = FromJsonText<T>(text, &error, true);
+        if (!rec) {
+            Log::Error("读取失败----" + error + "|" + headName);
+            KeepUnreadable(headName);
+        }
+        return rec;
+    }
+
+    static std::filesystem::path TextPath(const std::string& headName);
+
+private:
+    static bool WriteText(const std::string& headName, const std::string& text, bool debug,
+                          std::string* error);
+    static void KeepUnreadable(const std::string& headName);
+};
+
+// Arrays stored as {"private_ad":[...]}.
+class JsonHelper {
+public:
+    template <class T>
+    static std::string ToJson(const std::vector<T>& array) {
+        OrderedJson j = OrderedJson::object();
+        j["private_ad"] = jsonrec::Write(array);
+        return j.dump();
+    }
+    // The array in "private_ad"; none when the text is not such an object.
+    template <class T>
+    static std::optional<std::vector<T>> FromJson(const std::string& json) {
+        OrderedJson j = OrderedJson::parse(json, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) return std::nullopt;
+        auto it = j.find("private_ad");
+        if (it == j.end()) return std::nullopt;
+        std::vector<T> out;
+        if (!jsonrec::Read(*it, out)) return std::nullopt;
+        return out;
+    }
+};

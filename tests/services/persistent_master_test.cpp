@@ -1,0 +1,113 @@
+// The file store: records, unreadable files, clearing, and the array wrapper.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file_util.h"
+#include "platform/testing/test_world.h"
+#include "services/persistent_master.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sample {
+    int mGold = 0;
+    float mCash = 0;
+    std::string name;
+    static constexpr auto Fields() {
+        return std::make_tuple(JsonField("mGold", &Sample::mGold), JsonField("mCash", &Sample::mCash),
+                               JsonField("name", &Sample::name));
+    }
+};
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class PersistentMasterTest : public ::testing::Test {
+protected:
+    TestWorld world;
+};
+
+TEST_F(PersistentMasterTest, RecordRoundTripAndDebugLine) {
+    Sample s{12, 0.5f, "abc"};
+    EXPECT_TRUE(PersistentMaster::SaveJSON(s, "PlayerData", true));
+    EXPECT_EQ(PersistentMaster::GetData("PlayerData"), R"({"mGold":12,"mCash":0.5,"name":"abc"})");
+    EXPECT_TRUE(world.Logged("write data ,path:" + (world.dataDir() / "PlayerData.dat").string()));
+    auto back = PersistentMaster::GetJSONData<Sample>("PlayerData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->mGold, 12);
+    EXPECT_EQ(back->name, "abc");
+}
+
+TEST_F(PersistentMasterTest, FirstStartLoadsNothingWithoutALogLine) {
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    EXPECT_TRUE(world.logLines().empty());
+    EXPECT_EQ(PersistentMaster::GetData("PlayerData"), "");
+    EXPECT_FALSE(PersistentMaster::GetByteData("PlayerData"));
+}
+
+TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
+    for (std::string text : {"[]", "null", "{\"mGold\":", "{\"mGold\":\"many\"}"}) {
+        world.ClearLog();
+        fs::path file = world.dataDir() / "PlayerData.dat";
+        WriteFile(file, text);
+        EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData")) << text;
+        bool failureLine = false;
+        for (auto& l : world.logLines())
+            if (l.text.rfind("读取失败----", 0) == 0 && l.text.size() > 11 &&
+                l.text.substr(l.text.size() - 11) == "|PlayerData")
+                failureLine = true;
+        EXPECT_TRUE(failureLine) << text;
+        // The broken file is kept, so the new record saved next cannot overwrite it unseen.
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(*files::ReadAll(world.dataDir() / "PlayerData.dat.corrupt"), text);
+        EXPECT_TRUE(world.Logged("kept as"));
+    }
+}
+
+TEST_F(PersistentMasterTest, ClearAllDataKeepsOtherFiles) {
+    PersistentMaster::Save("PlayerData", std::string("{}"), false);
+    PersistentMaster::Save("TaskData", std::string("{}"), false);
+    PersistentMaster::Save("Blob", std::vector<uint8_t>{1, 2, 3}, false);
+    WriteFile(world.dataDir() / "prefs.json", "{}");
+    WriteFile(world.dataDir() / "notes.txt", "keep");
+    PersistentMaster::ClearAllData();
+    EXPECT_FALSE(fs::exists(world.dataDir() / "PlayerData.dat"));
+    EXPECT_FALSE(fs::exists(world.dataDir() / "TaskData.dat"));
+    EXPECT_FALSE(fs::exists(world.dataDir() / "Blob.bdat"));
+    EXPECT_TRUE(fs::exists(world.dataDir() / "prefs.json"));
+    EXPECT_TRUE(fs::exists(world.dataDir() / "notes.txt"));
+}
+
+TEST_F(PersistentMasterTest, FailedWriteKeepsTheOldRecordAndLogs) {
+    ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{1, 0, "old"}, "PlayerData", false));
+    fs::create_directory(world.dataDir() / "PlayerData.dat.tmp");  // blocks the temporary file
+    EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false));
+    EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！："));
+    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->name, "old");
+}
+
+TEST_F(PersistentMasterTest, BytesAndDelete) {
+    PersistentMaster::Save("Blob", std::vector<uint8_t>{0, 255, 7}, false);
+    EXPECT_EQ(*PersistentMaster::GetByteData("Blob"), (std::vector<uint8_t>{0, 255, 7}));
+    PersistentMaster::Save("Gone", std::string("x"), false);
+    PersistentMaster::Delete("Gone");
+    PersistentMaster::Delete("NeverThere");
+    EXPECT_EQ(PersistentMaster::GetData("Gone"), "");
+}
+
+TEST(JsonHelperTest, WrapsArraysInPrivateAd) {
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{1, 2, 3}), R"({"private_ad":[1,2,3]})");
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{}), R"({"private_ad":[]})");
+    EXPECT_EQ(*JsonHelper::FromJson<int>(R"({"private_ad":[]})"), std::vector<int>{});
+    EXPECT_EQ(*JsonHelper::FromJson<int>(R"({"private_ad":[4,5]})"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<Sample>{{1, 0.25f, "a"}}),
+              R"({"private_ad":[{"mGold":1,"mCash":0.25,"name":"a"}]})");
+    for (const char* bad : {"[1,2]", "{}", "{\"private_ad\":[\"x\"]}", "junk"})
+        EXPECT_FALSE(JsonHelper::FromJson<int>(bad)) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The settings asset, the "Setting" record and the start-up initialiser.
+#include <gtest/gtest.h>
+
+#include "platform/player_prefs.h"
+#include "platform/testing/test_world.h"
+#include "table/game_progress.h"
+#include "table/game_settings.h"
+#include "table/player_pref_api.h"
+
+namespace {
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameSettings::Reset(); }
+    void TearDown() override { GameSettings::Reset(); }
+    TestWorld world;
+};
+
+constexpr const char* kFreshSetting =
+    R"({"settings":{"isSoundSet":true,"isStandardSet":true,"isVegasSet":false,"isComulativeVegasSet":false,)"
+    R"("isOneCardSet":true,"isAutoTapMoveSet":true,"isAutoHintSet":true,"isHandSet":false,"isScoreSet":true,)"
+    R"("isMoveTimeSet":false,"isEffectSet":true,"isAutoCompleteSet":true,"isCongratsScreenSet":true,)"
+    R"("orientationType":1,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
+    R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"
+    R"("shortestTime":"","currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
+    R"("danceCurrentCounter":0}})";
+
+TEST_F(GameSettingsTest, FreshInstallAppliesDefaultsAndWritesOnlyOnSet) {
+    GameProgress().InitPlayerPref();
+    auto& g = GameSettings::Instance();
+    EXPECT_TRUE(g.isSoundSet && g.isStandardSet && g.isOneCardSet && g.isAutoTapMoveSet && g.isAutoHintSet);
+    EXPECT_TRUE(g.isScoreSet && g.isEffectSet && g.isCongratsScreenSet);
+    EXPECT_FALSE(g.isMoveTimeSet || g.isVegasSet || g.isCumulativeVegasSet || g.isHandSet);
+    EXPECT_EQ(g.orientationType, OrientationType::Portrait);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Setting"));
+    PlayerPrefAPI::Set();
+    EXPECT_EQ(PlayerPrefs::GetString("Setting"), kFreshSetting);
+}
+
+TEST_F(GameSettingsTest, RecordRoundTripAndOrientationCodes) {
+    auto& g = GameSettings::Instance();
+    g.isVegasSet = true;
+    g.isOneCardSet = false;
+    g.calendarData = {"deal", "solution"};
+    g.countDeckTurn = 2;
+    g.scoreComulativeVegasThree = -52;
+    PlayerPrefAPI::Set();
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    auto& back = GameSettings::Instance();
+    EXPECT_TRUE(back.isVegasSet);
+    EXPECT_FALSE(back.isOneCardSet);
+    EXPECT_EQ(back.calendarData[0], "deal");
+    EXPECT_EQ(back.calendarData[1], "solution");
+    EXPECT_EQ(back.countDeckTurn, 2);
+    EXPECT_EQ(back.scoreComulativeVegasThree, -52);
+
+    struct Case {
+        int stored;
+        OrientationType read;
+    };
+    for (Case c : {Case{1, OrientationType::Portrait}, Case{2, OrientationType::LandSpace},
+                   Case{5, OrientationType::Auto}, Case{0, OrientationType::Auto}}) {
+        std::string text = kFreshSetting;
+        text.replace(text.find("\"orientationType\":1"), 19,
+                     "\"orientationType\":" + std::to_string(c.stored));
+        PlayerPrefs::SetString("Setting", text);
+        PlayerPrefAPI::Get();
+        EXPECT_EQ(GameSettings::Instance().orientationType, c.read) << c.stored;
+    }
+}
+
+TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {
+    std::string text = kFreshSetting;
+    text.replace(text.find("\"moves\":\"\""), 10, "\"moves\":\"99\"");
+    PlayerPrefs::SetString("Setting", text);
+    PlayerPrefAPI::Get();
+    PlayerPrefAPI::Set();
+    EXPECT_EQ(PlayerPrefs::GetString("Setting"), kFreshSetting);
+}
+
+TEST_F(GameSettingsTest, UnreadableRecordFallsBackToDefaults) {
+    PlayerPrefs::SetString("Setting", "{not json");
+    GameSettings::Instance().isSoundSet = false;
+    PlayerPrefAPI::Get();
+    EXPECT_TRUE(GameSettings::Instance().isSoundSet);
+    EXPECT_TRUE(world.Logged("settings record unreadable"));
+}
+
+TEST_F(GameSettingsTest, StartUpClearsTheDealAndMakesTheNameOnce) {
+    auto& g = GameSettings::Instance();
+    g.calendarData = {"d", "s"};
+    PlayerPrefAPI::Set();
+    bool music = false;
+    GameProgress::BackgroundMusic() = [&](bool on) { music = on; };
+    GameProgress p;
+    p.InitPlayerPref();
+    GameProgress::BackgroundMusic() = nullptr;
+    EXPECT_TRUE(music);
+    EXPECT_EQ(g.calendarData[0], "");
+    EXPECT_EQ(g.deviceUniqueIdentifier.size(), 32u);
+    p.InitNamePref();
+    std::string name = g.playerName;
+    EXPECT_EQ(name.size(), 12u);
+    EXPECT_EQ(name.substr(0, 2), "ID");
+    EXPECT_EQ(name.substr(2), g.deviceUniqueIdentifier.substr(0, 10));
+    PlayerPrefs::SetString("Name", "IDkept");
+    p.InitNamePref();
+    EXPECT_EQ(g.playerName, "IDkept");
+    p.InitCalendarPref();
+    EXPECT_GT(g.startYear, 2000);
+    PlayerPrefs::SetString("StartCallendarDate", "3:7:2025");
+    p.InitCalendarPref();
+    EXPECT_EQ(g.startDay, 3);
+    EXPECT_EQ(g.startMonth, 7);
+    EXPECT_EQ(g.startYear, 2025);
+}
+
+TEST_F(GameSettingsTest, AssetNamesTheDealLibraries) {
+    auto& g = GameSettings::Instance();
+    EXPECT_FALSE(g.textAssetOneCard.empty());
+    EXPECT_FALSE(g.textAssetThreeCards.empty());
+    EXPECT_TRUE(g.isAutoCompleteSet);
+}
+
+}  // namespace
