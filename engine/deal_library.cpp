@@ -98,7 +98,8 @@ std::string LoadLibrary(bool isOneCard) {
     }
     const char* which = isOneCard ? "draw-one" : "draw-three";
     if (!loader) {
-        throw DealLibraryError(std::string("the ") + which + " deal library cannot be read: no loader is installed");
+        throw DealLibraryError(std::string("the ") + which +
+                               " deal library cannot be read: no loader is installed");
     }
     try {
         return loader(isOneCard);
@@ -127,7 +128,8 @@ std::vector<Card> CalendarParser::DeckParse(const std::string& deck) {
             std::string why;
             if (!ParseInteger(fields[f], std::numeric_limits<std::int16_t>::min(),
                               std::numeric_limits<std::int16_t>::max(), values[f], why)) {
-                Fail(kWhat, i, "card", parts[i], std::string(kFields[f]) + " \"" + std::string(fields[f]) + "\" " + why);
+                Fail(kWhat, i, "card", parts[i],
+                     std::string(kFields[f]) + " \"" + std::string(fields[f]) + "\" " + why);
             }
         }
         cards.emplace_back(int(values[0]), int(values[1]), int(values[2]), fields[3] == "1");
@@ -154,7 +156,8 @@ std::vector<ContractCommand> CalendarParser::SolutionCommandsParse(const std::st
             const std::int64_t low = f == 0 ? 0 : std::numeric_limits<std::int32_t>::min();
             const std::int64_t high = f == 0 ? 6 : std::numeric_limits<std::int32_t>::max();
             if (!ParseInteger(fields[f], low, high, values[f], why)) {
-                Fail(kWhat, i, "record", parts[i], std::string(kFields[f]) + " \"" + std::string(fields[f]) + "\" " + why);
+                Fail(kWhat, i, "record", parts[i],
+                     std::string(kFields[f]) + " \"" + std::string(fields[f]) + "\" " + why);
             }
         }
         records.emplace_back(static_cast<ContractCommand::State>(values[0]), int(values[1]), int(values[2]));
@@ -201,15 +204,16 @@ DealPair SolutionAsset::Parse(int index) const {
     std::uint64_t seen = 0;
     for (std::size_t i = 0; i < pair.cards.size(); ++i) {
         const Card& c = pair.cards[i];
-        if (c.Rank() < 1 || c.Rank() > 13 || c.Suit() < 0 || c.Suit() > 3 || c.Id() != 13 * c.Suit() + c.Rank()) {
-            throw DealFormatError("deal string: card " + std::to_string(i + 1) + " (id " + std::to_string(c.Id()) +
-                                  ", rank " + std::to_string(c.Rank()) + ", suit " + std::to_string(c.Suit()) +
-                                  ") is no card of the pack");
+        if (c.Rank() < 1 || c.Rank() > 13 || c.Suit() < 0 || c.Suit() > 3 ||
+            c.Id() != 13 * c.Suit() + c.Rank()) {
+            throw DealFormatError("deal string: card " + std::to_string(i + 1) + " (id " +
+                                  std::to_string(c.Id()) + ", rank " + std::to_string(c.Rank()) + ", suit " +
+                                  std::to_string(c.Suit()) + ") is no card of the pack");
         }
         const std::uint64_t bit = std::uint64_t(1) << (c.Id() - 1);
         if (seen & bit) {
-            throw DealFormatError("deal string: card " + std::to_string(i + 1) + " (id " + std::to_string(c.Id()) +
-                                  ") appears twice");
+            throw DealFormatError("deal string: card " + std::to_string(i + 1) + " (id " +
+                                  std::to_string(c.Id()) + ") appears twice");
         }
         seen |= bit;
     }
@@ -226,8 +230,8 @@ DealPair SolutionAsset::GetPlayable() {
         try {
             return Parse(index);
         } catch (const DealFormatError& e) {
-            EngineLog(EngineLogLevel::Error, "the " + name + " pair " + std::to_string(index) + " is broken, " +
-                                                 "drawing another: " + e.what());
+            EngineLog(EngineLogLevel::Error, "the " + name + " pair " + std::to_string(index) +
+                                                 " is broken, " + "drawing another: " + e.what());
             left[pick] = left.back();
             left.pop_back();
         }
