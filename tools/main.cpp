@@ -1,36 +1,177 @@
 // solitaire-deals: makes, solves, checks and measures the game's deal libraries.
+//
+// CLI11 is slow to compile, so it stays in this one file; the work is done by the deals_tool
+// library.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "tools/bench.h"
+#include "tools/generate.h"
+#include "tools/verify.h"
+
+namespace {
+
+constexpr uint64_t kDefaultStates = 2'000'000;
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+// Written beside the target and renamed over it, so a crash never leaves half a library.
+bool writeFile(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+void addDraw(CLI::App* cmd, int& draw) {
+    cmd->add_option("--draw", draw, "cards per stock click: 1 or 3")
+        ->check(CLI::IsMember({1, 3}))
+        ->required();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"solitaire-deals: the deal-library tool"};
+    CLI::App app{"solitaire-deals: makes, solves, checks and measures the game's deal libraries"};
     app.require_subcommand(1);
 
     int draw = 1;
-    std::string dealsFile;
-    int64_t budgetMs = 10000;
-    uint64_t maxStates = 3'000'000;
+    int count = 0;
+    uint64_t seed = 1;
+    int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::string out, file, dealsFile;
+    int64_t budgetMs = 0;
+    uint64_t maxStates = kDefaultStates;
     bool verbose = false;
-    CLI::App* bench = app.add_subcommand("bench", "solver figures on a set of deals, one thread");
-    bench->add_option("--draw", draw, "cards per stock click")->check(CLI::IsMember({1, 3}))->required();
-    bench->add_option("--deals", dealsFile, "lines of <id> <deal string>");
-    bench->add_option("--budget-ms", budgetMs, "time cap per deal");
-    bench->add_option("--max-states", maxStates, "state cap per deal");
-    bench->add_flag("--verbose", verbose, "one line per deal on stderr");
+
+    CLI::App* gen = app.add_subcommand("generate", "solved deals from a seed, written as a deal library");
+    addDraw(gen, draw);
+    gen->add_option("--count", count, "deal/solution pairs to write")->required()->check(CLI::PositiveNumber);
+    gen->add_option("--seed", seed, "the seed the deals are shuffled from")->required();
+    gen->add_option("--jobs", jobs, "threads (the output does not depend on it)")->check(CLI::PositiveNumber);
+    gen->add_option("--max-states", maxStates, "solver states per deal before it gives up")
+        ->capture_default_str();
+    gen->add_option("--out", out, "the library file to write")->required();
+
+    CLI::App* sol =
+        app.add_subcommand("solve", "deal strings on stdin, one line each: solution, unsolvable or unknown");
+    addDraw(sol, draw);
+    sol->add_option("--budget-ms", budgetMs, "time cap per deal (0: none)");
+    sol->add_option("--max-states", maxStates, "solver states per deal")->capture_default_str();
+
+    CLI::App* ver = app.add_subcommand("verify", "replays every pair of a library through the game's engine");
+    ver->add_option("file", file, "the library file")->required();
+    addDraw(ver, draw);
+
+    CLI::App* ben = app.add_subcommand("bench", "solver figures on a set of deals, one thread");
+    addDraw(ben, draw);
+    int benchCount = 200;
+    ben->add_option("--count", benchCount, "deals shuffled from --seed")->capture_default_str();
+    ben->add_option("--seed", seed, "the seed of the shuffled deals")->capture_default_str();
+    ben->add_option("--deals", dealsFile, "lines of <id> <deal string> instead of shuffled deals");
+    int64_t benchBudget = 10000;
+    ben->add_option("--budget-ms", benchBudget, "time cap per deal")->capture_default_str();
+    ben->add_option("--max-states", maxStates, "solver states per deal")->capture_default_str();
+    ben->add_flag("--verbose", verbose, "one line per deal on stderr");
 
     CLI11_PARSE(app, argc, argv);
-    if (*bench) {
-        std::ifstream in(dealsFile, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto list = deals::readDealList(ss.str());
-        auto r = deals::runBench(list, draw, {maxStates, budgetMs}, verbose ? &std::cerr : nullptr);
-        std::cout << deals::formatBench(r);
+
+    try {
+        if (*gen) {
+            deals::GenerateOptions o;
+            o.draw = draw;
+            o.count = count;
+            o.seed = seed;
+            o.jobs = jobs;
+            o.limits.maxStates = maxStates;
+            o.progress = &std::cerr;
+            deals::GenerateStats stats;
+            auto pairs = deals::generate(o, &stats);
+            if (!writeFile(out, deals::libraryText(pairs))) {
+                std::cerr << "cannot write " << out << "\n";
+                return 1;
+            }
+            std::cerr << "wrote " << pairs.size() << " pairs to " << out << " (" << stats.tried
+                      << " deals tried, " << stats.unsolvable << " unsolvable, " << stats.unknown
+                      << " undecided)\n";
+            return 0;
+        }
+        if (*sol) {
+            deals::SolveLimits limits{maxStates, budgetMs};
+            std::string line;
+            int bad = 0;
+            while (std::getline(std::cin, line)) {
+                deals::DealCodes codes;
+                std::string error;
+                if (!deals::parseDeal(line, codes, error)) {
+                    std::cerr << "line " << (bad + 1) << ": " << error << "\n";
+                    std::cout << "invalid\n" << std::flush;
+                    ++bad;
+                    continue;
+                }
+                deals::SolveResult r = deals::solve(codes, draw, limits);
+                if (r.outcome == deals::Outcome::Solved) {
+                    std::cout << deals::formatSolution(r.records) << "\n";
+                } else {
+                    std::cout << (r.outcome == deals::Outcome::Unsolvable ? "unsolvable" : "unknown") << "\n";
+                }
+                std::cout << std::flush;
+            }
+            return bad ? 2 : 0;
+        }
+        if (*ver) {
+            std::string text;
+            if (!readFile(file, text)) {
+                std::cerr << "cannot read " << file << "\n";
+                return 1;
+            }
+            deals::VerifyReport r = deals::verifyLibrary(text, draw);
+            for (const std::string& f : r.faults) std::cout << f << "\n";
+            std::cout << r.passed << " passed, " << r.failed << " failed\n";
+            return r.failed ? 1 : 0;
+        }
+        if (*ben) {
+            std::vector<deals::NamedDeal> list;
+            if (!dealsFile.empty()) {
+                std::string text;
+                if (!readFile(dealsFile, text)) {
+                    std::cerr << "cannot read " << dealsFile << "\n";
+                    return 1;
+                }
+                list = deals::readDealList(text);
+            } else {
+                for (int i = 0; i < benchCount; ++i) {
+                    list.push_back(
+                        {std::to_string(i), deals::formatDeal(deals::shuffledDeal(seed, uint64_t(i)))});
+                }
+            }
+            deals::BenchReport r =
+                deals::runBench(list, draw, {maxStates, benchBudget}, verbose ? &std::cerr : nullptr);
+            std::cout << deals::formatBench(r);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "solitaire-deals: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }

@@ -72,8 +72,8 @@ private:
 
 class Search {
 public:
-    Search(const DealTables& t, const Phase& phase, Clock::time_point deadline, bool timed)
-        : t_(t), phase_(phase), deadline_(deadline), timed_(timed) {}
+    Search(const DealTables& t, const Phase& phase, const SolveLimits& limits, Clock::time_point deadline)
+        : t_(t), phase_(phase), limits_(limits), deadline_(deadline) {}
 
     // Returns the goal node, or -1; `exhausted` tells whether nothing was left to expand.
     long run(uint64_t& expanded, bool& exhausted, bool& outOfTime) {
@@ -95,7 +95,7 @@ public:
             Board b = Board::unpack(node.board, t_);
             if (b.won() || finishable(b)) return idx;
             if (++expanded > phase_.maxStates) return -1;
-            if (timed_ && (expanded & 1023) == 0 && Clock::now() > deadline_) {
+            if ((expanded & 1023) == 0 && stopped()) {
                 outOfTime = true;
                 return -1;
             }
@@ -114,6 +114,11 @@ public:
     const Node& node(long i) const { return nodes_[i]; }
 
 private:
+    bool stopped() const {
+        if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
+        return limits_.budgetMs > 0 && Clock::now() > deadline_;
+    }
+
     Packed keyOf(const Packed& board) const {
         Packed k = canonical(board);
         if (phase_.gen.maxRecycles >= 3) k[7] &= ~(3u << 29);  // the count only matters under a cap
@@ -157,8 +162,8 @@ private:
 
     const DealTables& t_;
     Phase phase_;
+    const SolveLimits& limits_;
     Clock::time_point deadline_;
-    bool timed_;
     std::vector<Node> nodes_;
     Table table_;
     std::vector<std::vector<uint32_t>> buckets_;
@@ -187,7 +192,6 @@ int envInt(const char* name, int fallback) {
 
 SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLimits& limits) {
     DealTables t(codes, draw);
-    bool timed = limits.budgetMs > 0;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
     // First a quick search that keeps to two waste turns and skips moves that rarely help, then
@@ -200,7 +204,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     SolveResult result;
     for (const Phase& phase : phases) {
         if (phase.maxStates == 0) continue;
-        Search search(t, phase, deadline, timed);
+        Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
         long goal = search.run(expanded, exhausted, outOfTime);

@@ -8,6 +8,7 @@
 // ran out of states to expand.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace deals {
 enum class Outcome { Solved, Unsolvable, Unknown };
 
 struct SolveLimits {
-    uint64_t maxStates = 3'000'000;  // expanded states over all search phases
-    int64_t budgetMs = 0;            // 0: no time cap
+    uint64_t maxStates = 3'000'000;             // expanded states over all search phases
+    int64_t budgetMs = 0;                       // 0: no time cap
+    const std::atomic<bool>* cancel = nullptr;  // when it turns true the search gives up
 };
 
 struct SolveResult {
