@@ -49,9 +49,9 @@ inline std::vector<Card> OrderedDeck(std::size_t count = 52) {
 // A board given pile by pile, bottom card first. Foundations are in slot order -101..-104
 // (Hearts, Diamonds, Clubs, Spades); the deck is the engine's list: stock first, then waste.
 struct Layout {
-    std::array<std::vector<Card>, 7> columns;
-    std::array<std::vector<Card>, 4> foundations;
-    std::vector<Card> deck;
+    std::array<std::vector<Card>, 7> columns{};
+    std::array<std::vector<Card>, 4> foundations{};
+    std::vector<Card> deck{};
 };
 
 // A Solitaire whose live board is the layout. Its dealt layout (Restart) stays the ordered deal.
