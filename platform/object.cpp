@@ -52,7 +52,11 @@ Affine2 Transform::LocalMatrix() const {
 
 Affine2 Transform::WorldMatrix() const {
     Affine2 m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    if (IsSpaceRoot()) return m;
+    for (Transform* p = parent(); p; p = p->parent()) {
+        m = p->LocalMatrix() * m;
+        if (p->IsSpaceRoot()) break;
+    }
     return m;
 }
 
@@ -75,13 +79,21 @@ void Transform::SetPosition(Vector3 world) {
 
 float Transform::rotation() const {
     float r = rotation_;
-    for (Transform* p = parent(); p; p = p->parent()) r += p->localRotation();
+    if (IsSpaceRoot()) return r;
+    for (Transform* p = parent(); p; p = p->parent()) {
+        r += p->localRotation();
+        if (p->IsSpaceRoot()) break;
+    }
     return r;
 }
 
 Vector2 Transform::lossyScale() const {
     Vector2 s{scale_.x, scale_.y};
-    for (Transform* p = parent(); p; p = p->parent()) s = {s.x * p->localScale().x, s.y * p->localScale().y};
+    if (IsSpaceRoot()) return s;
+    for (Transform* p = parent(); p; p = p->parent()) {
+        s = {s.x * p->localScale().x, s.y * p->localScale().y};
+        if (p->IsSpaceRoot()) break;
+    }
     return s;
 }
 

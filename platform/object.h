@@ -88,6 +88,9 @@ public:
     Vector2 lossyScale() const;
 
     virtual Affine2 LocalMatrix() const;
+    // A space root (the rect of a screen canvas) starts its own world space: the transforms of
+    // its parents do not move it.
+    virtual bool IsSpaceRoot() const { return false; }
     Affine2 WorldMatrix() const;
     Vector2 InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
     Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }

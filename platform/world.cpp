@@ -20,7 +20,20 @@ World::~World() {
     for (auto& r : roots_)
         if (r->activeInHierarchy()) r->PropagateActive(false);
     roots_.clear();
+    hooks_.clear();
+    auto teardown = std::move(teardown_);
+    for (auto it = teardown.rbegin(); it != teardown.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (const std::exception& e) {
+            ReportException(e);
+        }
+    }
     if (g_current == this) g_current = previous_;
+}
+
+void World::AtTeardown(std::function<void()> action) {
+    teardown_.push_back(std::move(action));
 }
 
 World* World::Current() {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/object.h"
@@ -46,10 +47,27 @@ public:
     void ClearScene();
     // Runs `action` at the end of the current frame (or at the end of the next Step when idle).
     void AtEndOfFrame(std::function<void()> action);
+    // Runs `action` when this world is torn down, after its objects are gone (latest first).
+    // Process-wide state that belongs to one world (singletons, web requests) resets here.
+    void AtTeardown(std::function<void()> action);
 
     // Reports an exception that escaped Update, a routine or a hook; logs "update() : {0}" by default.
     void ReportException(const std::exception& e);
     std::function<void(const std::exception&)> onException;
+
+    // Per-world subsystems (event system, tweens), made on first use from `World&` and destroyed
+    // with the world, before its hooks.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     bool quitRequested = false;
     bool inFrame() const { return inFrame_; }
@@ -77,6 +95,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::function<void()>> endOfFrame_;
+    std::vector<std::function<void()>> teardown_;
     struct Hook {
         int id;
         FramePhase phase;
@@ -87,4 +106,5 @@ private:
     RoutineScheduler routines_;
     bool inFrame_ = false;
     World* previous_ = nullptr;
+    std::map<std::type_index, std::shared_ptr<void>> services_;  // last: destroyed first
 };
