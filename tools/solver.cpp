@@ -14,8 +14,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Phase {
-    int gWeight;  // f = gWeight * g + hWeight * h
+    int gWeight;  // f = gWeight * g + hWeight * h + downWeight * (face-down cards)
     int hWeight;
+    int downWeight;
     MoveGenOptions gen;
     uint64_t maxStates;
 };
@@ -141,7 +142,9 @@ private:
         table_.grow(nodes_.size(), [&](uint32_t n) { return hashKey(keyOf(nodes_[n].board)); });
         int rest =
             finishable(c) ? 52 - (c.found[0] + c.found[1] + c.found[2] + c.found[3]) : lowerBound(c, t_);
-        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * rest;
+        int downCards = 0;
+        for (int col = 0; col < 7; ++col) downCards += c.down[col];
+        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * rest + size_t(phase_.downWeight) * downCards;
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
@@ -198,8 +201,8 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // a full one, whose running dry is a proof.
     uint64_t first = std::min<uint64_t>(limits.maxStates, uint64_t(envInt("SD_A_STATES", 200000)));
     Phase phases[2] = {
-        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), {false, 2}, first},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), {true, 99}, limits.maxStates - first},
+        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 0), {false, 2}, first},
+        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 0), {true, 99}, limits.maxStates - first},
     };
     SolveResult result;
     for (const Phase& phase : phases) {
