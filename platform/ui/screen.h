@@ -1,0 +1,26 @@
+#pragma once
+// The game view in pixels and the mapping between screen pixels and world units.
+//
+// World units are reference pixels (y up, origin at the bottom-left of the game view). The
+// game view is the letter-boxed part of the window; its scale against the 1080 x 1920 reference
+// ("expand": the whole reference fits) gives the pixels per world unit.
+#include "platform/math.h"
+
+class Screen {
+public:
+    static int width();
+    static int height();
+    // Sets the game view size in pixels (the window backend does this on every resize).
+    static void SetSize(int widthPixels, int heightPixels);
+
+    static constexpr float kReferenceWidth = 1080.f;
+    static constexpr float kReferenceHeight = 1920.f;
+    // Pixels per world unit of the reference scaler.
+    static float scale();
+    // World size of the game view (1080 x 1920 when the aspect is the reference's).
+    static Vector2 worldSize();
+
+    // Screen positions are pixels with the origin at the bottom-left, y up.
+    static Vector2 ScreenToWorld(Vector2 screen);
+    static Vector2 WorldToScreen(Vector2 world);
+};

@@ -1,0 +1,242 @@
+#include "platform/web/web_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/log.h"
+#include "platform/web/local_time_service.h"
+#include "platform/world.h"
+
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;  // kept alive for CURLOPT_POSTFIELDS
+    std::shared_ptr<WebResult> result;
+};
+
+struct LocalPending {
+    std::string service;
+    std::string method;
+    std::string pathAndQuery;
+    std::shared_ptr<WebResult> result;
+};
+
+struct ClientState {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::vector<LocalPending> local;
+    std::map<std::string, WebClient::LocalService> services;
+    World* hookedWorld = nullptr;
+    int hookId = 0;
+    bool globalInit = false;
+};
+
+ClientState& S() {
+    static ClientState s;
+    return s;
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+void Fail(const std::shared_ptr<WebResult>& r, std::string why) {
+    r->done = true;
+    r->networkError = true;
+    r->error = std::move(why);
+}
+
+void EnsureServices() {
+    auto& s = S();
+    if (!s.services.count("time")) LocalTimeService::Register();
+}
+
+// Polls in the input phase of the world the request was sent in; a new world gets a new hook.
+void EnsureHook() {
+    auto& s = S();
+    World* w = World::Current();
+    if (!w || s.hookedWorld == w) return;
+    s.hookedWorld = w;
+    s.hookId = w->AddHook(FramePhase::Input, [] { WebClient::Poll(); });
+    w->AtTeardown([w] {
+        if (S().hookedWorld == w) {
+            S().hookedWorld = nullptr;
+            WebClient::Shutdown();
+        }
+    });
+}
+
+void Finish(Transfer& t, CURLcode code) {
+    auto& r = *t.result;
+    r.done = true;
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    r.status = status;
+    if (code != CURLE_OK) {
+        r.networkError = true;
+        r.error = curl_easy_strerror(code);
+    } else if (status < 200 || status >= 300) {
+        // A 500 arrives as CURLE_OK: only the status tells it failed.
+        r.error = "HTTP/1.1 " + std::to_string(status);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
+    auto& s = S();
+    auto result = std::make_shared<WebResult>();
+    result->effectiveUrl = spec.url;
+    EnsureHook();
+    EnsureServices();
+
+    constexpr std::string_view kLocal = "local://";
+    if (spec.url.rfind(kLocal, 0) == 0) {
+        std::string rest = spec.url.substr(kLocal.size());
+        size_t slash = rest.find_first_of("/?");
+        std::string name = rest.substr(0, slash);
+        std::string path = slash == std::string::npos ? "/" : rest.substr(slash);
+        if (!s.services.count(name)) {
+            Fail(result, "no local service '" + name + "'");
+            return result;
+        }
+        s.local.push_back({name, spec.method, path, result});
+        return result;
+    }
+    if (spec.url.rfind("http://", 0) != 0 && spec.url.rfind("https://", 0) != 0) {
+        Fail(result, "unsupported URL");
+        return result;
+    }
+
+    if (!s.globalInit) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        s.globalInit = true;
+    }
+    if (!s.multi) s.multi = curl_multi_init();
+
+    auto t = std::make_unique<Transfer>();
+    t->result = result;
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+        Fail(result, "cannot start a transfer");
+        return result;
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &result->text);
+    if (spec.timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
+    std::string method = spec.method;
+    std::transform(method.begin(), method.end(), method.begin(), ::toupper);
+    if (method == "POST") {
+        t->body = std::move(spec.body);
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, long(t->body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+    for (auto& [k, v] : spec.headers) t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
+    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_multi_add_handle(s.multi, e);
+    s.transfers.push_back(std::move(t));
+    return result;
+}
+
+std::string WebClient::Escape(std::string_view text) {
+    char* out = curl_easy_escape(nullptr, text.data(), int(text.size()));
+    if (!out) return {};
+    std::string r(out);
+    curl_free(out);
+    return r;
+}
+
+std::string WebClient::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string out;
+    for (auto& [k, v] : fields) {
+        if (!out.empty()) out += '&';
+        out += Escape(k) + "=" + Escape(v);
+    }
+    return out;
+}
+
+void WebClient::Poll() {
+    auto& s = S();
+    // Local answers first: they were queued during the previous frame.
+    auto local = std::move(s.local);
+    s.local.clear();
+    for (auto& p : local) {
+        auto it = s.services.find(p.service);
+        if (it == s.services.end()) {
+            Fail(p.result, "no local service '" + p.service + "'");
+            continue;
+        }
+        try {
+            LocalAnswer a = it->second(p.method, p.pathAndQuery);
+            p.result->done = true;
+            p.result->status = a.status;
+            p.result->text = std::move(a.body);
+            if (a.status < 200 || a.status >= 300) p.result->error = "HTTP/1.1 " + std::to_string(a.status);
+        } catch (const std::exception& e) {
+            Fail(p.result, e.what());
+        }
+    }
+    if (!s.multi || s.transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(s.transfers.begin(), s.transfers.end(),
+                               [&](auto& t) { return t->easy == msg->easy_handle; });
+        if (it == s.transfers.end()) continue;
+        Finish(**it, msg->data.result);
+        curl_multi_remove_handle(s.multi, (*it)->easy);
+        curl_easy_cleanup((*it)->easy);
+        curl_slist_free_all((*it)->headers);
+        s.transfers.erase(it);
+    }
+}
+
+void WebClient::WaitForActivity(int ms) {
+    auto& s = S();
+    if (s.multi && !s.transfers.empty()) curl_multi_poll(s.multi, nullptr, 0, ms, nullptr);
+    Poll();
+}
+
+size_t WebClient::activeCount() {
+    return S().transfers.size() + S().local.size();
+}
+
+void WebClient::RegisterLocalService(const std::string& name, LocalService service) {
+    S().services[name] = std::move(service);
+}
+
+void WebClient::Shutdown() {
+    auto& s = S();
+    for (auto& t : s.transfers) {
+        if (!t->result->done) Fail(t->result, "aborted");
+        curl_multi_remove_handle(s.multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headers);
+    }
+    s.transfers.clear();
+    for (auto& p : s.local)
+        if (!p.result->done) Fail(p.result, "aborted");
+    s.local.clear();
+    if (s.multi) {
+        curl_multi_cleanup(s.multi);
+        s.multi = nullptr;
+    }
+    if (s.hookedWorld) {
+        s.hookedWorld->RemoveHook(s.hookId);
+        s.hookedWorld = nullptr;
+    }
+}
