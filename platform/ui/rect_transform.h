@@ -6,6 +6,7 @@
 // anchoredPosition from that point; with stretched anchors the offsets are margins to the
 // parent's edges. The local position is derived, so Transform tweens and SetPosition work on it.
 #include <array>
+#include <string>
 
 #include "platform/object.h"
 
@@ -93,3 +94,8 @@ private:
     float z_ = 0;
     Canvas* drivingCanvas_ = nullptr;
 };
+
+// The rect transform of a UI object, giving it one first if it still has a plain transform.
+RectTransform* EnsureRectTransform(GameObject* go);
+// A new object with a rect transform (centred anchors and pivot, 100 x 100).
+GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
