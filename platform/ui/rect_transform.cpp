@@ -101,7 +101,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 Affine2 RectTransform::LocalMatrix() const {
     if (Driven()) {
         // Canvas units to world units (reference pixels): 1 with the reference scaler.
-        float k = Screen::scale() / drivingCanvas_->scaleFactor();
+        float k = drivingCanvas_->scaleFactor() / Screen::scale();
         Vector3 p = localPosition();
         Vector3 s = localScale();
         return Affine2::Make({p.x, p.y}, localRotation(), {s.x * k, s.y * k});
@@ -140,4 +140,9 @@ GameObject* CreateUIObject(std::string name, GameObject* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent);
     EnsureRectTransform(go);
     return go;
+}
+
+RectTransform* RectRef::get() const {
+    GameObject* g = go_.get();
+    return g ? dynamic_cast<RectTransform*>(g->transform()) : nullptr;
 }

@@ -95,6 +95,27 @@ private:
     Canvas* drivingCanvas_ = nullptr;
 };
 
+// A weak reference to the rect transform of an object: empty once the object is destroyed.
+// (Transforms are not objects of their own; the reference follows the object.)
+class RectRef {
+public:
+    RectRef() = default;
+    RectRef(std::nullptr_t) {}
+    RectRef(RectTransform* rt) : go_(rt ? rt->gameObject() : nullptr) {}
+    RectRef(GameObject* go) : go_(go) {}
+    RectTransform* get() const;
+    RectTransform* operator->() const {
+        RectTransform* p = get();
+        if (!p) throw std::logic_error("reference to a destroyed object");
+        return p;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    GameObject* gameObject() const { return go_.get(); }
+
+private:
+    Ref<GameObject> go_;
+};
+
 // The rect transform of a UI object, giving it one first if it still has a plain transform.
 RectTransform* EnsureRectTransform(GameObject* go);
 // A new object with a rect transform (centred anchors and pivot, 100 x 100).

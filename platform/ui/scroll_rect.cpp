@@ -102,7 +102,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     dragging_ = true;
     snapping_ = false;
     velocity_ = {};
-    dragStartPointer_ = lastPointer_ = e.worldPosition();
+    // From the press, not from where the threshold was passed, so the content stays under the finger.
+    dragStartPointer_ = e.pressWorldPosition();
+    lastPointer_ = e.worldPosition();
     dragStartContent_ = content->position().xy();
     dragStartPage_ = page_;
 }

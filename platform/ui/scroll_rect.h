@@ -10,8 +10,8 @@
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
                    public IScrollHandler {
 public:
-    Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  // the object's own rectangle when not set
+    RectRef content;
+    RectRef viewport;  // the object's own rectangle when not set
     bool horizontal = true;
     bool vertical = true;
     bool inertia = true;

@@ -25,8 +25,8 @@ public:
 
     // The fill: its anchors span from the start to the value. The handle: its anchors sit at
     // the value. Both are children of an area that stretches over the slider.
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
+    RectRef fillRect;
+    RectRef handleRect;
     Signal<float> onValueChanged;
 
     void OnPointerDown(PointerEventData& e) override;
