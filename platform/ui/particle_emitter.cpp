@@ -17,7 +17,7 @@ float ParticleEmitter::Random(float a, float b) {
 
 void ParticleEmitter::Play() {
     playing_ = true;
-    playTime_ = 0;
+    playTicks_ = 0;
     emitDebt_ = 0;
     EmitParticles(burst);
 }
@@ -44,8 +44,9 @@ void ParticleEmitter::Update() {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!playing_) return;
-    playTime_ += dt;
-    if (!loop && playTime_ >= duration) {
+    // Counted in clock ticks so a play of 0.2 s ends on its tenth 0.02 s frame exactly.
+    playTicks_ += unscaledTime ? Time::State().unscaledDeltaTicks : Time::State().deltaTicks;
+    if (!loop && playTicks_ >= SecondsToTicks(duration)) {
         playing_ = false;
         return;
     }

@@ -52,6 +52,6 @@ private:
     std::vector<Particle> particles_;
     std::mt19937 rng_{12345};
     bool playing_ = false;
-    float playTime_ = 0;
+    int64_t playTicks_ = 0;
     float emitDebt_ = 0;
 };
