@@ -27,13 +27,6 @@ void refresh(ResourceType res) {
     EconomyHooks::Call(hooks().updateBarValue, res);
 }
 
-// Float seconds to whole seconds, truncated; defined for every float (NaN and negatives give 0).
-int wholeSeconds(float seconds) {
-    if (!(seconds > 0)) return 0;
-    if (seconds >= float(INT_MAX)) return INT_MAX;
-    return int(seconds);
-}
-
 // A float amount truncated toward zero to an int, defined for every float.
 int truncatedInt(float value) {
     if (std::isnan(value)) return 0;
@@ -169,6 +162,17 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {
     EconomyHooks::Call(hooks().showAddScoreAni, whereID, value);
+}
+
+int ManagerLogic::wholeSeconds(float seconds) {
+    if (!(seconds > 0)) return 0;  // NaN and negatives too
+    if (seconds >= float(INT_MAX)) return INT_MAX;
+    return int(seconds);
+}
+
+bool ManagerLogic::isBestTime() const {
+    int record = StatsSettings::Instance().shortestTime[size_t(GetSolitaireType())];
+    return record == 0 || wholeSeconds(player().mTimer) < record;
 }
 
 int ManagerLogic::TimeBonus(float seconds) {

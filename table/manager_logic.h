@@ -72,6 +72,12 @@ public:
     // the score; returns the bonus.
     int AddTimeBonus();
 
+    // The game's time in whole seconds, truncated; 0 for no time, and defined for every float.
+    static int wholeSeconds(float seconds);
+    // At a win, before the records are updated: the game set the first time record of its type,
+    // or beat the record (an equal time is no new record).
+    bool isBestTime() const;
+
     // A recycle of the empty stock is allowed now: always with standard scoring, else HasDeckTurn.
     bool canRecycle() const;
     // Coins gained today are still below the daily cap (coin cards may be marked, the gift flies).

@@ -245,6 +245,8 @@ void winGame(TableRulesWorld& t, int score, float seconds, int moves) {
 }
 
 TEST_F(ManagerLogicTest, WinsRecordPlayedWonBestScoreShortestTimeAndFewestMoves) {
+    t.player().mTimer = 500;
+    EXPECT_TRUE(t.logic.isBestTime());  // the first win of a type always sets the record
     winGame(t, 120, 95.9f, 130);
     auto& s = *t.stats;
     EXPECT_TRUE(t.settings().isGameWon);
@@ -256,6 +258,12 @@ TEST_F(ManagerLogicTest, WinsRecordPlayedWonBestScoreShortestTimeAndFewestMoves)
     EXPECT_EQ(s.currentWinningStreak[0], 1);
     EXPECT_EQ(s.maxWinningStreak[0], 1);
     EXPECT_EQ(s.moves[1], StatsSettings::kNoMoves);  // other game types untouched
+
+    // An equal time is no new record; a second less is.
+    t.player().mTimer = 95.99f;
+    EXPECT_FALSE(t.logic.isBestTime());
+    t.player().mTimer = 94.99f;
+    EXPECT_TRUE(t.logic.isBestTime());
 
     // A worse game keeps every record; a better one replaces each.
     winGame(t, 100, 200, 150);
