@@ -15,20 +15,20 @@ class EconomyHooks : public Singleton<EconomyHooks> {
 public:
     // TaskDataManager
     std::function<void(eTaskType, ResourceType, int)> appendTaskInfo;  // AppendTaskInfo
-    std::function<void()> addLoginTaskProgress;                          // AddLoginTaskProgress
-    std::function<void()> restDialyTask;                                 // RestDialyTask
-    std::function<void()> updateOnlineTaskInfo;                          // UpdateOnlineTaskInfo
-    std::function<void()> saveTaskData;                                  // SaveTaskData
+    std::function<void()> addLoginTaskProgress;                        // AddLoginTaskProgress
+    std::function<void()> restDialyTask;                               // RestDialyTask
+    std::function<void()> updateOnlineTaskInfo;                        // UpdateOnlineTaskInfo
+    std::function<void()> saveTaskData;                                // SaveTaskData
 
     // HUDController
-    std::function<void(ResourceType)> updateBarValue;           // UpdateBarValue
-    std::function<void(int)> setScore;                           // SetScore
-    std::function<void(int)> setMove;                            // SetMove
-    std::function<void(int whereID, int value)> showAddScoreAni;  // the score pop-up at a card
-    std::function<void()> playCashGuild;                         // PlayCashGuild
+    std::function<void(ResourceType)> updateBarValue;                    // UpdateBarValue
+    std::function<void(int)> setScore;                                   // SetScore
+    std::function<void(int)> setMove;                                    // SetMove
+    std::function<void(int whereID, int value)> showAddScoreAni;         // the score pop-up at a card
+    std::function<void()> playCashGuild;                                 // PlayCashGuild
     std::function<void(int winCount, bool showUI)> updateDialyProgress;  // UpdateDialyProgress
-    std::function<void()> resetStatusBars;                       // ResetStatusBars
-    std::function<void()> checkOffLineGift;                      // CheckOffLineGift
+    std::function<void()> resetStatusBars;                               // ResetStatusBars
+    std::function<void()> checkOffLineGift;                              // CheckOffLineGift
 
     // The screen manager: opens a screen by name ("GuideScreen").
     std::function<void(const std::string&)> showUI;

@@ -12,7 +12,8 @@ public:
     static inline const std::string VIDEO_WAIT_USEMAGICBANING = "Just a moment,please!";
     static inline const std::string TASK_TASKCANTGET = "Task is uncompleted!";
     static inline const std::string TASK_ACHIEVEMENTCANTGET = "Achievement is uncompleted!";
-    static inline const std::string TASK_LOGINORONLINE_ERROT = "The bonus is not ready.Please claim it later.";
+    static inline const std::string TASK_LOGINORONLINE_ERROT =
+        "The bonus is not ready.Please claim it later.";
     static inline const std::string BUY_ITEM_FULL = "This tool can be got 2 times in this level!";
     static inline const std::string HUD_DIALYTIP = "You have already claimed this gift bag.";
     static inline const std::string CASHOUTITEM_COINS_INSUFFICIENT = "You need {0} coins to cash out.";

@@ -157,7 +157,8 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
     if (seconds < stats.shortestTime[i]) stats.UpdateStats(type, StatsType::shortestTime, seconds);
     if (data.mMoves < stats.moves[i]) stats.UpdateStats(type, StatsType::moves, data.mMoves);
     if (data.mUnDoTime < stats.mUnDoTime[i]) stats.UpdateStats(type, StatsType::unDoTime, data.mUnDoTime);
-    if (data.mMagicBanTime < stats.mMagicBan[i]) stats.UpdateStats(type, StatsType::magicBan, data.mMagicBanTime);
+    if (data.mMagicBanTime < stats.mMagicBan[i])
+        stats.UpdateStats(type, StatsType::magicBan, data.mMagicBanTime);
 }
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {

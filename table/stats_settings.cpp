@@ -58,17 +58,28 @@ void StatsSettings::Start() {
 
 StatsSettings::Row& StatsSettings::row(StatsType type) {
     switch (type) {
-        case StatsType::moves: return moves;
-        case StatsType::topScore: return topScore;
-        case StatsType::unDoTime: return mUnDoTime;
-        case StatsType::magicBan: return mMagicBan;
-        case StatsType::gamesPlayed: return gamesPlayed;
-        case StatsType::gamesWon: return gamesWon;
-        case StatsType::winRate: return winRate;
-        case StatsType::shortestTime: return shortestTime;
-        case StatsType::currentWinningStreak: return currentWinningStreak;
-        case StatsType::currentLosingStreak: return currentLosingStreak;
-        case StatsType::maxWinningStreak: return maxWinningStreak;
+        case StatsType::moves:
+            return moves;
+        case StatsType::topScore:
+            return topScore;
+        case StatsType::unDoTime:
+            return mUnDoTime;
+        case StatsType::magicBan:
+            return mMagicBan;
+        case StatsType::gamesPlayed:
+            return gamesPlayed;
+        case StatsType::gamesWon:
+            return gamesWon;
+        case StatsType::winRate:
+            return winRate;
+        case StatsType::shortestTime:
+            return shortestTime;
+        case StatsType::currentWinningStreak:
+            return currentWinningStreak;
+        case StatsType::currentLosingStreak:
+            return currentLosingStreak;
+        case StatsType::maxWinningStreak:
+            return maxWinningStreak;
     }
     throw std::logic_error("Unknown stats type");
 }
@@ -117,9 +128,9 @@ void StatsSettings::Load() {
         const std::string& member = (*data).*(kRows[i].text);
         if (member.empty()) {
             // A record written before this member existed keeps the member's fresh value.
-            rows[i] = kRows[i].type == StatsType::moves ? Row{kNoMoves, kNoMoves, kNoMoves, kNoMoves, kNoMoves,
-                                                              kNoMoves}
-                                                        : Row{};
+            rows[i] = kRows[i].type == StatsType::moves
+                          ? Row{kNoMoves, kNoMoves, kNoMoves, kNoMoves, kNoMoves, kNoMoves}
+                          : Row{};
             continue;
         }
         auto values = JsonHelper::FromJson<int>(member);

@@ -25,7 +25,8 @@ enum class StatsType {
 // The stored form: each member is the wrapped JSON text of one six-number array.
 struct StatsData {
     std::string movesData, topScoreData, mUnDoTimeData, mMagicBanData, gamesPlayedData, gamesWonData,
-        winRateData, shortestTimeData, currentWinningStreakData, currentLosingStreakData, maxWinningStreakData;
+        winRateData, shortestTimeData, currentWinningStreakData, currentLosingStreakData,
+        maxWinningStreakData;
 
     static constexpr auto Fields() {
         using S = StatsData;

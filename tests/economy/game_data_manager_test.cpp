@@ -208,7 +208,8 @@ TEST_F(GameDataManagerTest, ClockEventsStopReachingAStoppedManager) {
 
 TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
     fs::path file = world->dataDir() / "PlayerData.dat";
-    for (std::string bad : {std::string("{\"mGold\":"), std::string("[]"), std::string("{\"mGold\":\"lots\"}")}) {
+    for (std::string bad :
+         {std::string("{\"mGold\":"), std::string("[]"), std::string("{\"mGold\":\"lots\"}")}) {
         { std::ofstream(file, std::ios::binary) << bad; }
         calls.clear();
         world->ClearLog();

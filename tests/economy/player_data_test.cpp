@@ -98,7 +98,8 @@ TEST_F(PlayerDataTest, DailyResetClearsTheDayAndKeepsTheWallet) {
     p.mDialyBox = {3, 5};
     p.mOnlineTimeCurDay = 300;
     p.mGetGoldFromCurDay = 10000;
-    p.mWinCurDay = p.mUseMagicWandCurDay = p.mUseUndoCurDay = p.mUseLuckTurnCurDay = p.mGetDailyRewardCurDay = 2;
+    p.mWinCurDay = p.mUseMagicWandCurDay = p.mUseUndoCurDay = p.mUseLuckTurnCurDay = p.mGetDailyRewardCurDay =
+        2;
     p.mShowOnlieScreen = p.mFinishDailyCurDay = true;
     p.mMoves = 30;
     uint32_t bonus = p.mTotalBonus;

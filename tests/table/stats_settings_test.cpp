@@ -43,11 +43,11 @@ TEST_F(StatsSettingsTest, CountersGrowOtherRecordsAreSetAndEverythingSurvivesARe
         int first, second, expected;
     };
     for (Case c : {Case{StatsType::gamesPlayed, 2, 3, 5}, Case{StatsType::gamesWon, 1, 1, 2},
-                   Case{StatsType::currentWinningStreak, 1, 1, 2}, Case{StatsType::currentLosingStreak, 1, -1, 0},
-                   Case{StatsType::moves, 120, 90, 90}, Case{StatsType::topScore, 50, 40, 40},
-                   Case{StatsType::shortestTime, 80, 70, 70}, Case{StatsType::winRate, 33, 50, 50},
-                   Case{StatsType::maxWinningStreak, 3, 4, 4}, Case{StatsType::unDoTime, 2, 1, 1},
-                   Case{StatsType::magicBan, 1, 0, 0}}) {
+                   Case{StatsType::currentWinningStreak, 1, 1, 2},
+                   Case{StatsType::currentLosingStreak, 1, -1, 0}, Case{StatsType::moves, 120, 90, 90},
+                   Case{StatsType::topScore, 50, 40, 40}, Case{StatsType::shortestTime, 80, 70, 70},
+                   Case{StatsType::winRate, 33, 50, 50}, Case{StatsType::maxWinningStreak, 3, 4, 4},
+                   Case{StatsType::unDoTime, 2, 1, 1}, Case{StatsType::magicBan, 1, 0, 0}}) {
         s->UpdateStats(4, c.type, c.first);
         s->UpdateStats(4, c.type, c.second);
         EXPECT_EQ(s->row(c.type)[4], c.expected) << int(c.type);
@@ -101,8 +101,9 @@ TEST(StringsConvert, MinutesSecondsAndPercent) {
         int seconds;
         const char* text;
     };
-    for (Case c : {Case{0, "00:00"}, Case{5, "00:05"}, Case{75, "01:15"}, Case{600, "10:00"}, Case{3599, "59:59"},
-                   Case{3600, "1h:00:00"}, Case{3700, "1h:01:40"}, Case{36061, "10h:01:01"}}) {
+    for (Case c :
+         {Case{0, "00:00"}, Case{5, "00:05"}, Case{75, "01:15"}, Case{600, "10:00"}, Case{3599, "59:59"},
+          Case{3600, "1h:00:00"}, Case{3700, "1h:01:40"}, Case{36061, "10h:01:01"}}) {
         EXPECT_EQ(StringsConvert::ConvertToMinutesSeconds(c.seconds), c.text) << c.seconds;
     }
     EXPECT_EQ(StringsConvert::ConcatPersent(33), "33%");
