@@ -52,7 +52,7 @@ StatsSettings::StatsSettings() {
     setFresh();
 }
 
-void StatsSettings::Start() {
+void StatsSettings::Awake() {
     Load();
 }
 

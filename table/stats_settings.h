@@ -57,7 +57,9 @@ public:
     StatsData statsData;
 
     StatsSettings();
-    void Start() override;
+    // Loads the record as soon as the component exists: the scene's first frame may already
+    // count a game, and that must not save over the stored records with fresh ones.
+    void Awake() override;
 
     // Played, won and the two current streaks grow by `value`; every other record is set to it.
     void UpdateStats(int position, StatsType statsType, int value);

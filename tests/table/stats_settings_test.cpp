@@ -70,6 +70,16 @@ TEST_F(StatsSettingsTest, CountersGrowOtherRecordsAreSetAndEverythingSurvivesARe
     EXPECT_EQ(PlayerPrefs::GetString("StatsGame"), kFresh);
 }
 
+TEST_F(StatsSettingsTest, ACountMadeInTheComponentsFirstFrameKeepsTheStoredRecords) {
+    StatsSettings* s = addStats();
+    s->UpdateStats(1, StatsType::gamesWon, 4);
+    Object::DestroyImmediate(s->gameObject());
+    StatsSettings* next = GameObject::Create("StatsSettings")->AddComponent<StatsSettings>();
+    next->UpdateStats(1, StatsType::gamesPlayed, 1);  // before any frame ran
+    EXPECT_EQ(next->gamesWon[1], 4);
+    EXPECT_EQ(next->gamesPlayed[1], 1);
+}
+
 TEST_F(StatsSettingsTest, UnreadableRecordIsKeptAsideAndStartsFromZeros) {
     std::string wrongLength = kFresh;
     wrongLength.replace(wrongLength.find("[0,0,0,0,0,0]"), 13, "[1,2]");
