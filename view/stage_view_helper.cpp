@@ -112,6 +112,8 @@ std::vector<IDebugCardInfo> SolitaireStageViewHelperClass::GetAllCards() const {
 
 bool SolitaireStageViewHelperClass::IsSettled() const {
     if (dealing) return false;
+    for (auto& h : pendingTurns)
+        if (h.IsRunning()) return false;
     for (auto& [id, c] : cardsOnStage) {
         if (c->isRoot()) continue;
         if (c->IsTurning() || c->move()->moveType != CardMoveType::None || c->shaker()->IsShaking()) return false;
@@ -190,7 +192,8 @@ void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
         return;
     }
     const float delay = GameSettings::Instance().isSolutionMode ? kTurnDelaySolution : kTurnDelay;
-    StartCoroutine(DelayedOpen(Ref<CardItem>(card), delay, card->turnSerial));
+    std::erase_if(pendingTurns, [](const RoutineHandle& h) { return !h.IsRunning(); });
+    pendingTurns.push_back(StartCoroutine(DelayedOpen(Ref<CardItem>(card), delay, card->turnSerial)));
 }
 
 Routine SolitaireStageViewHelperClass::DelayedOpen(Ref<CardItem> card, float delay, int serial) {
