@@ -17,11 +17,17 @@
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
+#include "table/view_commands.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+
+// Readable failures for snapshots.
+inline void PrintTo(const IDebugCardInfo& c, std::ostream* out) {
+    *out << c.ToString();
+}
 
 namespace viewtest {
 
