@@ -199,7 +199,9 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
 
     // First a quick search that keeps to two waste turns and skips moves that rarely help, then
     // a full one, whose running dry is a proof.
-    uint64_t first = std::min<uint64_t>(limits.maxStates, uint64_t(envInt("SD_A_STATES", 200000)));
+    // The quick search gets at most half the states, so that a small budget still leaves room for
+    // the full search and its proofs.
+    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
     Phase phases[2] = {
         {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 0), {false, 2}, first},
         {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 0), {true, 99}, limits.maxStates - first},
