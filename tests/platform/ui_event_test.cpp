@@ -255,7 +255,6 @@ TEST(EventSystemTest, ExceptionInHandlerIsLoggedAndTheNextEventStillArrives) {
 
 TEST(KeyRouterTest, NewestBindingOfExactKeyAndModifiersRuns) {
     TestWorld world;
-    CreateCanvas("Canvas");  // the event system comes with the first canvas
     auto& keys = world.world().Service<KeyRouter>();
     std::vector<std::string> got;
     keys.Bind('z', KeyMod::Ctrl, [&] { got.push_back("undo"); });
