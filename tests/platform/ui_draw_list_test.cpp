@@ -95,6 +95,25 @@ TEST(DrawListTest, GroupAlphaTintAndMaskClip) {
     BuildDrawList(world.world(), list);
     EXPECT_FLOAT_EQ(list.quads[0].local.width, 25);
     EXPECT_FLOAT_EQ(list.quads[0].u1, 0.25f);
+
+    // A sliced image keeps its corners and stretches the middle.
+    Image::SpriteSizeLookup() = [](const std::string&, Vector2& size) {
+        size = {40, 40};
+        return true;
+    };
+    img->type = Image::Type::Sliced;
+    img->borderLeft = img->borderRight = img->borderTop = img->borderBottom = 10;
+    BuildDrawList(world.world(), list);
+    Image::SpriteSizeLookup() = nullptr;
+    ASSERT_EQ(list.quads.size(), 10u);  // nine parts and the text
+    const DrawQuad& corner = list.quads[0];  // bottom-left
+    EXPECT_EQ(corner.local, (Rect{-50, -50, 10, 10}));
+    EXPECT_FLOAT_EQ(corner.v0, 0.75f);
+    EXPECT_FLOAT_EQ(corner.v1, 1);
+    const DrawQuad& middle = list.quads[4];
+    EXPECT_EQ(middle.local, (Rect{-40, -40, 80, 80}));
+    EXPECT_FLOAT_EQ(middle.u0, 0.25f);
+    EXPECT_FLOAT_EQ(middle.u1, 0.75f);
 }
 
 TEST(DrawListTest, DemoSceneShowsCardsWhereTheyArePlaced) {

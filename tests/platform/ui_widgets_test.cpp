@@ -138,10 +138,10 @@ TEST(AnimatorTest, BoolsAndTriggersDriveTheStates) {
     auto* ani = go->AddComponent<Animator>();
     std::vector<std::string> entered;
     float shown = 0;
-    ani->AddState({"Hidden"});
-    ani->AddState({"Show", 0.2f, [&](Animator&, float t) { shown = t; }, "Idle"});
-    ani->AddState({"Idle"});
-    ani->AddState({"Pop", 0.1f, nullptr, "Idle"});
+    ani->AddState("Hidden");
+    ani->AddState("Show", 0.2f, [&](Animator&, float t) { shown = t; }, "Idle");
+    ani->AddState("Idle");
+    ani->AddState("Pop", 0.1f, nullptr, "Idle");
     ani->AddTransition("Hidden", "Show", "IsShow", true);
     ani->AddTransition("Idle", "Hidden", "IsShow", false);
     ani->AddTriggerTransition("", "Pop", "Pop");
