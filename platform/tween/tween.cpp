@@ -166,9 +166,8 @@ void TweenHandle::Kill(bool complete) {
 // ---- TweenManager ----
 
 TweenManager::TweenManager(World& world) : world_(world) {
-    world_.AddHook(FramePhase::AfterRoutines, [this] {
-        Step(Time::State().deltaTicks, Time::State().unscaledDeltaTicks);
-    });
+    world_.AddHook(FramePhase::AfterRoutines,
+                   [this] { Step(Time::State().deltaTicks, Time::State().unscaledDeltaTicks); });
 }
 
 TweenManager& TweenManager::Current() {

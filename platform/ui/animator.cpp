@@ -10,8 +10,8 @@ Animator::State& Animator::AddState(State s) {
     return states_.back();
 }
 
-Animator::State& Animator::AddState(std::string name, float length, std::function<void(Animator&, float t)> onUpdate,
-                                    std::string next) {
+Animator::State& Animator::AddState(std::string name, float length,
+                                    std::function<void(Animator&, float t)> onUpdate, std::string next) {
     State s;
     s.name = std::move(name);
     s.length = length;
@@ -25,7 +25,8 @@ void Animator::AddTransition(const std::string& from, const std::string& to, con
     transitions_.push_back({from, to, param, value, false});
 }
 
-void Animator::AddTriggerTransition(const std::string& from, const std::string& to, const std::string& trigger) {
+void Animator::AddTriggerTransition(const std::string& from, const std::string& to,
+                                    const std::string& trigger) {
     transitions_.push_back({from, to, trigger, true, true});
 }
 

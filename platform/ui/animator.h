@@ -31,8 +31,8 @@ public:
     };
 
     State& AddState(State s);
-    State& AddState(std::string name, float length = 0, std::function<void(Animator&, float t)> onUpdate = nullptr,
-                    std::string next = {});
+    State& AddState(std::string name, float length = 0,
+                    std::function<void(Animator&, float t)> onUpdate = nullptr, std::string next = {});
     // From `from` ("" = any state) to `to` when the bool `param` equals `value`.
     void AddTransition(const std::string& from, const std::string& to, const std::string& param, bool value);
     void AddTriggerTransition(const std::string& from, const std::string& to, const std::string& trigger);

@@ -19,8 +19,8 @@ public:
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;      // Filled: the shown part, 0..1
-    bool fillOrigin = false;   // Filled: false fills from the left/bottom, true from the right/top
+    float fillAmount = 1;     // Filled: the shown part, 0..1
+    bool fillOrigin = false;  // Filled: false fills from the left/bottom, true from the right/top
     bool preserveAspect = false;
     // Sliced: the sprite's borders in its pixels (left, bottom, right, top) keep their size while
     // the middle stretches; sprite pixels per world unit.

@@ -60,8 +60,9 @@ void ParticleEmitter::Emit(DrawList& out, const DrawState& state) const {
     for (auto& p : particles_) {
         float t = std::clamp(p.age / p.life, 0.f, 1.f);
         float size = startSize + (endSize - startSize) * t;
-        Color c{startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-                startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+        Color c{
+            startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
+            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
         DrawQuad& q = AddQuad(out, state);
         q.color = q.color * c;
         q.kind = sprite.empty() ? DrawQuad::Kind::Solid : DrawQuad::Kind::Sprite;

@@ -105,7 +105,7 @@ TEST(DrawListTest, GroupAlphaTintAndMaskClip) {
     img->borderLeft = img->borderRight = img->borderTop = img->borderBottom = 10;
     BuildDrawList(world.world(), list);
     Image::SpriteSizeLookup() = nullptr;
-    ASSERT_EQ(list.quads.size(), 10u);  // nine parts and the text
+    ASSERT_EQ(list.quads.size(), 10u);       // nine parts and the text
     const DrawQuad& corner = list.quads[0];  // bottom-left
     EXPECT_EQ(corner.local, (Rect{-50, -50, 10, 10}));
     EXPECT_FLOAT_EQ(corner.v0, 0.75f);

@@ -182,11 +182,8 @@ TEST(EventSystemTest, TopLayerCanvasIsAboveDefaultWhateverTheOrder) {
         const char* winner;
     };
     const Case cases[] = {
-        {"Top", 0, "Default", 500, "A"},
-        {"Default", 500, "Top", 0, "B"},
-        {"Default", 2, "Default", 1, "A"},
-        {"Default", 1, "Default", 2, "B"},
-        {"Top", 201, "Top", 200, "A"},
+        {"Top", 0, "Default", 500, "A"},   {"Default", 500, "Top", 0, "B"}, {"Default", 2, "Default", 1, "A"},
+        {"Default", 1, "Default", 2, "B"}, {"Top", 201, "Top", 200, "A"},
     };
     for (const Case& c : cases) {
         TestWorld world;

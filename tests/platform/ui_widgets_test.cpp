@@ -33,13 +33,15 @@ TEST(ToggleTest, GroupKeepsOneOnAndReportsChanges) {
     std::vector<std::string> log;
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        GameObject* go = Box("T" + std::to_string(i), canvas->gameObject(), {-300.f + 300.f * float(i), 0}, {200, 200});
+        GameObject* go =
+            Box("T" + std::to_string(i), canvas->gameObject(), {-300.f + 300.f * float(i), 0}, {200, 200});
         GameObject* check = Box("Check", go, {0, 0}, {50, 50});
         auto* t = go->AddComponent<Toggle>();
         t->graphic = check->GetComponent<Image>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     world.Step();
@@ -139,7 +141,8 @@ TEST(AnimatorTest, BoolsAndTriggersDriveTheStates) {
     std::vector<std::string> entered;
     float shown = 0;
     ani->AddState("Hidden");
-    ani->AddState("Show", 0.2f, [&](Animator&, float t) { shown = t; }, "Idle");
+    ani->AddState(
+        "Show", 0.2f, [&](Animator&, float t) { shown = t; }, "Idle");
     ani->AddState("Idle");
     ani->AddState("Pop", 0.1f, nullptr, "Idle");
     ani->AddTransition("Hidden", "Show", "IsShow", true);
