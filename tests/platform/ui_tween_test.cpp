@@ -200,6 +200,20 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweensSilently) {
     EXPECT_EQ(world.world().Service<TweenManager>().Count(), 0);
 }
 
+TEST_F(TweenTest, SequenceSkipsPartsWhoseObjectWasDestroyed) {
+    GameObject* other = CreateUIObject("Other", canvas->gameObject());
+    int completed = 0;
+    Sequence seq;
+    seq.Append(DOScale(box->transform(), 2.f, 0.1f))
+        .Append(DOScale(other->transform(), 3.f, 0.1f))
+        .AppendCallback([&] { completed++; });
+    world.Step(2);
+    Object::Destroy(other);
+    world.Step(20);
+    EXPECT_FLOAT_EQ(box->transform()->localScale().x, 2);
+    EXPECT_EQ(completed, 1);  // the rest of the timeline still plays
+}
+
 TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject) {
     auto* rt = EnsureRectTransform(box);
     rt->SetAnchoredPosition({0, 0});
