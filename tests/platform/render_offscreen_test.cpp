@@ -82,6 +82,28 @@ TEST_F(OffscreenTest, SpritesBlendWithStraightAlphaAndArePaintedOnce) {
     EXPECT_EQ(SpriteRegistry::paintCount(), 1);
 }
 
+TEST_F(OffscreenTest, SpritesShownLargerGetLargerPictures) {
+    SpriteRegistry::RegisterPainter("Sprites/card", Vector2{100, 100},
+                                    [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
+    DrawList list;
+    DrawQuad q;
+    q.kind = DrawQuad::Kind::Sprite;
+    q.name = "Sprites/card";
+    q.local = {0, 0, 100, 100};  // its own size: painted at the view's half scale
+    list.quads.push_back(q);
+    renderer->Draw(list);
+    EXPECT_EQ(SpriteRegistry::paintCount(), 1);
+    EXPECT_EQ(SpriteRegistry::Get("Sprites/card", 0.5f)->width, 50);
+    EXPECT_EQ(SpriteRegistry::paintCount(), 1);
+
+    list.quads[0].matrix = Affine2::Make({300, 300}, 0, {2, 2});  // blown up twice: a full-scale picture
+    renderer->Draw(list);
+    renderer->Draw(list);
+    EXPECT_EQ(SpriteRegistry::paintCount(), 2);
+    EXPECT_EQ(SpriteRegistry::Get("Sprites/card", 1.f)->width, 100);
+    EXPECT_EQ(SpriteRegistry::paintCount(), 2);
+}
+
 TEST_F(OffscreenTest, MissingSpriteShowsItsColour) {
     DrawList list;
     DrawQuad q;
