@@ -1,10 +1,22 @@
 #include "app/game_main.h"
 
+#include "app/table_scene.h"
 #include "engine/engine_log.h"
 #include "engine/utils.h"
+#include "frame/build_settings.h"
+#include "frame/frame_setup.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+
+void RegisterGameScenes() {
+    FrameSetup::RegisterLayouts();
+    FrameSetup::RegisterLaunchScene();
+    SceneManager::RegisterScene("StageVerticalMode", [] {
+        BuildTableScene();
+        FrameSetup::AddTableSceneFrame();
+    });
+}
 
 int RunSolitaire(const GameLaunch& launch) {
     if (launch.run.seed) Utils::SetGlobalSeed(*launch.run.seed);
@@ -15,8 +27,13 @@ int RunSolitaire(const GameLaunch& launch) {
                                                       : LogLevel::Info,
                    text);
     });
-    return RunGame(launch.run, [](World&) {
-        // The first scene is empty until the start-up sequence is wired in.
-        GameObject::Create("_MainGameEntry");
-    });
+    // Registered before the loop so --scene can name any of them.
+    RegisterGameScenes();
+    return RunGame(launch.run, [&launch](World&) { StartSolitaire(launch.buildSettings); });
+}
+
+void StartSolitaire(const std::string& buildSettingsPath) {
+    BuildSettings::Load(buildSettingsPath);
+    RegisterGameScenes();
+    SceneManager::BuildScene(FrameSetup::kLaunchScene);
 }

@@ -11,3 +11,9 @@ struct GameLaunch {
 };
 
 int RunSolitaire(const GameLaunch& launch);
+
+// The first scene, the table scene "StageVerticalMode" (the table's objects with the frame's
+// layout rectangle and back key) and the frame's screen layouts.
+void RegisterGameScenes();
+// Inside a world: reads the build settings, registers the scenes and builds the first scene.
+void StartSolitaire(const std::string& buildSettingsPath = {});

@@ -15,7 +15,7 @@ struct WebRequestSpec {
     std::string url;
     std::string body;  // sent as given for POST
     std::vector<std::pair<std::string, std::string>> headers;
-    long timeoutMs = 5000;  // 0: no time-out
+    long timeoutMs = 5000;  // 0: no time-out; counted on the frame clock (real time) and by curl
 };
 
 // The state of one request; done turns true once, in a frame's poll.
