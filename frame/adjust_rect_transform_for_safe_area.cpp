@@ -13,8 +13,8 @@ Rect AdjustRectTransformForSafeArea::SafeArea() {
 void AdjustRectTransformForSafeArea::Start() {
     rectT = dynamic_cast<RectTransform*>(transform());
     Rect safe = SafeArea();
-    float m = float(std::max(Screen::width(), Screen::height()) -
-                    std::max(int(safe.width), int(safe.height)));
+    float m =
+        float(std::max(Screen::width(), Screen::height()) - std::max(int(safe.width), int(safe.height)));
     widthScreenSafe = heightScreenSafe = m;
     ChooseMargins();
     if (!adjustForBannerAd) bannerHeight = 0;

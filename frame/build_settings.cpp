@@ -51,7 +51,8 @@ BuildSettings BuildSettings::FromText(const std::string& text, const std::string
     s.applicationId = Member(j, "applicationId", "");
     s.adAppKey = Member(j, "adAppKey", "");
     s.attributionDevKey = Member(j, "attributionDevKey", "");
-    for (auto [key, field] : {std::pair{"timeHost", &s.timeHost}, std::pair{"gameServerHost", &s.gameServerHost}}) {
+    for (auto [key, field] :
+         {std::pair{"timeHost", &s.timeHost}, std::pair{"gameServerHost", &s.gameServerHost}}) {
         std::string host = Member(j, key, "");
         if (!host.empty() && !IsPlainHost(host)) {
             // The value is not echoed: a settings file is no place to learn what was typed there.

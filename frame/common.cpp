@@ -15,9 +15,9 @@ Utils& Random() {
 }
 
 const char* ColorName(ConsoleColor c) {
-    static const char* names[] = {"black",  "darkblue", "darkgreen", "darkcyan", "darkred", "darkmagenta",
-                                  "darkyellow", "gray", "darkgray", "blue", "green", "cyan", "red",
-                                  "magenta", "yellow", "white"};
+    static const char* names[] = {"black",      "darkblue", "darkgreen", "darkcyan", "darkred", "darkmagenta",
+                                  "darkyellow", "gray",     "darkgray",  "blue",     "green",   "cyan",
+                                  "red",        "magenta",  "yellow",    "white"};
     return names[int(c)];
 }
 

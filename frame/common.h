@@ -20,8 +20,24 @@ struct Sprite {
     std::string name;
 };
 
-enum class ConsoleColor { Black, DarkBlue, DarkGreen, DarkCyan, DarkRed, DarkMagenta, DarkYellow, Gray,
-                          DarkGray, Blue, Green, Cyan, Red, Magenta, Yellow, White };
+enum class ConsoleColor {
+    Black,
+    DarkBlue,
+    DarkGreen,
+    DarkCyan,
+    DarkRed,
+    DarkMagenta,
+    DarkYellow,
+    Gray,
+    DarkGray,
+    Blue,
+    Green,
+    Cyan,
+    Red,
+    Magenta,
+    Yellow,
+    White
+};
 
 struct Common {
     static constexpr const char* resPath_Prefabs = "Prefabs/";

@@ -28,7 +28,8 @@ void Facade::RemoveCommand(const std::string& name) {
 bool Facade::HasCommand(const std::string& name) {
     return m_controller->HasCommand(name);
 }
-void Facade::RegisterMultiCommand(const IController::CommandFactory& type, const std::vector<std::string>& names) {
+void Facade::RegisterMultiCommand(const IController::CommandFactory& type,
+                                  const std::vector<std::string>& names) {
     for (auto& n : names) m_controller->RegisterCommand(n, type);
 }
 void Facade::RemoveMultiCommand(const std::vector<std::string>& names) {

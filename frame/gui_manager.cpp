@@ -45,7 +45,8 @@ bool GUIManager::Exists() {
 void GUIManager::Build() {
     camera_ = Ref<GUICamera>(gameObject()->AddComponent<GUICamera>());
     // The input event system is a world service here: it exists for every world without an object.
-    if (Canvas::SortingLayerIndex("Top") == Canvas::SortingLayerIndex("Default")) Canvas::AddSortingLayer("Top");
+    if (Canvas::SortingLayerIndex("Top") == Canvas::SortingLayerIndex("Default"))
+        Canvas::AddSortingLayer("Top");
     m_rootCanvas = Ref<Canvas>(CreateCanvas("RootCanvas", "Default", 100, camera_.get(), gameObject(),
                                             Canvas::RenderMode::ScreenSpaceCamera));
     m_rootCanvas->planeDistance = 300;
@@ -72,7 +73,8 @@ Canvas* GUIManager::CreateCanvas(const std::string& name, const std::string& sor
     return canvas;
 }
 
-void GUIManager::LoadingUI(const std::string& name, bool, const std::function<void(const UITemplate&)>& callback) {
+void GUIManager::LoadingUI(const std::string& name, bool,
+                           const std::function<void(const UITemplate&)>& callback) {
     auto it = m_uiPrefabCache.find(name);
     if (it == m_uiPrefabCache.end()) {
         std::string path = std::string(Common::resPath_GUI) + name;
@@ -84,7 +86,8 @@ void GUIManager::LoadingUI(const std::string& name, bool, const std::function<vo
 }
 
 GameObject* GUIManager::CreateUIFromPrefab(const UITemplate& tmpl) {
-    GameObject* obj = Resources::Instantiate(tmpl.path, m_rootCanvas.get() ? m_rootCanvas->gameObject() : nullptr);
+    GameObject* obj =
+        Resources::Instantiate(tmpl.path, m_rootCanvas.get() ? m_rootCanvas->gameObject() : nullptr);
     if (!obj) throw std::logic_error("Layout builder made nothing: " + tmpl.path);
     std::string name = obj->name();
     if (auto pos = name.find("(Clone)"); pos != std::string::npos) name.erase(pos, 7);

@@ -3,8 +3,8 @@
 // of open screens. Layouts are builders registered under "GUI/<name>"; every opening builds a new
 // instance, and all loading is synchronous, so a screen is open (callback run) when ShowUI returns.
 //
-//   GUIManager::Instance().ShowUI<SlotScreen>("SlotScreen", true, true, [](SlotScreen* s) { s->InitDataM(); });
-//   GUIManager::Instance().ShowTopUI<TipPanel>([](TipPanel* t) { ... });   // layout "GUI/TipPanel"
+//   GUIManager::Instance().ShowUI<SlotScreen>("SlotScreen", true, true, [](SlotScreen* s) { s->InitDataM();
+//   }); GUIManager::Instance().ShowTopUI<TipPanel>([](TipPanel* t) { ... });   // layout "GUI/TipPanel"
 //   GUIManager::Instance().PopUI();
 #include <functional>
 #include <map>
@@ -70,7 +70,8 @@ public:
     }
 
     // The template loader: cached, else "GUI/<name>"; nothing (no callback) when it is missing.
-    void LoadingUI(const std::string& name, bool isResData, const std::function<void(const UITemplate&)>& callback);
+    void LoadingUI(const std::string& name, bool isResData,
+                   const std::function<void(const UITemplate&)>& callback);
 
     void PopUI();
     void PopUI(bool popOne_, bool isHide_);

@@ -6,7 +6,8 @@
 #include "platform/world.h"
 
 void QuitGame::Awake() {
-    if (World* w = World::Current()) binding_ = w->Service<KeyRouter>().Bind(Key::Escape, 0, [] { Application::Quit(); });
+    if (World* w = World::Current())
+        binding_ = w->Service<KeyRouter>().Bind(Key::Escape, 0, [] { Application::Quit(); });
 }
 
 void QuitGame::OnDestroy() {

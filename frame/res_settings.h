@@ -15,8 +15,9 @@ struct ResData {
     std::string mGetTitle;
     static constexpr auto Fields() {
         return std::make_tuple(JsonField("mID", &ResData::mID), JsonField("mBigIcon", &ResData::mBigIcon),
-                               JsonField("mSmallIcon", &ResData::mSmallIcon), JsonField("mName", &ResData::mName),
-                               JsonField("mGetDes", &ResData::mGetDes), JsonField("mGetTitle", &ResData::mGetTitle));
+                               JsonField("mSmallIcon", &ResData::mSmallIcon),
+                               JsonField("mName", &ResData::mName), JsonField("mGetDes", &ResData::mGetDes),
+                               JsonField("mGetTitle", &ResData::mGetTitle));
     }
 };
 

@@ -25,7 +25,8 @@ std::string Seconds(double s) {
 // "url:{0}-->{1}:{2},{3}:{4},runTime:{5}"
 std::string Line(const std::string& url, const char* what, const std::string& sent, const char* how,
                  const std::string& answer, double runTime) {
-    return "url:" + url + "-->" + what + ":" + sent + "," + how + ":" + answer + ",runTime:" + Seconds(runTime);
+    return "url:" + url + "-->" + what + ":" + sent + "," + how + ":" + answer +
+           ",runTime:" + Seconds(runTime);
 }
 
 std::string ErrorText(const WebResult& r) {
@@ -64,8 +65,8 @@ void MyNetWorkManager::SendJson(const std::string& url, const std::string& jsonD
     StartCoroutine(SendJsonMessage(url, jsonData, std::move(onText), std::move(onError), timeOut));
 }
 
-Routine MyNetWorkManager::SendHttpMessage(std::string url, WebParams post, std::string method, TextAction onText,
-                                          ErrorAction onError, int timeOut) {
+Routine MyNetWorkManager::SendHttpMessage(std::string url, WebParams post, std::string method,
+                                          TextAction onText, ErrorAction onError, int timeOut) {
     if (!Reachable()) {
         if (onError) onError();
         co_return;

@@ -29,8 +29,8 @@ public:
 
     void SendGetMessage(const std::string& url, const WebParams& post, TextAction onText, ErrorAction onError,
                         int timeOut);
-    void SendPostMessage(const std::string& url, const WebParams& post, TextAction onText, ErrorAction onError,
-                         int timeOut);
+    void SendPostMessage(const std::string& url, const WebParams& post, TextAction onText,
+                         ErrorAction onError, int timeOut);
     void SendJson(const std::string& url, const std::string& jsonData, TextAction onText, ErrorAction onError,
                   int timeOut);
     // As SendJson, with the answer read into a T (a record with a field list); an empty answer

@@ -37,7 +37,8 @@ struct LocalAnswer {
 
 class WebClient {
 public:
-    using LocalService = std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
+    using LocalService =
+        std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
 
     // Starts a request and returns at once; the world's frame loop advances it.
     static std::shared_ptr<WebResult> Send(WebRequestSpec spec);

@@ -25,7 +25,8 @@ TEST(Common, AssetsAndComponents) {
     EXPECT_FALSE(Common::GetGameAsset<TextAsset>("", Common::resPath_Xml));
     EXPECT_FALSE(Common::GetGameAsset<TextAsset>("NoSuchTable", Common::resPath_Xml));
     EXPECT_FALSE(Common::GetGameAsset<Sprite>("", Common::resPath_Sprites));
-    EXPECT_EQ(Common::GetGameAsset<Sprite>("icon_coin_1", Common::resPath_Sprites)->name, "Sprites/icon_coin_1");
+    EXPECT_EQ(Common::GetGameAsset<Sprite>("icon_coin_1", Common::resPath_Sprites)->name,
+              "Sprites/icon_coin_1");
 
     GameObject* go = GameObject::Create("holder");
     Marker* added = Common::GetComponent<Marker>(go);
@@ -96,7 +97,7 @@ TEST(ResSettings, TheShippedAssetHasTheCurrenciesAndNothingForOtherTypes) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->mSmallIcon, "icon_coin_1");
     ASSERT_NE(settings.GetResouce(2), nullptr);
-    EXPECT_EQ(settings.GetResouce(1), nullptr);   // None
+    EXPECT_EQ(settings.GetResouce(1), nullptr);    // None
     EXPECT_EQ(settings.GetResouce(101), nullptr);  // slotPrizePool
     EXPECT_TRUE(ResSettings::FromText("{broken").Res.empty());
     EXPECT_TRUE(world.Logged("ResSettings: "));
@@ -107,9 +108,15 @@ TEST(BuildSettings, HostsMustBePlainAndKeysAreNeverLogged) {
     struct Case {
         const char* host;
         bool plain;
-    } cases[] = {{"time.example.org", true}, {"127.0.0.1:8080", true}, {"a-b.c", true},
-                 {"", false},                {"evil.org/x?y=1", false}, {"host:", false},
-                 {"host:80:90", false},      {"user@host", false},     {"h ost", false}};
+    } cases[] = {{"time.example.org", true},
+                 {"127.0.0.1:8080", true},
+                 {"a-b.c", true},
+                 {"", false},
+                 {"evil.org/x?y=1", false},
+                 {"host:", false},
+                 {"host:80:90", false},
+                 {"user@host", false},
+                 {"h ost", false}};
     for (auto& c : cases) EXPECT_EQ(BuildSettings::IsPlainHost(c.host), c.plain) << c.host;
 
     auto s = BuildSettings::FromText(
@@ -172,10 +179,10 @@ TEST_F(SafeAreaTest, MarginsFollowTheAspectRatio) {
         float widthSafe, heightSafe, bannerHeight;
         Vector2 offMax, offMin;
     } cases[] = {
-        {1080, 2160, true, 50, 60, 120, {-1, -2}, {3, 4}},                   // exactly 2
-        {1080, 2340, true, 30, 40, 120, {-1, -7}, {3, 4}},                   // above 2
+        {1080, 2160, true, 50, 60, 120, {-1, -2}, {3, 4}},                            // exactly 2
+        {1080, 2340, true, 30, 40, 120, {-1, -7}, {3, 4}},                            // above 2
         {1080, 1920, true, 1.7777778f * 20, 1.7777778f * 10, 100, {-1, -2}, {3, 4}},  // a phone
-        {1536, 2048, true, 70, 80, 140, {-1, -2}, {9, 4}},                   // a tablet
+        {1536, 2048, true, 70, 80, 140, {-1, -2}, {9, 4}},                            // a tablet
         {1080, 1920, false, 1.7777778f * 20, 1.7777778f * 10, 0, {-1, -2}, {3, 4}},
     };
     for (auto& c : cases) {
@@ -187,7 +194,8 @@ TEST_F(SafeAreaTest, MarginsFollowTheAspectRatio) {
         EXPECT_NEAR(fit->widthSafe, c.widthSafe, 1e-3);
         EXPECT_NEAR(fit->heightSafe, c.heightSafe, 1e-3);
         EXPECT_EQ(fit->bannerHeight, c.bannerHeight);
-        // Portrait: the top edge comes down by widthSafe / ratio, the bottom up by heightSafe / ratio + banner.
+        // Portrait: the top edge comes down by widthSafe / ratio, the bottom up by heightSafe / ratio +
+        // banner.
         EXPECT_NEAR(rect->offsetMax().x, c.offMax.x, 1e-3);
         EXPECT_NEAR(rect->offsetMax().y, -c.widthSafe / 2, 1e-3);
         EXPECT_NEAR(rect->offsetMin().x, c.offMin.x, 1e-3);

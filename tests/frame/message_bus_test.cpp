@@ -86,7 +86,8 @@ TEST_F(MessageBusTest, ViewsGetTheirMessagesInRegistrationOrderUntilTheyGo) {
 }
 
 TEST_F(MessageBusTest, ACommandMaySendAMessageOfItsOwn) {
-    facade.RegisterCommand("First", []() -> std::unique_ptr<ICommand> { return std::make_unique<Forwarding>(); });
+    facade.RegisterCommand("First",
+                           []() -> std::unique_ptr<ICommand> { return std::make_unique<Forwarding>(); });
     AddListener("v", {"Second"});
     facade.SendMessageCommand("First");
     EXPECT_EQ(journal, (std::vector<std::string>{"v Second 7"}));

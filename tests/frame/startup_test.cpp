@@ -68,7 +68,8 @@ TEST_F(StartUpTest, ManagersComeToLifeInOrderAndStartTheDataManagers) {
     EXPECT_LT(index("SDKManager Init"), index("MyNetWorkManager Init"));
     EXPECT_LT(index("MyNetWorkManager Init"), index("正在准备前端数据"));
 
-    EXPECT_EQ(data.journal, (std::vector<std::string>{"Table.InitDataM", "Task.InitDataM", "Game.InitDataM"}));
+    EXPECT_EQ(data.journal,
+              (std::vector<std::string>{"Table.InitDataM", "Task.InitDataM", "Game.InitDataM"}));
     ASSERT_NE(GameMode::mCurrentMode(), nullptr);
     EXPECT_EQ(GameMode::mCurrentMode()->gameObject()->name(), "StageVerticalMode");
     EXPECT_EQ(Application::targetFrameRate(), 30);

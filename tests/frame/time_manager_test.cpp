@@ -19,14 +19,12 @@ protected:
     TimeManagerTest() : world(1.0) {
         clock = GameObject::Create("clock")->AddComponent<TimeManager>();
         for (int id = 1; id <= 4; ++id)
-            clock->AddEvent(
-                id,
-                eventHandlerObj([this, id](const EventArgs& args) {
-                    std::string e = std::to_string(id);
-                    if (!args.empty()) e += ":" + std::to_string(std::any_cast<int>(args[0]));
-                    raised.push_back(e);
-                }),
-                true);
+            clock->AddEvent(id, eventHandlerObj([this, id](const EventArgs& args) {
+                                std::string e = std::to_string(id);
+                                if (!args.empty()) e += ":" + std::to_string(std::any_cast<int>(args[0]));
+                                raised.push_back(e);
+                            }),
+                            true);
     }
     void Answer(int64_t stamp) {
         ASSERT_TRUE(clock->OnTimeAnswer(R"({"data":{"t":")" + std::to_string(stamp) + "\"}}"));
@@ -164,7 +162,8 @@ TEST(TimeTexts, CountdownAndClockTexts) {
     struct Case {
         int seconds;
         const char* text;
-    } cases[] = {{0, "00:00"}, {59, "00:59"}, {65, "01:05"}, {599, "09:59"}, {600, "10:00"}, {6000, "100:00"}};
+    } cases[] = {{0, "00:00"},   {59, "00:59"},  {65, "01:05"},
+                 {599, "09:59"}, {600, "10:00"}, {6000, "100:00"}};
     for (auto& c : cases) EXPECT_EQ(TimeManager::Countdown(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(Common::GetTimeString(3725), "01:02:05");
     EXPECT_EQ(TimeManager::GetBeiJingTime(TimeManager::TicksToDate(kStamp)), "2023-11-15 06:13:20");

@@ -116,11 +116,27 @@ struct Reply {
     static constexpr auto Fields() { return std::make_tuple(JsonField("text", &Reply::text)); }
 };
 
-TEST_F(WebClientTest, JsonPostCanReadTheAnswerIntoARecord) {
+TEST_F(WebClientTest, JsonPostReadsTheAnswerIntoARecord) {
+    Outcome o;
+    std::optional<Reply> got;
+    net->SendJson<Reply>(
+        server.Url("/record"), "{}",
+        [&](const Reply& r) {
+            got = r;
+            o.text = r.text;
+        },
+        OnError(o), 5);
+    ASSERT_TRUE(StepUntilDone(o));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->text, "hi");
+}
+
+TEST_F(WebClientTest, AnAnswerThatIsNoRecordEndsTheRequestWithALoggedError) {
     Outcome o;
     std::optional<Reply> got;
     // The echo answers "posted <body>", which is no record: the routine ends with a logged error.
-    net->SendJson<Reply>(server.Url("/echo"), "{}", [&](const Reply& r) { got = r; }, OnError(o), 5);
+    net->SendJson<Reply>(
+        server.Url("/echo"), "{}", [&](const Reply& r) { got = r; }, OnError(o), 5);
     for (int i = 0; i < 300 && server.seen().empty(); ++i) {
         WebClient::WaitForActivity(20);
         world.Step();
@@ -211,7 +227,8 @@ protected:
 
 TEST_F(NetworkTimeTest, ATextStampSetsTheNetworkTimeAndTheLocalTimeOfDay) {
     const int64_t stamp = 1700000000123;
-    server.SetTimeAnswer(R"({"api":"mtop.common.getTimestamp","data":{"t":")" + std::to_string(stamp) + "\"}}");
+    server.SetTimeAnswer(R"({"api":"mtop.common.getTimestamp","data":{"t":")" + std::to_string(stamp) +
+                         "\"}}");
     RequestAndWait();
     ASSERT_EQ(server.seen().size(), 1u);
     EXPECT_EQ(server.seen()[0].target, "/rest/api3.do?api=mtop.common.getTimestamp");

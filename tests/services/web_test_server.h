@@ -21,7 +21,8 @@ public:
     WebTestServer() {
         auto record = [this](const httplib::Request& req) {
             std::lock_guard lock(mutex_);
-            seen_.push_back({req.method, req.target, req.body, req.get_header_value("Content-Type"), req.params});
+            seen_.push_back(
+                {req.method, req.target, req.body, req.get_header_value("Content-Type"), req.params});
         };
         server_.Get("/echo", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
@@ -30,6 +31,10 @@ public:
         server_.Post("/echo", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("posted " + req.body, "text/plain");
+        });
+        server_.Post("/record", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content(R"({"text":"hi","extra":1})", "application/json");
         });
         server_.Get("/fail", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
@@ -61,7 +66,9 @@ public:
         thread_.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
     void SetTimeAnswer(std::string text) {
         std::lock_guard lock(mutex_);
