@@ -1,5 +1,6 @@
 #include "frame/game_app.h"
 
+#include "economy/game_data.h"
 #include "frame/game_mode.h"
 #include "frame/manager_of_manager.h"
 #include "frame/startup_hooks.h"
@@ -21,7 +22,7 @@ Component* GameApp::MainComponent() {
 }
 
 bool GameApp::Initialize() {
-    if (StartupHooks::Instance().isVertical)
+    if (GameData::isVertical)
         GameMode::ChangeGameMode<StageVerticalMode>();
     else
         GameMode::ChangeGameMode<StageHorizontalMode>();

@@ -1,5 +1,6 @@
 #include "frame/game_mode.h"
 
+#include "economy/game_data.h"
 #include "frame/game_app.h"
 #include "frame/gui_manager.h"
 #include "frame/loading_ui.h"
@@ -23,7 +24,7 @@ ModeStatics& M() {
 
 // The portrait mode's loading: settings, the table scene, its fitted layout, then play.
 Routine LoadStageVertical() {
-    StartupHooks::Instance().isVertical = true;
+    GameData::isVertical = true;
     GameProgress progress;
     progress.InitPlayerPref();
     progress.InitNamePref();

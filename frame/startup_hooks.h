@@ -25,9 +25,6 @@ public:
     // The resume loader's "loaded" flag (ContinueModeGame.loadSuccess); null while no loader exists.
     std::function<bool*()> resumeLoadedFlag;
 
-    // GameData.isVertical until the player data's owner takes it: the table is portrait.
-    bool isVertical = true;
-
 private:
     std::array<std::function<SingletonBase*()>, 3> dataManagers;
 };

@@ -118,12 +118,12 @@ int64_t TimeManager::ServerTime() const {
 
 DateTime TimeManager::Now() const {
     if (IsNetworkTime()) return TicksToDate(ServerTime());
-    return time_point_cast<milliseconds>(system_clock::now());
+    return DeviceNow();
 }
 
 int64_t TimeManager::GetTimeStamp() {
     auto* tm = Instance();
-    DateTime local = tm ? tm->LocalTime() : time_point_cast<milliseconds>(system_clock::now());
+    DateTime local = tm ? tm->LocalTime() : DeviceNow();
     return GetTimeStamp(local, false);
 }
 
@@ -141,9 +141,17 @@ DateTime TimeManager::TicksToDate(int64_t timeStamp) {
 
 bool TimeManager::IsNewDay(DateTime time, bool network) const {
     if (network && !IsNetworkTime()) return false;
+    return IsNewCalendarDay(time, LocalTime());
+}
+
+bool TimeManager::IsNewCalendarDay(DateTime a, DateTime b) {
     // The calendar date, not the day of the year: a return on the same date a year later is a new day.
-    std::tm a = LocalTm(time), b = LocalTm(LocalTime());
-    return a.tm_year != b.tm_year || a.tm_mon != b.tm_mon || a.tm_mday != b.tm_mday;
+    std::tm x = LocalTm(a), y = LocalTm(b);
+    return x.tm_year != y.tm_year || x.tm_mon != y.tm_mon || x.tm_mday != y.tm_mday;
+}
+
+DateTime TimeManager::DeviceNow() {
+    return time_point_cast<milliseconds>(system_clock::now());
 }
 
 int64_t TimeManager::GetSecondBetweenTimeStamp(int64_t before, int64_t now) const {

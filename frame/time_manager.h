@@ -46,6 +46,9 @@ public:
     bool IsNewDay(DateTime time, bool network) const;
     bool IsNewDay(int64_t timeStamp, bool network) const { return IsNewDay(TicksToDate(timeStamp), network); }
     int64_t GetSecondBetweenTimeStamp(int64_t before, int64_t now) const;
+    // Whether two instants fall on different local calendar dates.
+    static bool IsNewCalendarDay(DateTime a, DateTime b);
+    static DateTime DeviceNow();
 
     static std::string GetTimeString(DateTime time);     // "yyyy-MM-dd HH:mm:ss"
     static std::string GetTimeStringHMS(DateTime time);  // "mm:ss"

@@ -1,6 +1,7 @@
 // The whole start-up from the game's entry point, on the headless world with its fake clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/game_main.h"
@@ -26,9 +27,9 @@ namespace {
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() : world(1.0 / 30.0) {
-        data.Install();
         StageManager::mMatchingEnd = false;
         StartSolitaire();
+        data.Install();  // over the player data's own slots, to see the order of all three
     }
     ~StartUpTest() override { StageManager::mMatchingEnd = false; }
 
@@ -171,6 +172,21 @@ TEST_F(StartUpTest, QuitAndTheEntrysDestructionStopTheDataManagersInTheirOrder) 
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(data.journal, twice);
     EXPECT_TRUE(world.Logged("OnDestroy"));
+}
+
+TEST(StartUpWithPlayerData, TheRealPlayerRecordStartsEntersPlayAndIsSaved) {
+    TestWorld world(1.0 / 30.0);
+    StageManager::mMatchingEnd = false;
+    StartSolitaire();
+    ASSERT_TRUE(world.StepUntil([] { return StageManager::mMatchingEnd; }, 200));
+    world.RunFor(1.2);
+    EXPECT_EQ(GUIManager::Instance().topScreen(), nullptr);
+    for (auto& line : world.logLines())
+        EXPECT_EQ(line.text.find("update() : "), std::string::npos) << line.text;
+    EXPECT_TRUE(std::filesystem::exists(world.dataDir() / "PlayerData.dat") ||
+                std::filesystem::exists(world.dataDir() / "PlayerData"))
+        << "no player record written on entering play";
+    StageManager::mMatchingEnd = false;
 }
 
 }  // namespace
