@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "view/art/art_showcase.h"
+#include "view/art/game_art.h"
 
 int RunSolitaire(const GameLaunch& launch) {
     if (launch.run.seed) Utils::SetGlobalSeed(*launch.run.seed);
@@ -15,8 +17,11 @@ int RunSolitaire(const GameLaunch& launch) {
                                                       : LogLevel::Info,
                    text);
     });
+    RegisterGameArt();
+    RegisterArtShowcaseScene();
     return RunGame(launch.run, [](World&) {
-        // The first scene is empty until the start-up sequence is wired in.
+        // Until the start-up sequence is wired in, the first scene shows the card art.
         GameObject::Create("_MainGameEntry");
+        SceneManager::BuildScene("ArtShowcase");
     });
 }
