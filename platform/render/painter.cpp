@@ -1,15 +1,29 @@
 #include "platform/render/painter.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 double Rad(float deg) {
     return double(deg) * kPi / 180.0;
+}
+
+// Cairo's text keeps font caches in fontconfig for the life of the process; releasing them at
+// exit keeps leak checkers quiet. fontconfig comes in through cairo, so it is looked up, not linked.
+void ReleaseFontCachesAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    std::atexit([] {
+        cairo_debug_reset_static_data();
+        if (auto fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+    });
 }
 
 cairo_pattern_t* MakePattern(const Paint& paint) {
@@ -69,6 +83,7 @@ Painter::Painter(float width, float height, float scale)
     if (!(width > 0) || !(height > 0) || !(scale > 0)) throw std::logic_error("bad painter size");
     pixelWidth_ = std::max(1, int(std::ceil(width * scale - 0.01f)));
     pixelHeight_ = std::max(1, int(std::ceil(height * scale - 0.01f)));
+    ReleaseFontCachesAtExit();
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
     impl_->cr = cairo_create(impl_->surface);
     cairo_scale(impl_->cr, scale, scale);
