@@ -18,8 +18,10 @@
 
 std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer)",
-                  f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str());
+    std::snprintf(
+        buf, sizeof buf,
+        "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer)",
+        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str());
     return buf;
 }
 
@@ -72,7 +74,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
 
     Backend backend = MakeBackend(options);
     if (!backend.renderer) {
-        Log::Error(options.headless ? "cannot draw offscreen" : "cannot open the game window (try --headless)");
+        Log::Error(options.headless ? "cannot draw offscreen"
+                                    : "cannot open the game window (try --headless)");
         return 1;
     }
     Renderer& renderer = *backend.renderer;

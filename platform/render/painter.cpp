@@ -35,7 +35,8 @@ cairo_pattern_t* MakePattern(const Paint& paint) {
             p = cairo_pattern_create_linear(paint.p0.x, paint.p0.y, paint.p1.x, paint.p1.y);
             break;
         case Paint::Kind::Radial:
-            p = cairo_pattern_create_radial(paint.p0.x, paint.p0.y, paint.r0, paint.p0.x, paint.p0.y, paint.r1);
+            p = cairo_pattern_create_radial(paint.p0.x, paint.p0.y, paint.r0, paint.p0.x, paint.p0.y,
+                                            paint.r1);
             break;
     }
     for (const auto& s : paint.stops)
@@ -113,8 +114,8 @@ Painter& Painter::QuadTo(float cx, float cy, float x, float y) {
     double x0 = x, y0 = y;
     if (cairo_has_current_point(impl_->cr)) cairo_get_current_point(impl_->cr, &x0, &y0);
     // The cubic with the same shape as the quadratic.
-    cairo_curve_to(impl_->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0), x + 2.0 / 3.0 * (cx - x),
-                   y + 2.0 / 3.0 * (cy - y), x, y);
+    cairo_curve_to(impl_->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0),
+                   x + 2.0 / 3.0 * (cx - x), y + 2.0 / 3.0 * (cy - y), x, y);
     return *this;
 }
 Painter& Painter::Arc(float cx, float cy, float radius, float fromDeg, float toDeg) {
@@ -222,14 +223,15 @@ Painter& Painter::Clear(Color c) {
 
 namespace {
 void SelectFont(cairo_t* cr, const Font& font) {
-    cairo_select_font_face(cr, font.family.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, font.family.c_str(),
+                           font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, font.size);
 }
 }  // namespace
 
-Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& font, const Paint& paint, HAlign h,
-                       VAlign v) {
+Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& font, const Paint& paint,
+                       HAlign h, VAlign v) {
     if (utf8.empty()) return *this;
     cairo_t* cr = impl_->cr;
     SelectFont(cr, font);
@@ -237,15 +239,29 @@ Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& fo
     cairo_text_extents(cr, utf8.c_str(), &ext);
     double dx = 0, dy = 0;
     switch (h) {
-        case HAlign::Left: dx = 0; break;
-        case HAlign::Center: dx = -(ext.x_bearing + ext.width / 2); break;
-        case HAlign::Right: dx = -ext.x_advance; break;
+        case HAlign::Left:
+            dx = 0;
+            break;
+        case HAlign::Center:
+            dx = -(ext.x_bearing + ext.width / 2);
+            break;
+        case HAlign::Right:
+            dx = -ext.x_advance;
+            break;
     }
     switch (v) {
-        case VAlign::Baseline: dy = 0; break;
-        case VAlign::Top: dy = -ext.y_bearing; break;
-        case VAlign::Middle: dy = -(ext.y_bearing + ext.height / 2); break;
-        case VAlign::Bottom: dy = -(ext.y_bearing + ext.height); break;
+        case VAlign::Baseline:
+            dy = 0;
+            break;
+        case VAlign::Top:
+            dy = -ext.y_bearing;
+            break;
+        case VAlign::Middle:
+            dy = -(ext.y_bearing + ext.height / 2);
+            break;
+        case VAlign::Bottom:
+            dy = -(ext.y_bearing + ext.height);
+            break;
     }
     cairo_new_path(cr);
     cairo_move_to(cr, x + dx, y + dy);

@@ -13,9 +13,15 @@
 #include "platform/testing/test_world.h"
 
 namespace {
-int R(uint32_t p) { return int((p >> 16) & 255); }
-int G(uint32_t p) { return int((p >> 8) & 255); }
-int B(uint32_t p) { return int(p & 255); }
+int R(uint32_t p) {
+    return int((p >> 16) & 255);
+}
+int G(uint32_t p) {
+    return int((p >> 8) & 255);
+}
+int B(uint32_t p) {
+    return int(p & 255);
+}
 
 DrawQuad Solid(Rect world, Color c) {
     DrawQuad q;
@@ -83,8 +89,9 @@ TEST_F(OffscreenTest, SpritesBlendWithStraightAlphaAndArePaintedOnce) {
 }
 
 TEST_F(OffscreenTest, SpritesShownLargerGetLargerPictures) {
-    SpriteRegistry::RegisterPainter("Sprites/card", Vector2{100, 100},
-                                    [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
+    SpriteRegistry::RegisterPainter(
+        "Sprites/card", Vector2{100, 100},
+        [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
     DrawList list;
     DrawQuad q;
     q.kind = DrawQuad::Kind::Sprite;
@@ -158,7 +165,7 @@ TEST_F(OffscreenTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {
         for (int x = 0; x < img.width; ++x) {
             uint32_t p = img.At(x, y);
             if (R(p) > 200 && G(p) > 200 && B(p) < 60) {
-                if (x < 270 && y >= 760) leftTop++;     // upper-left of the rectangle (world y 0..400)
+                if (x < 270 && y >= 760) leftTop++;  // upper-left of the rectangle (world y 0..400)
                 if (x >= 400 || y < 760) rightBottom++;
             }
         }
