@@ -43,7 +43,7 @@ const FaceSkin kSkins[4] = {
      1200},
     {"Vintage", "Warm parchment and ink", "DejaVu Serif", "DejaVuSerif-Bold", Color::FromRGB(0x9E1F1F),
      Color::FromRGB(0x2B2118), Color::FromRGB(0xFBF3DC), Color::FromRGB(0xEBDDB7), Color::FromRGB(0x9C8456),
-     true, Color::FromRGB(0xF4F0E4), Color::FromRGB(0xE0D9C4), Color::FromRGB(0x8C6D2F), 50, false, 1800},
+     true, Color::FromRGB(0xF4F0E4), Color::FromRGB(0xE0D9C4), Color::FromRGB(0x8C6D2F), 54, false, 1800},
     {"Large Index",
      "Big corners that read at a glance",
      "DejaVu Sans",
