@@ -154,7 +154,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     PlayerPrefs::Save();
     Log::Info("frames run: " + std::to_string(frame));
     if (options.benchmark) {
-        std::string line = FormatBenchmark(figures, renderer.name());
+        std::string label = renderer.name();
+        if (!backend.everyFrame) label += ", last frame only";
+        std::string line = FormatBenchmark(figures, label);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         Log::Info(line);
