@@ -187,6 +187,31 @@ public:
 
     void CaptureNextFrame() override { captureNext_ = true; }
 
+    void SetWindowSize(int width, int height) override {
+        if (window_) {
+            SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+            return;
+        }
+        // Offscreen: a new picture of that size.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (surface) SDL_FreeSurface(surface);
+            Log::Error(std::string("cannot resize the offscreen picture: ") + SDL_GetError());
+            return;
+        }
+        // Textures belong to their renderer.
+        DropSprites();
+        text_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        surface_ = surface;
+        renderer_ = renderer;
+        drawn_ = false;
+        Finish();
+    }
+
     bool ReadFrame(SpriteImage& out) override {
         // The offscreen surface still holds the last frame.
         if (!window_ && drawn_) Capture();
