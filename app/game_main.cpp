@@ -12,6 +12,8 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "view/art/art_showcase.h"
+#include "view/art/game_art.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
@@ -32,6 +34,8 @@ int RunSolitaire(const GameLaunch& launch) {
                    text);
     });
     // Registered before the loop so --scene can name any of them.
+    RegisterGameArt();
+    RegisterArtShowcaseScene();
     RegisterGameScenes();
     return RunGame(launch.run, [&launch](World&) { StartSolitaire(launch.buildSettings); });
 }
