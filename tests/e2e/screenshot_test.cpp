@@ -85,7 +85,8 @@ void ExpectCardTable(const SpriteImage& img) {
 TEST(E2eScreenshot, HeadlessRunWritesTheCardTable) {
     fs::path dir = Fresh("headless");
     fs::path shot = dir / "shot.png";
-    ShellRun r = RunShell(Game() + " --headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
+    // The game itself starts behind its loading cover; the card faces are the showcase scene's.
+    ShellRun r = RunShell(Game() + " --headless --scene ArtShowcase --frames 30 --screenshot " + shot.string() + " --data-dir " +
                      (dir / "data").string());
     ASSERT_EQ(r.status, 0);
     SpriteImage img;
@@ -99,7 +100,7 @@ TEST(E2eScreenshot, RealWindowUnderXvfb) {
     fs::path dir = Fresh("xvfb");
     fs::path shot = dir / "shot.png";
     ShellRun r = RunShell("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' " + Game() +
-                     " --frames 120 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string());
+                     " --scene ArtShowcase --frames 120 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.status, 0);
     SpriteImage img;
     ASSERT_TRUE(ReadPng(shot.string(), img));
