@@ -1,6 +1,7 @@
 // Shared helpers, resource settings, build settings and the safe-area fitting.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ TEST(BuildSettings, HostsMustBePlainAndKeysAreNeverLogged) {
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("t.org"), std::string::npos) << line.text;
     }
+}
+
+TEST(BuildSettings, AGivenFileOverridesTheShippedOneAndAMissingFileGivesDefaults) {
+    TestWorld world;
+    auto path = world.dataDir() / "build.json";
+    {
+        std::ofstream out(path);
+        out << R"({"displayName":"Klondike","timeHost":"time.example.org:8080","applicationId":"app.id"})";
+    }
+    BuildSettings::Load(path);
+    EXPECT_EQ(BuildSettings::Get().displayName, "Klondike");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "time.example.org:8080");
+    BuildSettings::Load(world.dataDir() / "missing.json");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "");
+    EXPECT_TRUE(world.Logged("not found, using defaults"));
+    BuildSettings::Load();  // the shipped file: no hosts, the local time service
+    EXPECT_EQ(BuildSettings::Get().displayName, "Solitaire");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "");
 }
 
 TEST(TypeName, IsTheClassNameWithoutNamespaces) {
