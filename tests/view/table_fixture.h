@@ -86,6 +86,7 @@ protected:
         ViewScreen::Size() = {1080, 1920};
         scene = BuildTableScene();
         scene.helper->manager = this;
+        scene.deck->manager = this;
         world.Step();
     }
     void TearDown() override {
