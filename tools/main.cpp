@@ -17,6 +17,9 @@
 
 namespace {
 
+// States a deal may take: generation keeps to deals found within a modest count (the rest are
+// skipped, and the run stays quick); solve and bench may search longer.
+constexpr uint64_t kGenerateStates = 500'000;
 constexpr uint64_t kDefaultStates = 2'000'000;
 
 bool readFile(const std::string& path, std::string& text) {
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
     gen->add_option("--count", count, "deal/solution pairs to write")->required()->check(CLI::PositiveNumber);
     gen->add_option("--seed", seed, "the seed the deals are shuffled from")->required();
     gen->add_option("--jobs", jobs, "threads (the output does not depend on it)")->check(CLI::PositiveNumber);
-    gen->add_option("--max-states", maxStates, "solver states per deal before it gives up")
+    uint64_t generateStates = kGenerateStates;
+    gen->add_option("--max-states", generateStates, "solver states per deal before it gives up")
         ->capture_default_str();
     gen->add_option("--out", out, "the library file to write")->required();
 
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
             o.count = count;
             o.seed = seed;
             o.jobs = jobs;
-            o.limits.maxStates = maxStates;
+            o.limits.maxStates = generateStates;
             o.progress = &std::cerr;
             deals::GenerateStats stats;
             auto pairs = deals::generate(o, &stats);

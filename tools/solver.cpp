@@ -19,6 +19,10 @@ struct Phase {
     int downWeight;
     MoveGenOptions gen;
     uint64_t maxStates;
+    // After the first goal the search goes on for a few more states (the states the first goal
+    // took times extraMul, within [extraMin, extraMax]) keeping the cheapest goal, and drops
+    // every board that cannot beat it. extraMax 0: the first goal is the answer.
+    uint64_t extraMul = 0, extraMin = 0, extraMax = 0;
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -31,43 +35,44 @@ struct Node {
     uint8_t state;
 };
 
-// Open addressing over node indexes; a slot holds the top half of the key's hash and index + 1.
+// Open addressing over node indexes, keyed by the full 64-bit hash of the canonical key: two
+// different boards meeting on all 64 bits is too rare to matter (about one deal in 10^5 at the
+// largest budgets would lose one state), and it spares recomputing keys on every probe and
+// every growth.
 class Table {
 public:
-    explicit Table(int bits = 16) : slots_(size_t(1) << bits, 0), mask_((size_t(1) << bits) - 1) {}
+    explicit Table(int bits = 16) : slots_(size_t(1) << bits), mask_((size_t(1) << bits) - 1) {}
 
-    // The slot for this key: an existing entry or the empty slot where it belongs.
-    template <class Same>
-    uint64_t* find(uint64_t hash, Same&& same) {
-        uint32_t tag = uint32_t(hash >> 32);
+    struct Slot {
+        uint64_t hash = 0;
+        uint32_t node = 0;  // index + 1; 0 while empty
+        uint16_t g = 0;     // the node's cost so far, kept here to spare a cache miss
+    };
+
+    // The slot for this hash: an existing entry or the empty slot where it belongs.
+    Slot* find(uint64_t hash) {
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            uint64_t& s = slots_[i];
-            if (!s) return &s;
-            if (uint32_t(s >> 32) == tag && same(uint32_t(s) - 1)) return &s;
+            Slot& s = slots_[i];
+            if (!s.node || s.hash == hash) return &s;
         }
     }
-    static void set(uint64_t* slot, uint64_t hash, uint32_t node) {
-        *slot = (hash >> 32) << 32 | (uint64_t(node) + 1);
-    }
-    // Keeps the load under one half; `hashOf` recomputes a node's hash.
-    template <class HashOf>
-    void grow(size_t used, HashOf&& hashOf) {
+    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) { *slot = {hash, node + 1, uint16_t(g)}; }
+    // Keeps the load under one half.
+    void grow(size_t used) {
         if (used * 2 < slots_.size()) return;
-        std::vector<uint64_t> old(slots_.size() * 2, 0);
+        std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
-        for (uint64_t s : old) {
-            if (!s) continue;
-            uint32_t node = uint32_t(s) - 1;
-            uint64_t h = hashOf(node);
-            size_t i = h & mask_;
-            while (slots_[i]) i = (i + 1) & mask_;
+        for (const Slot& s : old) {
+            if (!s.node) continue;
+            size_t i = s.hash & mask_;
+            while (slots_[i].node) i = (i + 1) & mask_;
             slots_[i] = s;
         }
     }
 
 private:
-    std::vector<uint64_t> slots_;
+    std::vector<Slot> slots_;
     size_t mask_;
 };
 
@@ -76,29 +81,46 @@ public:
     Search(const DealTables& t, const Phase& phase, const SolveLimits& limits, Clock::time_point deadline)
         : t_(t), phase_(phase), limits_(limits), deadline_(deadline) {}
 
-    // Returns the goal node, or -1; `exhausted` tells whether nothing was left to expand.
+    // Returns the goal node (the cheapest found, when improving), or -1; `exhausted` tells
+    // whether nothing was left to expand.
     long run(uint64_t& expanded, bool& exhausted, bool& outOfTime) {
         Board root = Board::initial(t_);
         int g0 = autoMoves(root, t_, nullptr);
+        bound_ = 0;
         addNode(root, 0, 0, g0);
         std::vector<Move> moves;
         exhausted = false;
         outOfTime = false;
+        long best = -1;
+        uint64_t stopAt = phase_.maxStates;
         for (;;) {
             long idx = pop();
             if (idx < 0) {
                 exhausted = true;
-                return -1;
+                return best;
             }
             Node& node = nodes_[idx];
             if (node.state == kSuperseded) continue;
             node.state = kClosed;
             Board b = Board::unpack(node.board, t_);
-            if (b.won() || finishable(b)) return idx;
-            if (++expanded > phase_.maxStates) return -1;
+            if (bound_ > 0 && node.g + remaining(b) >= bound_) continue;  // the bound fell since
+            if (b.won() || finishable(b)) {
+                if (phase_.extraMax == 0) return idx;
+                int cost = node.g + remaining(b);
+                if (bound_ == 0 || cost < bound_) {
+                    if (best < 0) {
+                        uint64_t extra = std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
+                        stopAt = std::min(stopAt, expanded + extra);
+                    }
+                    best = idx;
+                    bound_ = cost;
+                }
+                continue;
+            }
+            if (++expanded > stopAt) return best;
             if ((expanded & 1023) == 0 && stopped()) {
                 outOfTime = true;
-                return -1;
+                return best;
             }
             int g = node.g;
             moves.clear();
@@ -127,27 +149,33 @@ private:
     }
 
     void addNode(const Board& c, uint32_t parent, uint32_t move, int g) {
+        int rest = remaining(c);
+        if (bound_ > 0 && g + rest >= bound_) return;
         Packed p = c.pack();
         Packed key = keyOf(p);
         uint64_t h = hashKey(key);
-        uint64_t* slot = table_.find(h, [&](uint32_t other) { return keyOf(nodes_[other].board) == key; });
-        if (*slot) {
-            Node& old = nodes_[uint32_t(*slot) - 1];
+        Table::Slot* slot = table_.find(h);
+        if (slot->node) {
+            if (slot->g <= g) return;
+            Node& old = nodes_[slot->node - 1];
             if (old.g <= g || old.state == kClosed) return;
             old.state = kSuperseded;
         }
         uint32_t idx = uint32_t(nodes_.size());
         nodes_.push_back({p, parent, move, uint16_t(g), kOpen});
-        Table::set(slot, h, idx);
-        table_.grow(nodes_.size(), [&](uint32_t n) { return hashKey(keyOf(nodes_[n].board)); });
-        int rest =
-            finishable(c) ? 52 - (c.found[0] + c.found[1] + c.found[2] + c.found[3]) : lowerBound(c, t_);
+        Table::set(slot, h, idx, g);
+        table_.grow(nodes_.size());
         int downCards = 0;
         for (int col = 0; col < 7; ++col) downCards += c.down[col];
         size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * rest + size_t(phase_.downWeight) * downCards;
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
+    }
+
+    // Exact for a board that only has to be played up, else a lower bound.
+    int remaining(const Board& c) const {
+        return finishable(c) ? 52 - (c.found[0] + c.found[1] + c.found[2] + c.found[3]) : lowerBound(c, t_);
     }
 
     long pop() {
@@ -171,6 +199,7 @@ private:
     Table table_;
     std::vector<std::vector<uint32_t>> buckets_;
     size_t minF_ = 0;
+    int bound_ = 0;
 };
 
 std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) {
@@ -198,14 +227,29 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
     // First a quick search that keeps to two waste turns and skips moves that rarely help, then
-    // a full one, whose running dry is a proof.
-    uint64_t first = std::min<uint64_t>(limits.maxStates, uint64_t(envInt("SD_A_STATES", 200000)));
+    // a full one, whose running dry is a proof. The quick search gets at most half the states,
+    // so that a small budget still leaves room for the full search and its proofs.
+    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
     Phase phases[2] = {
-        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 0), {false, 2}, first},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 0), {true, 99}, limits.maxStates - first},
+        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
+        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first},
+    };
+    for (Phase& phase : phases) {
+        phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
+        phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
+        phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
+    }
+    auto pathOf = [](const Search& search, long goal) {
+        std::vector<Move> moves;
+        for (long i = goal; i != 0; i = search.node(i).parent) moves.push_back(Move::unpack(search.node(i).move));
+        std::reverse(moves.begin(), moves.end());
+        return moves;
     };
     SolveResult result;
-    for (const Phase& phase : phases) {
+    int found = -1;  // the phase that found a solution
+    uint64_t findStates = 0;
+    for (int p = 0; p < 2 && found < 0; ++p) {
+        const Phase& phase = phases[p];
         if (phase.maxStates == 0) continue;
         Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
@@ -213,13 +257,10 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         long goal = search.run(expanded, exhausted, outOfTime);
         result.states += expanded;
         if (goal >= 0) {
-            std::vector<Move> moves;
-            for (long i = goal; i != 0; i = search.node(i).parent)
-                moves.push_back(Move::unpack(search.node(i).move));
-            std::reverse(moves.begin(), moves.end());
-            result.outcome = Outcome::Solved;
-            result.records = replay(t, moves);
-            return result;
+            found = p;
+            findStates = expanded;
+            result.records = replay(t, pathOf(search, goal));
+            break;
         }
         if (exhausted && phase.gen.complete && phase.gen.maxRecycles >= 3) {
             result.outcome = Outcome::Unsolvable;
@@ -227,7 +268,32 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         }
         if (outOfTime) break;
     }
-    result.outcome = Outcome::Unknown;
+    if (found < 0) {
+        result.outcome = Outcome::Unknown;
+        return result;
+    }
+    result.outcome = Outcome::Solved;
+
+    // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
+    // search over every move within two turns, given a share of the states, looks for one.
+    const int recycles = recyclesUsed(result.records);
+    if (recycles <= 2) return result;
+    uint64_t improve = std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)),
+                                          findStates * uint64_t(envInt("SD_I_MUL", 2)));
+    improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
+    improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
+    if (improve > 0) {
+        Phase phase{envInt("SD_I_G", 1), envInt("SD_I_H", 2), envInt("SD_I_D", 1), {true, 2}, improve};
+        Search search(t, phase, limits, deadline);
+        uint64_t expanded = 0;
+        bool exhausted = false, outOfTime = false;
+        long goal = search.run(expanded, exhausted, outOfTime);
+        result.states += expanded;
+        if (goal >= 0) {
+            std::vector<Record> better = replay(t, pathOf(search, goal));
+            result.records = std::move(better);
+        }
+    }
     return result;
 }
 

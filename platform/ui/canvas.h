@@ -62,3 +62,8 @@ public:
 // Marks a canvas as taking pointer input; a canvas whose raycaster is disabled takes none.
 // Canvases without one take input too.
 class GraphicRaycaster : public Component {};
+
+// A root canvas as the game's screens make them: the given layer and order, the reference
+// scaler (1080 x 1920, expand) and a raycaster.
+Canvas* CreateCanvas(std::string name, const std::string& sortingLayer = "Default", int order = 0,
+                     GameObject* parent = nullptr);

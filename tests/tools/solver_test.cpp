@@ -1,0 +1,79 @@
+// The solver against the game's own engine: every solution it gives must replay to a win under
+// the rules the verifier checks, and its "unsolvable" must be a proof.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/deal_text.h"
+#include "tools/generate.h"
+#include "tools/record.h"
+#include "tools/solver.h"
+#include "tools/verify.h"
+
+namespace deals {
+namespace {
+
+// A draw-three deal whose every line of play dies within a few states.
+const char* const kDeadDrawThree =
+    "30:4:2:0*38:12:2:0*19:6:1:0*47:8:3:0*34:8:2:0*41:2:3:0*36:10:2:0*37:11:2:0*22:9:1:0*12:12:0:0*"
+    "49:10:3:0*9:9:0:0*44:5:3:0*17:4:1:0*27:1:2:0*50:11:3:0*16:3:1:0*4:4:0:0*11:11:0:0*35:9:2:0*"
+    "15:2:1:0*26:13:1:0*1:1:0:0*46:7:3:0*13:13:0:0*21:8:1:0*29:3:2:0*6:6:0:0*8:8:0:0*2:2:0:0*"
+    "23:10:1:0*25:12:1:0*45:6:3:0*52:13:3:0*7:7:0:0*24:11:1:0*5:5:0:0*39:13:2:0*40:1:3:0*33:7:2:0*"
+    "10:10:0:0*14:1:1:0*48:9:3:0*31:5:2:0*42:3:3:0*18:5:1:0*43:4:3:0*51:12:3:0*32:6:2:0*3:3:0:0*"
+    "28:2:2:0*20:7:1:0";
+
+SolveLimits smallLimits() {
+    SolveLimits limits;
+    limits.maxStates = 80'000;
+    return limits;
+}
+
+class SolverOnShuffledDeals : public ::testing::TestWithParam<int> {};
+
+TEST_P(SolverOnShuffledDeals, EverySolutionReplaysToAWinThroughTheEngine) {
+    const int draw = GetParam();
+    int solved = 0;
+    for (uint64_t i = 0; i < 8; ++i) {
+        const DealCodes codes = shuffledDeal(99, i);
+        const SolveResult r = solve(codes, draw, smallLimits());
+        if (r.outcome != Outcome::Solved) continue;
+        ++solved;
+        EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(r.records), draw), "") << "deal " << i;
+        // Every uncovering move is followed by the turn of that card, so a win has 21 turns.
+        int turns = 0;
+        for (const Record& rec : r.records) turns += rec.action == kTurnCard;
+        EXPECT_EQ(turns, 21) << "deal " << i;
+    }
+    EXPECT_GT(solved, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, SolverOnShuffledDeals, ::testing::Values(1, 3));
+
+TEST(Solver, ProvesADeadDealUnsolvable) {
+    DealCodes codes;
+    std::string error;
+    ASSERT_TRUE(parseDeal(kDeadDrawThree, codes, error)) << error;
+    EXPECT_EQ(solve(codes, 3, smallLimits()).outcome, Outcome::Unsolvable);
+}
+
+TEST(Solver, GivesUpAsUnknownWhenTheStatesRunOut) {
+    SolveLimits limits;
+    limits.maxStates = 1;
+    // Deal 0 of seed 99 needs more than one expanded state in either mode.
+    const SolveResult r = solve(shuffledDeal(99, 0), 1, limits);
+    EXPECT_EQ(r.outcome, Outcome::Unknown);
+    EXPECT_TRUE(r.records.empty());
+}
+
+TEST(Solver, SameDealAndStatesGiveTheSameSolution) {
+    const DealCodes codes = shuffledDeal(5, 3);
+    const SolveResult a = solve(codes, 3, smallLimits());
+    const SolveResult b = solve(codes, 3, smallLimits());
+    EXPECT_EQ(a.outcome, b.outcome);
+    EXPECT_EQ(a.records, b.records);
+}
+
+}  // namespace
+}  // namespace deals
