@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "table/command_list_updater.h"
 #include "view/between_distance_card.h"
 #include "view/card_item.h"
@@ -13,6 +16,8 @@
 #include "view/stage_view_helper.h"
 
 namespace {
+constexpr Color kFeltColor = Color::FromRGB(0x1d6b3c);  // the default table: green felt
+
 float ColumnX(int i) {
     return TableSceneLayout::kFirstColumnX + TableSceneLayout::kColumnPitch * float(i);
 }
@@ -53,18 +58,24 @@ TableLayout::Anchors TableSceneLayout::LeftHand() {
 
 TableScene BuildTableScene() {
     TableScene s;
-    s.root = GameObject::Create("Canvas Cards");
-    GameObject* bg = GameObject::Create("Background", s.root);
-    bg->transform()->SetPosition({540, 960, 0});
+    s.root = CreateCanvas("Canvas Cards")->gameObject();
+    GameObject* bg = CreateUIObject("Background", s.root);
+    EnsureRectTransform(bg)->Stretch();
+    bg->AddComponent<Image>()->SetColor(kFeltColor);
+    bg->GetComponent<Image>()->raycastTarget = false;
 
     s.movement = GameObject::Create("SmoothMovementManager", s.root)->AddComponent<SmoothMovementManager>();
     SetSpeeds(*s.movement);
     s.listUpdater = GameObject::Create("CommandListUpdater", s.root)->AddComponent<CommandListUpdater>();
 
-    GameObject* stacks = GameObject::Create("Stacks", s.root);
-    // The stock area: new cards are made under it and laid on the stock at once.
-    GameObject* deckObject = GameObject::Create("Deck", stacks);
+    GameObject* stacks = CreateUIObject("Stacks", s.root);
+    // The stock area: it takes the taps on the stock; new cards are made under it and laid on the
+    // stock at once.
+    GameObject* deckObject = CreateUIObject("Deck", stacks);
+    EnsureRectTransform(deckObject)->SetSizeDelta(CardItem::kCardSize);
     s.deck = deckObject->AddComponent<CardItemsDeck>();
+    s.deck->placeholder = deckObject->AddComponent<Image>();
+    s.deck->placeholder->SetColor({1, 1, 1, 0.08f});
     s.deck->deckHiddenContainer = CardVisuals::CreateRoot(stacks, "Stock");
     s.deck->deckHiddenContainer->mIsDeck = true;
     s.deck->deckOpenedContainer = CardVisuals::CreateRoot(stacks, "Waste");
@@ -107,6 +118,7 @@ TableScene BuildTableScene() {
     s.layout->rightHand = TableSceneLayout::RightHand();
     s.layout->leftHand = TableSceneLayout::LeftHand();
     s.layout->helper = s.helper;
+    s.layout->deckArea = deckObject;
     s.helper->smartOrientation = s.layout;
     GameObject* anchors = GameObject::Create("Anchors", s.root);
     for (const char* hand : {"RightHand", "LeftHand"}) {

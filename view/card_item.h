@@ -49,7 +49,7 @@ public:
     void Rest();
     void UpdateCardBack();
     bool allowClick() const { return mAllowClick; }
-    void SetAllowClick(bool allow) { mAllowClick = allow; }
+    void SetAllowClick(bool allow);
 
     // --- hierarchy ---
     CardItem* Parent() const { return parent; }

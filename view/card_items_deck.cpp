@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/card.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/ui/image.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
 #include "view/card_item.h"
@@ -80,6 +82,9 @@ void CardItemsDeck::updateDeckOffsets(bool anim) {
 }
 
 void CardItemsDeck::enableOnlyLast() {
+    // Stock cards take no input: a tap anywhere on the stock reaches the stock area below them.
+    if (deckHiddenContainer)
+        for (CardItem* c : deckHiddenContainer->getChildCardsList()) c->SetAllowClick(false);
     if (!deckOpenedContainer) return;
     CardItem* top = deckOpenedContainer->TopItem();
     for (CardItem* c : deckOpenedContainer->getChildCardsList()) c->SetAllowClick(c == top);
@@ -87,6 +92,7 @@ void CardItemsDeck::enableOnlyLast() {
 
 void CardItemsDeck::SetDeckImage(bool b) {
     image = b ? sprire_refresh : sprire_lock;
+    if (placeholder) placeholder->SetSprite(SpriteRegistry::Has(image) ? image : "");
 }
 
 void CardItemsDeck::OnPress() {

@@ -135,7 +135,11 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* cardFrom, CardItem* car
     cardTo->child = cardFrom;
     cardFrom->parent = cardTo;
     CardItem* root = cardTo->isRoot() ? cardTo : cardTo->RootItem();
-    for (CardItem* c = cardFrom; c; c = c->child) c->rootCard = root;
+    for (CardItem* c = cardFrom; c; c = c->child) {
+        c->rootCard = root;
+        // Cards on the table take input; the stock area decides for its own two piles.
+        if (!root->isDeck()) c->SetAllowClick(true);
+    }
     if (deckContainer) deckContainer->updateDeckOffsets(true);
 }
 

@@ -45,10 +45,10 @@ struct TableLinks {
     static TableLinks& Get();
 };
 
-// The size of the game view in pixels for the fan offsets; the window sets it.
-// TODO(merge): read the toolkit's Screen once it is implemented.
+// The size of the game view for the fan offsets: the toolkit's screen, unless a test sets one.
 struct ViewScreen {
-    static Vector2& Size();
+    static Vector2 Size();
+    static void Override(Vector2 size);  // {0, 0}: back to the screen
     static bool IsPortrait() { return Size().y >= Size().x; }
     // Long side over short side.
     static float Ratio();

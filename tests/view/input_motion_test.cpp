@@ -142,11 +142,11 @@ TEST(FanOffsetTest, TwelveCardColumnKeepsBaseOffsetsOnSixteenByNineAndShrinksOnF
         {{1920, 1080}, 12, true, -9.f * 40 / 24},                             // landscape
     };
     for (const OffsetCase& c : cases) {
-        ViewScreen::Size() = c.screen;
+        ViewScreen::Override(c.screen);
         EXPECT_NEAR(CardItem::OffSetChildCard(c.length, c.close), c.expected, 1e-4)
             << c.screen.x << "x" << c.screen.y << " length " << c.length << " close " << c.close;
     }
-    ViewScreen::Size() = {1080, 1920};
+    ViewScreen::Override({1080, 1920});
 }
 
 TEST(CardMoveTest, FollowsAMovingDestinationAndArrivesWhereItEnds) {

@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         GameSettings::Reset();
         TableLinks::Get() = TableLinks{};
-        ViewScreen::Size() = {1080, 1920};
+        ViewScreen::Override({1080, 1920});
         scene = BuildTableScene();
         scene.helper->manager = this;
         scene.deck->manager = this;
