@@ -1,5 +1,8 @@
 #include "app/game_main.h"
 
+#include "app/table_preview.h"
+#include "app/table_scene.h"
+
 #include "engine/engine_log.h"
 #include "engine/utils.h"
 #include "platform/log.h"
@@ -15,6 +18,8 @@ int RunSolitaire(const GameLaunch& launch) {
                                                       : LogLevel::Info,
                    text);
     });
+    RegisterTableScene();
+    RegisterTablePreviewScene();
     return RunGame(launch.run, [](World&) {
         // The first scene is empty until the start-up sequence is wired in.
         GameObject::Create("_MainGameEntry");

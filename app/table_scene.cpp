@@ -80,6 +80,8 @@ TableScene BuildTableScene() {
     s.deck->deckHiddenContainer->mIsDeck = true;
     s.deck->deckOpenedContainer = CardVisuals::CreateRoot(stacks, "Waste");
     s.deck->deckOpenedContainer->mIsDeck = true;
+    // The waste has no place of its own drawn: it shows only its cards.
+    s.deck->deckOpenedContainer->GetComponent<Image>()->SetColor(Color::Clear());
 
     GameObject* helperObject = GameObject::Create("Stage Vew Helper", s.root);
     s.helper = helperObject->AddComponent<SolitaireStageViewHelperClass>();

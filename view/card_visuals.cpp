@@ -102,10 +102,13 @@ void CardVisuals::ApplyBack(CardItem& card) {
     // The chosen back's picture when it is painted here, else the plain blue back.
     const bool painted = !card.backSprite.empty() && SpriteRegistry::Has(card.backSprite);
     image->SetSprite(painted ? card.backSprite : "");
-    image->SetColor(painted ? card.backTint : kBackColor * card.backTint);
+    // The plain back takes a special card's tint as its inner colour, so coin and money cards
+    // read as yellow and green.
+    const bool tinted = !(card.backTint == Color::White());
+    image->SetColor(painted ? card.backTint : kBackColor);
     if (GameObject* pattern = back->FindChild("Pattern")) {
         pattern->SetActive(!painted);
-        if (auto* inner = pattern->GetComponent<Image>()) inner->SetColor(kBackInnerColor * card.backTint);
+        if (auto* inner = pattern->GetComponent<Image>()) inner->SetColor(tinted ? card.backTint : kBackInnerColor);
     }
 }
 
