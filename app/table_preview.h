@@ -45,5 +45,3 @@ private:
     void PlayMove(int id, int where);
     int undoKey = 0;
 };
-
-void RegisterTablePreviewScene();
