@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "engine/data.h"
+#include "engine/logic.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "table/command_list_updater.h"
+#include "view/art/art_names.h"
 #include "view/between_distance_card.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
@@ -20,6 +24,14 @@ constexpr Color kFeltColor = Color::FromRGB(0x1d6b3c);  // the default table: gr
 
 float ColumnX(int i) {
     return TableSceneLayout::kFirstColumnX + TableSceneLayout::kColumnPitch * float(i);
+}
+
+// A painted place picture when the art has it; the plain translucent place otherwise.
+void SetSlotPicture(CardItem* root, const std::string& sprite) {
+    if (!SpriteRegistry::Has(sprite)) return;
+    auto* image = root->GetComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(Color::White());
 }
 
 void SetSpeeds(SmoothMovementManager& m) {
@@ -76,6 +88,7 @@ TableScene BuildTableScene() {
     s.deck = deckObject->AddComponent<CardItemsDeck>();
     s.deck->placeholder = deckObject->AddComponent<Image>();
     s.deck->placeholder->SetColor({1, 1, 1, 0.08f});
+    s.deck->SetDeckImage(true);
     s.deck->deckHiddenContainer = CardVisuals::CreateRoot(stacks, "Stock");
     s.deck->deckHiddenContainer->mIsDeck = true;
     s.deck->deckOpenedContainer = CardVisuals::CreateRoot(stacks, "Waste");
@@ -94,12 +107,17 @@ TableScene BuildTableScene() {
     for (int i = 0; i < 4; ++i) {
         CardItem* root = CardVisuals::CreateRoot(stacks, "Foundation " + std::to_string(i));
         root->mIsFoundation = true;
+        // The empty place shows the suit that this foundation takes.
+        for (int suit = 0; suit < 4; ++suit)
+            if (Logic::ThronForSuit(suit) == Data::THRON_PIVOTS[size_t(i)])
+                SetSlotPicture(root, std::string("Cards/slot_foundation_") + ArtNames::SuitLetter(suit));
         root->debugZoneIndex = i;
         s.helper->mFoundationStacks[size_t(i)] = root;
     }
     for (int i = 0; i < 7; ++i) {
         CardItem* root = CardVisuals::CreateRoot(stacks, "Tableau " + std::to_string(i));
         root->isTableu = true;
+        SetSlotPicture(root, "Cards/slot");
         root->debugZoneIndex = i;
         root->offsetForAllChilds = {0, SolitaireStageViewHelperClass::rangeBetweenCloseCard};
         root->offsetForAllChildsOpened = {0, SolitaireStageViewHelperClass::rangeBetweenOpenCard};

@@ -3,10 +3,11 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "view/art/art_names.h"
 #include "view/card_item.h"
+#include "view/view_settings.h"
 
 namespace {
-const char* const kSuitNames[4] = {"diamond", "heart", "club", "spade"};
 constexpr Color kRed = Color::FromRGB(0xc8102e);
 constexpr Color kBlack = Color::FromRGB(0x1a1a1a);
 }  // namespace
@@ -33,15 +34,22 @@ void CardImage::Start() {
 
 void CardImage::SetCard(int suit, int rank) {
     if (rank < 0 || suit < 0 || suit > 3) return;
-    // TODO(merge): the skin's own pictures once the card art is in; until then glyphs and text.
     const bool black = suit >= 2;
-    blankCard = black ? "Sprites/card_face_blank2" : "Sprites/card_face_blank";
-    iconSuit = std::string("Sprites/suit_") + kSuitNames[suit];
+    const int skin = ViewSettings::CardFaceSkin();
+    const std::string base = "Cards/skin" + std::to_string(skin) + "/";
+    blankCard = black && SpriteRegistry::Has(base + "blank_black") ? base + "blank_black" : base + "blank";
+    iconSuit = base + "suit_" + ArtNames::SuitLetter(suit);
     showsPicture = rank >= 10;
-    suitMain = showsPicture ? std::string("Sprites/face_") + RankText(rank) + "_" + kSuitNames[suit] : iconSuit;
+    static const char* const kCourt[3] = {"jack", "queen", "king"};
+    suitMain = showsPicture ? base + kCourt[rank - 10] : iconSuit;
     numberRank = RankText(rank);
     rankColor = black ? kBlack : kRed;
-    if (blankImage) blankImage->SetSprite(SpriteRegistry::Has(blankCard) ? blankCard : "");
+    // The skin paints whole faces; without its pictures the face is drawn with glyphs and text.
+    const std::string whole = ArtNames::CardFace(skin, suit, rank + 1);
+    const bool painted = SpriteRegistry::Has(whole);
+    if (blankImage) blankImage->SetSprite(painted ? whole : "");
+    for (Text* t : {rankText, suitText, mainText})
+        if (t) t->gameObject()->SetActive(!painted);
     if (rankText) {
         rankText->SetText(numberRank);
         rankText->SetColor(rankColor);

@@ -92,7 +92,10 @@ void CardItemsDeck::enableOnlyLast() {
 
 void CardItemsDeck::SetDeckImage(bool b) {
     image = b ? sprire_refresh : sprire_lock;
-    if (placeholder) placeholder->SetSprite(SpriteRegistry::Has(image) ? image : "");
+    if (!placeholder) return;
+    const bool painted = SpriteRegistry::Has(image);
+    placeholder->SetSprite(painted ? image : "");
+    placeholder->SetColor(painted ? Color::White() : Color{1, 1, 1, 0.08f});
 }
 
 void CardItemsDeck::OnPress() {

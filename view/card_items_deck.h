@@ -36,8 +36,8 @@ public:
 
     std::string image;  // the placeholder's current picture
     Image* placeholder = nullptr;  // the stock area's image, which takes the taps
-    std::string sprire_refresh = "Sprites/deck_refresh";
-    std::string sprire_lock = "Sprites/deck_lock";
+    std::string sprire_refresh = "Sprites/stock_refresh";
+    std::string sprire_lock = "Sprites/stock_lock";
     ICardActions* manager = nullptr;
     CardItem* deckHiddenContainer = nullptr;  // the stock root
     CardItem* deckOpenedContainer = nullptr;  // the waste root

@@ -15,6 +15,6 @@ public:
 
     ParticleEmitter* suitParticle = nullptr;
     // One picture per suit, Diamonds, Hearts, Clubs, Spades.
-    std::array<std::string, 4> suitTextures{"Sprites/suit_diamond", "Sprites/suit_heart", "Sprites/suit_club",
-                                            "Sprites/suit_spade"};
+    std::array<std::string, 4> suitTextures{"Cards/skin3/suit_d", "Cards/skin3/suit_h", "Cards/skin3/suit_c",
+                                            "Cards/skin3/suit_s"};
 };

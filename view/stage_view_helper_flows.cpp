@@ -2,6 +2,10 @@
 // completion, the dance entry point, and the view settings.
 #include <algorithm>
 
+#include "economy/game_data_manager.h"
+#include "economy/player_data.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/ui/image.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
@@ -34,6 +38,7 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     if (originCard) originCard->gameObject()->SetActive(true);
     builder_ = std::make_unique<CardItemsBuilder>(originCard, deckContainer->gameObject());
     mStockStack = deckContainer->initDeck(deck_stack_holder);
+    deckContainer->SetDeckImage(true);
     mContainerStack = deckContainer->initDeckFaceUp(WASTE_SLOT_ID);
     mStockStack->child = mContainerStack->child = nullptr;
     cardsOnStage[deck_stack_holder] = mStockStack;
@@ -170,7 +175,14 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
         if (n < goldCard) ++_curGoldCard; else ++_curRedCard;
         specials.push_back({card->Id(), card->mCardType});
     }
-    if (links.setSpecialCardData) links.setSpecialCardData(specials);
+    if (links.setSpecialCardData) {
+        links.setSpecialCardData(specials);
+    } else if (PlayerData* player = GameDataManager::Instance().mPlayerData.get()) {
+        // Kept in the player record, so a restored game marks the same cards.
+        std::vector<SpecialCard> record;
+        for (const SpecialCardRecord& r : specials) record.push_back({r.type, r.id});
+        player->SetSpecialCardData(record);
+    }
 
     tempItemList.clear();
     if (links.showTriggerLess) links.showTriggerLess(false);
@@ -235,6 +247,8 @@ void SolitaireStageViewHelperClass::SetActiveCards(bool active) {
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
     auto& g = GameSettings::Instance();
     bgSprite = ViewSettings::BackgroundSprite();
+    if (Image* image = bg ? bg->GetComponent<Image>() : nullptr)
+        image->SetSprite(SpriteRegistry::Has(bgSprite) ? bgSprite : "");
     bool any = false;
     for (auto& [id, c] : cardsOnStage) {
         if (c->isRoot()) continue;
