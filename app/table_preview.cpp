@@ -23,8 +23,8 @@ void TablePreview::Start() {
     game->SetTableView(view);
     builder = std::make_unique<CommandBuilder>(game.get(), this, view);
     ConstantContainer ids = game->GetStackHolderId();
-    view->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(), ids.TABLEAU_STACK_HOLDER(),
-               game->GetStartingCards(), MakeDealContract());
+    view->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
+               ids.TABLEAU_STACK_HOLDER(), game->GetStartingCards(), MakeDealContract());
     if (World* w = World::Current())
         undoKey = w->Service<KeyRouter>().Bind('z', KeyMod::Ctrl, [this] { Undo(); });
 }
@@ -32,8 +32,9 @@ void TablePreview::Start() {
 void TablePreview::PlayMove(int id, int where) {
     SmoothMovementManager::instance->SetMovingSpeed(Speed::Move);
     CardItem* parent = view->helper()->getCardById(id)->Parent();
-    executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(), parent->isOppened(), true),
-                     true);
+    executor.Execute(
+        builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(), parent->isOppened(), true),
+        true);
 }
 
 void TablePreview::OnClickCard(int id, int) {

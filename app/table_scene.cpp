@@ -36,9 +36,9 @@ void SetSlotPicture(CardItem* root, const std::string& sprite) {
 
 void SetSpeeds(SmoothMovementManager& m) {
     // Smoothing times in seconds: about four of them bring a card to rest.
-    m.speedDeal = 0.09f;          // each dealt card lands in ~0.3 s, so the 28 read as dealt one by one
-    m.speedDeck = 0.07f;          // a draw flicks across
-    m.speedMove = 0.06f;          // a player's move is quick (~0.2 s)
+    m.speedDeal = 0.09f;  // each dealt card lands in ~0.3 s, so the 28 read as dealt one by one
+    m.speedDeck = 0.07f;  // a draw flicks across
+    m.speedMove = 0.06f;  // a player's move is quick (~0.2 s)
     m.speedUndo = 0.07f;
     m.speedHint = 0.15f;          // slow enough to see where the hint points
     m.speedAutoComplete = 0.05f;  // the run to the foundations
@@ -145,7 +145,9 @@ TableScene BuildTableScene() {
         GameObject* h = GameObject::Create(hand, anchors);
         const auto& a = std::string(hand) == "RightHand" ? s.layout->rightHand : s.layout->leftHand;
         for (size_t i = 0; i < a.size(); ++i)
-            GameObject::Create("Anchor " + std::to_string(i), h)->transform()->SetPosition({a[i].x, a[i].y, 0});
+            GameObject::Create("Anchor " + std::to_string(i), h)
+                ->transform()
+                ->SetPosition({a[i].x, a[i].y, 0});
     }
     s.layout->Apply();
     s.helper->ScaleCard(true);

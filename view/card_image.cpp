@@ -14,11 +14,16 @@ constexpr Color kBlack = Color::FromRGB(0x1a1a1a);
 
 std::string RankText(int rank) {
     switch (rank) {
-        case 0: return "A";
-        case 10: return "J";
-        case 11: return "Q";
-        case 12: return "K";
-        default: return std::to_string(rank + 1);
+        case 0:
+            return "A";
+        case 10:
+            return "J";
+        case 11:
+            return "Q";
+        case 12:
+            return "K";
+        default:
+            return std::to_string(rank + 1);
     }
 }
 

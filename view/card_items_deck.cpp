@@ -58,7 +58,8 @@ void CardItemsDeck::TurnDeck(bool forward) {
 
 void CardItemsDeck::updateDeckOffsets(bool anim) {
     if (!deckOpenedContainer) return;
-    const Vector2 fan = ViewScreen::IsPortrait() ? Vector2{kWasteFanPortrait, 0} : Vector2{0, kWasteFanLandscape};
+    const Vector2 fan =
+        ViewScreen::IsPortrait() ? Vector2{kWasteFanPortrait, 0} : Vector2{0, kWasteFanLandscape};
     std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
     for (size_t i = 0; i < waste.size(); ++i) {
         const size_t above = waste.size() - 1 - i;
@@ -103,7 +104,8 @@ void CardItemsDeck::OnPress() {
     if (!manager) return;
     if (deckHiddenContainer->Child()) {
         manager->OnClickDeck();
-        if (GameSettings::Instance().isCumulativeVegasSet && !deckHiddenContainer->Child()) SetDeckImage(false);
+        if (GameSettings::Instance().isCumulativeVegasSet && !deckHiddenContainer->Child())
+            SetDeckImage(false);
     } else {
         manager->OnTurnDeck();
     }

@@ -34,7 +34,7 @@ public:
     void OnPress();
     void OnPointerClick(PointerEventData&) override { OnPress(); }
 
-    std::string image;  // the placeholder's current picture
+    std::string image;             // the placeholder's current picture
     Image* placeholder = nullptr;  // the stock area's image, which takes the taps
     std::string sprire_refresh = "Sprites/stock_refresh";
     std::string sprire_lock = "Sprites/stock_lock";

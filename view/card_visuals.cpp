@@ -24,8 +24,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float inset =
     return go;
 }
 
-Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, float fontSize,
-            TextAnchor align) {
+Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+            float fontSize, TextAnchor align) {
     GameObject* go = CreateUIObject(name, parent);
     auto* rt = EnsureRectTransform(go);
     rt->SetAnchors(anchor, anchor);
@@ -52,7 +52,8 @@ CardItem* CardVisuals::CreateCard(GameObject* parent, const std::string& name) {
     cardImage->blankImage = faceImage;
     cardImage->rankText = Label("Rank", face, {0, 1}, {10, -4}, {70, 52}, 46, TextAnchor::UpperLeft);
     cardImage->suitText = Label("Suit", face, {0, 1}, {12, -52}, {50, 40}, 34, TextAnchor::UpperLeft);
-    cardImage->mainText = Label("SuitMain", face, {0.5f, 0.5f}, {0, -22}, {130, 120}, 92, TextAnchor::MiddleCenter);
+    cardImage->mainText =
+        Label("SuitMain", face, {0.5f, 0.5f}, {0, -22}, {130, 120}, 92, TextAnchor::MiddleCenter);
 
     GameObject* back = Stretched("Back", go);
     back->AddComponent<Image>()->SetColor(kBackColor);
@@ -108,7 +109,8 @@ void CardVisuals::ApplyBack(CardItem& card) {
     image->SetColor(painted ? card.backTint : kBackColor);
     if (GameObject* pattern = back->FindChild("Pattern")) {
         pattern->SetActive(!painted);
-        if (auto* inner = pattern->GetComponent<Image>()) inner->SetColor(tinted ? card.backTint : kBackInnerColor);
+        if (auto* inner = pattern->GetComponent<Image>())
+            inner->SetColor(tinted ? card.backTint : kBackInnerColor);
     }
 }
 

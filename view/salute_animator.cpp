@@ -12,7 +12,8 @@ void SaluteAnimator::Show(int suit) {
     suitParticle->sprite = SpriteRegistry::Has(texture) ? texture : "";
     const bool red = suit < 2;
     suitParticle->startColor = red ? Color::FromRGB(0xe23b3b) : Color::FromRGB(0x202020);
-    suitParticle->endColor = {suitParticle->startColor.r, suitParticle->startColor.g, suitParticle->startColor.b, 0};
+    suitParticle->endColor = {suitParticle->startColor.r, suitParticle->startColor.g,
+                              suitParticle->startColor.b, 0};
     gameObject()->SetActive(true);
     suitParticle->Play();
 }

@@ -30,7 +30,8 @@ void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {
 void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
                                          std::array<int, 4> foundation_stack_holder,
                                          std::array<int, 7> tableau_stack_holder,
-                                         const std::vector<Card>& startingCards, const DealContract& contract) {
+                                         const std::vector<Card>& startingCards,
+                                         const DealContract& contract) {
     (void)null_card;
     RemoveCards();
     isNewGame = true;
@@ -101,7 +102,8 @@ void SolitaireStageViewHelperClass::ResetView() {
     if (auto& hide = TableLinks::Get().hideSolutionLayout) hide();
 }
 
-void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback) {
+void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
+                                          std::function<void()> callback) {
     isNewGame = true;
     StopAllCoroutines();
     dealing = false;
@@ -172,7 +174,10 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
         tempItemList.erase(tempItemList.begin() + index);
         if (!card) continue;
         card->SetSpecialCard(n < goldCard ? eCardType::gold : eCardType::red);
-        if (n < goldCard) ++_curGoldCard; else ++_curRedCard;
+        if (n < goldCard)
+            ++_curGoldCard;
+        else
+            ++_curRedCard;
         specials.push_back({card->Id(), card->mCardType});
     }
     if (links.setSpecialCardData) {
@@ -233,8 +238,8 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
     SetActiveCards(false);
     // TODO(merge): the win dance starts here with the four foundation roots as its anchors.
     if (links.startDance)
-        links.startDance({mFoundationStacks[0], mFoundationStacks[1], mFoundationStacks[2], mFoundationStacks[3]},
-                         finish);
+        links.startDance(
+            {mFoundationStacks[0], mFoundationStacks[1], mFoundationStacks[2], mFoundationStacks[3]}, finish);
     else
         finish();
 }
@@ -256,7 +261,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
         any = true;
     }
     if (!any && originCard) originCard->UpdateCardBack();
-    if (auto& bars = TableLinks::Get().setBarsVisibility) bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
+    if (auto& bars = TableLinks::Get().setBarsVisibility)
+        bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
     if (smartOrientation) smartOrientation->Apply();
 }
 
@@ -301,5 +307,6 @@ void SolitaireStageViewHelperClass::ScaleCard(bool isPortrait) {
 void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
     for (CardItem* r : mTableuStacks)
         if (r)
-            if (auto* spacing = r->GetComponent<BetweenDistanceCard>()) spacing->CheckDistanceCard(resetLength);
+            if (auto* spacing = r->GetComponent<BetweenDistanceCard>())
+                spacing->CheckDistanceCard(resetLength);
 }

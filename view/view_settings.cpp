@@ -4,8 +4,8 @@
 #include "economy/player_data.h"
 #include "view/art/art_names.h"
 #include "view/card_item.h"
-#include "view/table_links.h"
 #include "view/card_visuals.h"
+#include "view/table_links.h"
 
 namespace {
 const PlayerData* Player() {
@@ -16,7 +16,8 @@ const PlayerData* Player() {
 std::string ViewSettings::CardBackSprite() {
     const PlayerData* p = Player();
     const int index = p ? p->mCardBackSet : ArtNames::kDefaultCardBack;
-    return ArtNames::CardBack(index >= 0 && index < ArtNames::kCardBacks ? index : ArtNames::kDefaultCardBack);
+    return ArtNames::CardBack(index >= 0 && index < ArtNames::kCardBacks ? index
+                                                                         : ArtNames::kDefaultCardBack);
 }
 
 int ViewSettings::CardFaceSkin() {
@@ -28,8 +29,9 @@ int ViewSettings::CardFaceSkin() {
 std::string ViewSettings::BackgroundSprite() {
     const PlayerData* p = Player();
     const int index = p ? p->mDeskBGSet : ArtNames::kDefaultBackground;
-    return ArtNames::Background(index >= 0 && index < ArtNames::kBackgrounds ? index : ArtNames::kDefaultBackground,
-                                ViewScreen::IsPortrait());
+    return ArtNames::Background(
+        index >= 0 && index < ArtNames::kBackgrounds ? index : ArtNames::kDefaultBackground,
+        ViewScreen::IsPortrait());
 }
 
 float& ViewSettings::CardScale() {

@@ -136,10 +136,13 @@ struct OffsetCase {
 
 TEST(FanOffsetTest, TwelveCardColumnKeepsBaseOffsetsOnSixteenByNineAndShrinksOnFourByThree) {
     const OffsetCase cases[] = {
-        {{1080, 1920}, 12, true, -40},  {{1080, 1920}, 12, false, -90},        // 16:9: limit 22
-        {{1536, 2048}, 12, true, -13.f * 40 / 24}, {{1536, 2048}, 12, false, -90},  // 4:3: limit 11
-        {{1536, 2048}, 10, true, -40},  {{1536, 2048}, 20, false, -13.f * 99 / 20},
-        {{1920, 1080}, 12, true, -9.f * 40 / 24},                             // landscape
+        {{1080, 1920}, 12, true, -40},
+        {{1080, 1920}, 12, false, -90},  // 16:9: limit 22
+        {{1536, 2048}, 12, true, -13.f * 40 / 24},
+        {{1536, 2048}, 12, false, -90},  // 4:3: limit 11
+        {{1536, 2048}, 10, true, -40},
+        {{1536, 2048}, 20, false, -13.f * 99 / 20},
+        {{1920, 1080}, 12, true, -9.f * 40 / 24},  // landscape
     };
     for (const OffsetCase& c : cases) {
         ViewScreen::Override(c.screen);

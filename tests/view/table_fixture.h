@@ -120,8 +120,8 @@ protected:
     // A player's move of `id` onto `where`, as the stage manager builds it.
     void PlayMove(int id, int where, bool anim = true) {
         CardItem* parent = Card(id)->Parent();
-        executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(), parent->isOppened(),
-                                                                        anim),
+        executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(),
+                                                                        parent->isOppened(), anim),
                          true);
     }
 

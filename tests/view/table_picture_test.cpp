@@ -52,7 +52,8 @@ TEST_F(TablePictureTest, AFreshDealLooksLikeASolitaireTable) {
         CardItem* top = Column(i)->TopItem();
         // The face-up top card: white near its lower edge; above it, the fanned backs (their blue
         // border: a special card tints only the inside).
-        EXPECT_TRUE(IsWhite(PixelAt(frame, top->transform()->position().xy() + Vector2{40, -80}))) << "column " << i;
+        EXPECT_TRUE(IsWhite(PixelAt(frame, top->transform()->position().xy() + Vector2{40, -80})))
+            << "column " << i;
         if (i > 0) {
             CardItem* first = Column(i)->Child();
             EXPECT_TRUE(IsBlueBack(PixelAt(frame, first->transform()->position().xy() + Vector2{-65, 80})))
@@ -69,7 +70,8 @@ TEST_F(TablePictureTest, AFreshDealLooksLikeASolitaireTable) {
         EXPECT_FALSE(IsWhite(inside));
     }
     // Between the top row and the columns there is only felt.
-    EXPECT_TRUE(IsFelt(PixelAt(frame, {540, (TableSceneLayout::kTopRowY + TableSceneLayout::kTableauY) / 2 + 6})));
+    EXPECT_TRUE(
+        IsFelt(PixelAt(frame, {540, (TableSceneLayout::kTopRowY + TableSceneLayout::kTableauY) / 2 + 6})));
 }
 
 }  // namespace

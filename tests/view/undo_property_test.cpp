@@ -28,13 +28,12 @@ protected:
         std::vector<std::pair<int, int>> moves;
         for (CardItem* c : movable)
             for (CardItem* t : targets)
-                if (t->RootItem() != c->RootItem() && game->CanAttach(c->Id(), t->Id())) moves.push_back({c->Id(), t->Id()});
+                if (t->RootItem() != c->RootItem() && game->CanAttach(c->Id(), t->Id()))
+                    moves.push_back({c->Id(), t->Id()});
         return moves;
     }
 
-    void ExpectSameCards(const std::string& when) {
-        ASSERT_EQ(ViewCards(), EngineCards()) << when;
-    }
+    void ExpectSameCards(const std::string& when) { ASSERT_EQ(ViewCards(), EngineCards()) << when; }
 };
 
 TEST_P(UndoPropertyTest, RandomPlayUndoneStepByStepComesBackToTheDeal) {
