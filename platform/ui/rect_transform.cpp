@@ -48,6 +48,21 @@ void RectTransform::SetSize(Vector2 size) {
     SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    bool far = edge == Edge::Right || edge == Edge::Top;
+    float anchor = far ? 1.f : 0.f;
+    if (horizontal) {
+        anchorMin_.x = anchorMax_.x = anchor;
+        sizeDelta_.x = size;
+        anchored_.x = far ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        anchorMin_.y = anchorMax_.y = anchor;
+        sizeDelta_.y = size;
+        anchored_.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+    }
+}
+
 Vector2 RectTransform::offsetMin() const {
     return anchored_ - Mul(sizeDelta_, pivot_);
 }

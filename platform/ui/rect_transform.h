@@ -33,6 +33,7 @@ struct Rect {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
 
     explicit RectTransform(GameObject* owner) : Transform(owner) {}
 
@@ -55,6 +56,9 @@ public:
     // Sets the size along one axis keeping the anchors (the size delta absorbs it).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetSize(Vector2 size);  // both axes
+    // Pins the rectangle to one edge of the parent at `inset` from it, `size` long across that
+    // edge's axis (the anchors of that axis both move to the edge).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;

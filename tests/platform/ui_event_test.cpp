@@ -233,6 +233,31 @@ TEST(EventSystemTest, GroupsAndRaycastersCanRefuseThePointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(EventSystemTest, ButtonTintShowsPressedAndDisabledStates) {
+    TestWorld world;
+    Canvas* canvas = CreateCanvas("Canvas");
+    GameObject* go = Box("Button", canvas->gameObject(), {540, 960}, {300, 300});
+    auto* button = go->AddComponent<Button>();
+    Image* image = go->GetComponent<Image>();
+    world.Step();
+    EXPECT_EQ(image->transitionTint(), button->colors.normalColor);
+    world.PressAt(Vector2{540, 960});
+    EXPECT_EQ(image->transitionTint(), button->colors.pressedColor);
+    EXPECT_TRUE(button->isPressed());
+    world.ReleaseAt(Vector2{540, 960});
+    EXPECT_EQ(image->transitionTint(), button->colors.normalColor);
+    button->SetInteractable(false);
+    EXPECT_EQ(image->transitionTint(), button->colors.disabledColor);
+    world.PressAt(Vector2{540, 960});
+    EXPECT_EQ(image->transitionTint(), button->colors.disabledColor);
+    world.ReleaseAt(Vector2{540, 960});
+    // A group that refuses interaction greys the button out too.
+    button->SetInteractable(true);
+    canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    world.Step();
+    EXPECT_EQ(image->transitionTint(), button->colors.disabledColor);
+}
+
 TEST(EventSystemTest, ExceptionInHandlerIsLoggedAndTheNextEventStillArrives) {
     struct Thrower : Component, IPointerClickHandler {
         int calls = 0;

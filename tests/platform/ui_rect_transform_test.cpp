@@ -124,6 +124,16 @@ TEST(RectTransformTest, PositionsSizesAndRotationRoundTrip) {
     EXPECT_NEAR(strip->rect().width, 500, 0.01);
     EXPECT_NEAR(strip->rect().height, 80, 0.01);
     EXPECT_NEAR(strip->sizeDelta().x, 500 - 1080, 0.01);
+
+    // Pinned to edges: 30 from the right, 40 from the top, whatever the pivot.
+    auto* pin = EnsureRectTransform(CreateUIObject("Pin", canvas->gameObject()));
+    pin->SetPivot({0.2f, 0.7f});
+    pin->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 30, 200);
+    pin->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 40, 100);
+    EXPECT_EQ(pin->WorldRect(), (Rect{1080 - 230, 1920 - 140, 200, 100}));
+    pin->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 50);
+    pin->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 20, 60);
+    EXPECT_EQ(pin->WorldRect(), (Rect{10, 20, 50, 60}));
 }
 
 TEST(RectTransformTest, CanvasWithoutScalerCountsInPixels) {
