@@ -17,10 +17,3 @@ private:
 std::unique_ptr<Renderer> MakeNullRenderer(int windowWidth, int windowHeight) {
     return std::make_unique<NullRenderer>(windowWidth, windowHeight);
 }
-
-// Stand-ins until the UI toolkit provides the object-tree walk and the screen size.
-#include "platform/ui/screen.h"
-__attribute__((weak)) void BuildDrawList(World&, DrawList& out) {
-    out.Clear();
-}
-__attribute__((weak)) void Screen::SetSize(int, int) {}

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/render/renderer.h"
 
@@ -12,6 +14,25 @@ bool WritePng(const SpriteImage& image, const std::string& path) {
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return rc == 0;
+}
+
+bool ReadPng(const std::string& path, SpriteImage& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(size_t(s->w) * size_t(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        std::copy(row, row + s->w, out.pixels.begin() + ptrdiff_t(size_t(y) * size_t(s->w)));
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

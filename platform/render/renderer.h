@@ -71,3 +71,5 @@ std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeigh
 
 // Writes straight-alpha pixels as a PNG file; false when the file cannot be written.
 bool WritePng(const SpriteImage& image, const std::string& path);
+// Reads a PNG (or any picture SDL_image knows) as straight-alpha pixels; false when it cannot.
+bool ReadPng(const std::string& path, SpriteImage& out);

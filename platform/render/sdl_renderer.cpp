@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <unordered_map>
+#include <map>
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -67,6 +67,7 @@ public:
     }
 
     bool OpenOffscreen(int w, int h) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // A software renderer on a surface needs no video system and no display.
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) {
@@ -255,11 +256,26 @@ private:
         DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
     }
 
-    const SpriteTexture* SpriteFor(const std::string& name) {
-        auto it = sprites_.find(name);
+    // The picture's pixel scale follows the size it is shown at, in half-octave steps around the
+    // view's scale: a card shown at its own size is painted pixel for pixel, a card blown up in
+    // an animation gets a larger picture instead of a blurred one.
+    int ScaleLevel(const DrawQuad& q) const {
+        Vector2 native;
+        if (!SpriteRegistry::NativeSize(q.name, native)) return 0;
+        Affine2 w = worldToWindow_ * q.matrix;
+        float sx = std::sqrt(w.a * w.a + w.b * w.b) * std::fabs(q.local.width * (q.u1 - q.u0)) / native.x;
+        float sy = std::sqrt(w.c * w.c + w.d * w.d) * std::fabs(q.local.height * (q.v1 - q.v0)) / native.y;
+        float e = std::max(sx, sy);
+        if (!(e > 0)) return 0;
+        return std::clamp(int(std::lround(2 * std::log2(e / spriteScale_))), -4, 4);
+    }
+
+    const SpriteTexture* SpriteFor(const std::string& name, int level) {
+        auto key = std::make_pair(name, level);
+        auto it = sprites_.find(key);
         if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
         SpriteTexture t;
-        if (auto img = SpriteRegistry::Get(name, spriteScale_)) {
+        if (auto img = SpriteRegistry::Get(name, spriteScale_ * std::exp2(float(level) / 2))) {
             t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width,
                                           img->height);
             if (t.texture) {
@@ -269,14 +285,14 @@ private:
                 t.height = img->height;
             }
         }
-        auto& slot = sprites_[name] = t;
+        auto& slot = sprites_[key] = t;
         return slot.texture ? &slot : nullptr;
     }
 
     void DrawSprite(const DrawQuad& q) {
         SDL_Color col = ToSdl(q.color);
         if (col.a == 0) return;
-        const SpriteTexture* t = q.name.empty() ? nullptr : SpriteFor(q.name);
+        const SpriteTexture* t = q.name.empty() ? nullptr : SpriteFor(q.name, ScaleLevel(q));
         if (!t) {
             // A missing picture shows as its colour, as an image without a sprite would.
             DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
@@ -314,7 +330,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlTextCache> text_;
-    std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::map<std::pair<std::string, int>, SpriteTexture> sprites_;  // (name, scale level)
     float spriteScale_ = 0;
     Affine2 worldToWindow_;
     SDL_Rect viewClip_{};

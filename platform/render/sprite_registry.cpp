@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/ui/image.h"
 
 namespace {
 struct Cached {
@@ -60,6 +61,9 @@ void SpriteRegistry::RegisterPainter(const std::string& key, Vector2 nativeSize,
 void SpriteRegistry::RegisterPainter(const std::string& key, SizeFn size, PaintFn paint) {
     if (key.empty() || !size || !paint) throw std::logic_error("bad sprite painter");
     auto& s = S();
+    // Images size themselves from the registry (SetNativeSize, preserveAspect).
+    if (!Image::SpriteSizeLookup())
+        Image::SpriteSizeLookup() = [](const std::string& name, Vector2& out) { return SpriteRegistry::NativeSize(name, out); };
     if (key.back() == '*')
         s.prefixes[key.substr(0, key.size() - 1)] = {std::move(size), std::move(paint)};
     else

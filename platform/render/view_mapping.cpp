@@ -1,23 +1,20 @@
 #include "platform/render/view_mapping.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-constexpr float kRefW = 1080.f, kRefH = 1920.f;
-}
+#include "platform/ui/screen.h"
 
 RenderView RenderView::LetterBox(int windowWidth, int windowHeight) {
+    // One rule for the bars, shared with the UI's screen maths.
+    Screen::ViewRect r = Screen::LetterBox(windowWidth, windowHeight);
     RenderView v;
-    // A minimised window reports zero; keep a one-pixel view so nothing divides by zero.
     v.windowWidth = std::max(1, windowWidth);
     v.windowHeight = std::max(1, windowHeight);
-    float s = std::min(float(v.windowWidth) / kRefW, float(v.windowHeight) / kRefH);
-    v.width = std::clamp(int(std::lround(kRefW * s)), 1, v.windowWidth);
-    v.height = std::clamp(int(std::lround(kRefH * s)), 1, v.windowHeight);
-    v.x = (v.windowWidth - v.width) / 2;
-    v.y = (v.windowHeight - v.height) / 2;
-    v.scale = std::min(float(v.width) / kRefW, float(v.height) / kRefH);
+    v.x = r.x;
+    v.y = r.y;
+    v.width = r.width;
+    v.height = r.height;
+    v.scale = std::min(float(v.width) / Screen::kReferenceWidth, float(v.height) / Screen::kReferenceHeight);
     return v;
 }
 

@@ -49,8 +49,8 @@ void AddCard(GameObject* cards, int i, const char* rank, const char* suit, bool 
     AddLabel(card, "Suit", suit, 96, ink, TextAnchor::MiddleCenter);
 }
 
-void AddButton(GameObject* parent, const std::string& name, Vector2 centre, Color color, const std::string& label,
-               DemoState* state, bool interactable) {
+void AddButton(GameObject* parent, const std::string& name, Vector2 centre, Color color,
+               const std::string& label, DemoState* state, bool interactable) {
     GameObject* go = Place(name, parent, centre, {420, 110});
     go->AddComponent<Image>()->SetColor(color);
     auto* b = go->AddComponent<Button>();

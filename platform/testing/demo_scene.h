@@ -22,7 +22,10 @@ constexpr Vector2 kCaptionCentre{540, 1800};
 }  // namespace demo
 
 // Follows the pointer while dragged; counts what happened to it.
-class DemoDraggable : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class DemoDraggable : public Component,
+                      public IBeginDragHandler,
+                      public IDragHandler,
+                      public IEndDragHandler,
                       public IPointerClickHandler {
 public:
     void OnBeginDrag(PointerEventData& e) override;

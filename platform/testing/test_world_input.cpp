@@ -23,7 +23,8 @@ void TestWorld::Push(const InputEvent& e) {
 }
 
 Vector2 TestWorld::WorldCenter(const GameObject* go) {
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt->TransformPoint(rt->rect().center());
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform()))
+        return rt->TransformPoint(rt->rect().center());
     return go->transform()->position().xy();
 }
 

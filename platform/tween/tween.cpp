@@ -66,6 +66,11 @@ void Tween::GotoSequence(int64_t time) {
 
 void Tween::Goto(int64_t time) {
     if (!active_ || time < 0) return;
+    if (targetGone()) {
+        // Its object was destroyed (a part of a sequence, say): stop without touching it.
+        Kill(false);
+        return;
+    }
     Start();
     int64_t total = totalTicks();
     position_ = total >= 0 ? std::min(time, total) : time;
@@ -166,9 +171,8 @@ void TweenHandle::Kill(bool complete) {
 // ---- TweenManager ----
 
 TweenManager::TweenManager(World& world) : world_(world) {
-    world_.AddHook(FramePhase::AfterRoutines, [this] {
-        Step(Time::State().deltaTicks, Time::State().unscaledDeltaTicks);
-    });
+    world_.AddHook(FramePhase::AfterRoutines,
+                   [this] { Step(Time::State().deltaTicks, Time::State().unscaledDeltaTicks); });
 }
 
 TweenManager& TweenManager::Current() {

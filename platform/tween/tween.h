@@ -33,8 +33,8 @@ public:
     bool unscaled = false;
     bool paused = false;
 
-    Fn startup;                          // takes the start values
-    std::function<void(float)> apply;    // eased progress, 0..1 (may overshoot)
+    Fn startup;                        // takes the start values
+    std::function<void(float)> apply;  // eased progress, 0..1 (may overshoot)
     Fn onStart, onUpdate, onComplete, onKill;
 
     // What Kill by target matches: the key (an object or component) and the object it lives on.

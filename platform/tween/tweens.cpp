@@ -18,8 +18,9 @@ float LerpF(float a, float b, float k) {
 template <class Start, class Apply>
 TweenHandle ObjectTween(Transform* t, float duration, Start start, Apply apply) {
     GameObject* go = t->gameObject();
-    return MakeTween(go, go, duration, [go, start] { start(go->transform()); },
-                     [go, apply](float k) { apply(go->transform(), k); });
+    return MakeTween(
+        go, go, duration, [go, start] { start(go->transform()); },
+        [go, apply](float k) { apply(go->transform(), k); });
 }
 
 RectTransform* AsRect(Transform* t) {
@@ -116,14 +117,18 @@ TweenHandle DOAnchorPosX(Transform* t, float to, float duration) {
     auto from = std::make_shared<float>();
     return ObjectTween(
         t, duration, [from](Transform* tr) { *from = AnchorPos(tr).x; },
-        [from, to](Transform* tr, float k) { SetAnchorPos(tr, {LerpF(*from, to, k), AnchorPos(tr).y}); });
+        [from, to](Transform* tr, float k) {
+            SetAnchorPos(tr, {LerpF(*from, to, k), AnchorPos(tr).y});
+        });
 }
 
 TweenHandle DOAnchorPosY(Transform* t, float to, float duration) {
     auto from = std::make_shared<float>();
     return ObjectTween(
         t, duration, [from](Transform* tr) { *from = AnchorPos(tr).y; },
-        [from, to](Transform* tr, float k) { SetAnchorPos(tr, {AnchorPos(tr).x, LerpF(*from, to, k)}); });
+        [from, to](Transform* tr, float k) {
+            SetAnchorPos(tr, {AnchorPos(tr).x, LerpF(*from, to, k)});
+        });
 }
 
 TweenHandle DOSizeDelta(Transform* t, Vector2 to, float duration) {
@@ -191,7 +196,8 @@ TweenHandle DOColor(Graphic* g, Color to, float duration) {
         g, g->gameObject(), duration, [ref, from] { *from = ref->color(); },
         [ref, from, to](float k) {
             Color a = *from;
-            ref->SetColor({LerpF(a.r, to.r, k), LerpF(a.g, to.g, k), LerpF(a.b, to.b, k), LerpF(a.a, to.a, k)});
+            ref->SetColor(
+                {LerpF(a.r, to.r, k), LerpF(a.g, to.g, k), LerpF(a.b, to.b, k), LerpF(a.a, to.a, k)});
         });
 }
 
@@ -203,7 +209,8 @@ TweenHandle DOFade(CanvasGroup* group, float toAlpha, float duration) {
         [ref, from, toAlpha](float k) { ref->alpha = LerpF(*from, toAlpha, k); });
 }
 
-TweenHandle DOValue(float from, float to, float duration, std::function<void(float)> set, const Object* target) {
+TweenHandle DOValue(float from, float to, float duration, std::function<void(float)> set,
+                    const Object* target) {
     return MakeTween(target, nullptr, duration, nullptr, [=](float k) {
         if (set) set(LerpF(from, to, k));
     });

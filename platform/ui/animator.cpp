@@ -4,9 +4,20 @@
 
 #include "platform/time.h"
 
-void Animator::AddState(State s) {
+Animator::State& Animator::AddState(State s) {
     if (Find(s.name)) throw std::logic_error("animator state added twice: " + s.name);
     states_.push_back(std::move(s));
+    return states_.back();
+}
+
+Animator::State& Animator::AddState(std::string name, float length,
+                                    std::function<void(Animator&, float t)> onUpdate, std::string next) {
+    State s;
+    s.name = std::move(name);
+    s.length = length;
+    s.onUpdate = std::move(onUpdate);
+    s.next = std::move(next);
+    return AddState(std::move(s));
 }
 
 void Animator::AddTransition(const std::string& from, const std::string& to, const std::string& param,
@@ -14,7 +25,8 @@ void Animator::AddTransition(const std::string& from, const std::string& to, con
     transitions_.push_back({from, to, param, value, false});
 }
 
-void Animator::AddTriggerTransition(const std::string& from, const std::string& to, const std::string& trigger) {
+void Animator::AddTriggerTransition(const std::string& from, const std::string& to,
+                                    const std::string& trigger) {
     transitions_.push_back({from, to, trigger, true, true});
 }
 

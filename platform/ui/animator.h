@@ -2,8 +2,8 @@
 // A small animator: named states defined in code, switched by bool and trigger parameters.
 //
 //   auto* ani = go->AddComponent<Animator>();
-//   ani->AddState({"Hidden"});
-//   ani->AddState({"Show", 0.3f, [](Animator& a, float t) { ... }, "Idle"});
+//   ani->AddState("Hidden");
+//   ani->AddState("Show", 0.3f, [](Animator& a, float t) { ... }, "Idle");
 //   ani->AddTransition("Hidden", "Show", "IsShow", true);   // when the bool turns true
 //   ani->AddTriggerTransition("", "Pop", "Pop");             // from any state, on the trigger
 //   ani->SetBool("IsShow", true);
@@ -30,7 +30,9 @@ public:
         std::function<void(Animator&)> onExit;
     };
 
-    void AddState(State s);
+    State& AddState(State s);
+    State& AddState(std::string name, float length = 0,
+                    std::function<void(Animator&, float t)> onUpdate = nullptr, std::string next = {});
     // From `from` ("" = any state) to `to` when the bool `param` equals `value`.
     void AddTransition(const std::string& from, const std::string& to, const std::string& param, bool value);
     void AddTriggerTransition(const std::string& from, const std::string& to, const std::string& trigger);

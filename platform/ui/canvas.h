@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
 
 class Canvas : public Component {
@@ -21,6 +22,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceCamera;
     float planeDistance = 100;
     bool pixelPerfect = false;
+    Ref<Camera> worldCamera;  // kept for the screens that set it; every camera sees the same world
 
     int sortingLayerIndex() const { return SortingLayerIndex(sortingLayerName); }
     bool isRootCanvas() const;

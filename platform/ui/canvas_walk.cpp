@@ -46,7 +46,8 @@ struct Walker {
         if (!go->activeSelf()) return;
         if (!isRoot)
             if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
-        Affine2 m = useWorldMatrix ? go->transform()->WorldMatrix() : parentMatrix * go->transform()->LocalMatrix();
+        Affine2 m =
+            useWorldMatrix ? go->transform()->WorldMatrix() : parentMatrix * go->transform()->LocalMatrix();
         if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
             alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
             blocks = blocks && g->blocksRaycasts;

@@ -11,8 +11,8 @@ class World;
 struct GraphicItem {
     const Graphic* graphic = nullptr;
     DrawState state;
-    bool visible = true;         // false for a mask's hidden graphic
-    bool raycastable = true;     // raycastTarget, group blocksRaycasts and the canvas raycaster
+    bool visible = true;      // false for a mask's hidden graphic
+    bool raycastable = true;  // raycastTarget, group blocksRaycasts and the canvas raycaster
 };
 
 struct CanvasFrame {

@@ -173,8 +173,7 @@ void EventSystem::Up(const InputEvent& e) {
         d.clickTime = now;
         Send<IPointerClickHandler>(world_, clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (d.dragging)
-        Send<IEndDragHandler>(world_, p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging) Send<IEndDragHandler>(world_, p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging = false;
     p.down = false;
     p.press = nullptr;
@@ -189,8 +188,7 @@ void EventSystem::CancelPointer(int pointerId) {
     PointerEventData& d = p.data;
     Refresh(d, p);
     d.eligibleForClick = false;
-    if (d.dragging)
-        Send<IEndDragHandler>(world_, p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging) Send<IEndDragHandler>(world_, p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging = false;
     p.down = false;
     p.press = p.drag = p.click = nullptr;

@@ -5,7 +5,9 @@
 // and bubbles up to the nearest object, itself or an ancestor, with an enabled component that
 // handles the event. Moving a pressed pointer further than the drag threshold (screen pixels)
 // begins a drag on the nearest drag handler; a press that became a drag is never a click. A
-// click needs the release over the same click handler that was pressed.
+// click needs the release over the same click handler that was pressed. Where no object up the
+// tree handles drags, a press cannot become a drag and stays a click candidate however far the
+// pointer wanders (a button inside a scroll view hands its drag to the scroll view).
 #include <map>
 #include <vector>
 

@@ -8,7 +8,7 @@
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical };
 
     const std::string& sprite() const { return sprite_; }
@@ -19,9 +19,13 @@ public:
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;      // Filled: the shown part, 0..1
-    bool fillOrigin = false;   // Filled: false fills from the left/bottom, true from the right/top
+    float fillAmount = 1;     // Filled: the shown part, 0..1
+    bool fillOrigin = false;  // Filled: false fills from the left/bottom, true from the right/top
     bool preserveAspect = false;
+    // Sliced: the sprite's borders in its pixels (left, bottom, right, top) keep their size while
+    // the middle stretches; sprite pixels per world unit.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    float pixelsPerUnit = 1;
     // The part of the picture shown, in 0..1 of its width and height, v down from the top (a
     // window into a strip of symbols).
     Rect uvRect{0, 0, 1, 1};
@@ -33,5 +37,6 @@ public:
 
 private:
     bool SpriteSize(Vector2& size) const;
+    void EmitSliced(DrawList& out, const DrawState& state, Rect r, Vector2 spriteSize) const;
     std::string sprite_;
 };

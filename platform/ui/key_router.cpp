@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ui/event_system.h"
+#include "platform/world.h"
+
+KeyRouter::KeyRouter(World& world) {
+    world.Service<EventSystem>();
+}
+
 int KeyRouter::Bind(int key, int mods, std::function<void()> action) {
     bindings_.push_back({nextId_, key, mods, std::move(action)});
     return nextId_++;

@@ -10,7 +10,8 @@ class World;
 class KeyRouter {
 public:
     KeyRouter() = default;
-    explicit KeyRouter(World&) {}
+    // Makes sure the world's event system runs, as it delivers the key presses.
+    explicit KeyRouter(World& world);
 
     int Bind(int key, int mods, std::function<void()> action);
     void Unbind(int id);

@@ -145,7 +145,7 @@ void GridLayoutGroup::Rebuild() {
     for (int i = 0; i < n; ++i) {
         int col = fillColumnsFirst ? i / rows : i % cols;
         int row = fillColumnsFirst ? i % rows : i / cols;
-        Place(kids[size_t(i)], x0 + float(col) * (cellSize.x + spacing.x), y0 + float(row) * (cellSize.y + spacing.y),
-              cellSize);
+        Place(kids[size_t(i)], x0 + float(col) * (cellSize.x + spacing.x),
+              y0 + float(row) * (cellSize.y + spacing.y), cellSize);
     }
 }

@@ -39,7 +39,7 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
-    bool childControlWidth = false;   // set the children's widths (to fill with force expand)
+    bool childControlWidth = false;  // set the children's widths (to fill with force expand)
     bool childControlHeight = false;
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;

@@ -17,7 +17,7 @@ float ParticleEmitter::Random(float a, float b) {
 
 void ParticleEmitter::Play() {
     playing_ = true;
-    playTime_ = 0;
+    playTicks_ = 0;
     emitDebt_ = 0;
     EmitParticles(burst);
 }
@@ -44,8 +44,9 @@ void ParticleEmitter::Update() {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!playing_) return;
-    playTime_ += dt;
-    if (!loop && playTime_ >= duration) {
+    // Counted in clock ticks so a play of 0.2 s ends on its tenth 0.02 s frame exactly.
+    playTicks_ += unscaledTime ? Time::State().unscaledDeltaTicks : Time::State().deltaTicks;
+    if (!loop && playTicks_ >= SecondsToTicks(duration)) {
         playing_ = false;
         return;
     }
@@ -59,8 +60,9 @@ void ParticleEmitter::Emit(DrawList& out, const DrawState& state) const {
     for (auto& p : particles_) {
         float t = std::clamp(p.age / p.life, 0.f, 1.f);
         float size = startSize + (endSize - startSize) * t;
-        Color c{startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-                startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+        Color c{
+            startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
+            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
         DrawQuad& q = AddQuad(out, state);
         q.color = q.color * c;
         q.kind = sprite.empty() ? DrawQuad::Kind::Solid : DrawQuad::Kind::Sprite;

@@ -13,15 +13,15 @@ class ParticleEmitter : public Graphic {
 public:
     ParticleEmitter() { raycastTarget = false; }
 
-    std::string sprite;           // empty: solid squares of the colour
-    float duration = 1;           // seconds of emission per play
+    std::string sprite;  // empty: solid squares of the colour
+    float duration = 1;  // seconds of emission per play
     bool loop = false;
-    float rate = 30;              // particles per second while emitting
-    int burst = 0;                // particles emitted at once when playing starts
-    float lifetime = 1;           // seconds
-    float speedMin = 200, speedMax = 500;     // world units per second
-    float angle = 90, spread = 360;           // direction in degrees and the cone around it
-    float gravity = -600;                     // world units per second squared (y)
+    float rate = 30;                       // particles per second while emitting
+    int burst = 0;                         // particles emitted at once when playing starts
+    float lifetime = 1;                    // seconds
+    float speedMin = 200, speedMax = 500;  // world units per second
+    float angle = 90, spread = 360;        // direction in degrees and the cone around it
+    float gravity = -600;                  // world units per second squared (y)
     float startSize = 40, endSize = 10;
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
@@ -52,6 +52,6 @@ private:
     std::vector<Particle> particles_;
     std::mt19937 rng_{12345};
     bool playing_ = false;
-    float playTime_ = 0;
+    int64_t playTicks_ = 0;
     float emitDebt_ = 0;
 };

@@ -149,9 +149,12 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnScroll(PointerEventData& e) {
     Vector2 d = e.scrollDelta * scrollSensitivity;
     // The wheel moves the content up to show what lies below.
-    if (vertical && !horizontal) d = {0, -d.y};
-    else if (horizontal && !vertical) d = {d.y != 0 ? d.y : d.x, 0};
-    else d = {d.x, -d.y};
+    if (vertical && !horizontal)
+        d = {0, -d.y};
+    else if (horizontal && !vertical)
+        d = {d.y != 0 ? d.y : d.x, 0};
+    else
+        d = {d.x, -d.y};
     MoveContent(d);
     if (pageCount > 1) {
         float pos = PagingHorizontal() ? normalizedPosition().x : normalizedPosition().y;

@@ -7,7 +7,10 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_event.h"
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IScrollHandler {
 public:
     RectRef content;

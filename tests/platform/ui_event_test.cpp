@@ -182,11 +182,8 @@ TEST(EventSystemTest, TopLayerCanvasIsAboveDefaultWhateverTheOrder) {
         const char* winner;
     };
     const Case cases[] = {
-        {"Top", 0, "Default", 500, "A"},
-        {"Default", 500, "Top", 0, "B"},
-        {"Default", 2, "Default", 1, "A"},
-        {"Default", 1, "Default", 2, "B"},
-        {"Top", 201, "Top", 200, "A"},
+        {"Top", 0, "Default", 500, "A"},   {"Default", 500, "Top", 0, "B"}, {"Default", 2, "Default", 1, "A"},
+        {"Default", 1, "Default", 2, "B"}, {"Top", 201, "Top", 200, "A"},
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -255,7 +252,6 @@ TEST(EventSystemTest, ExceptionInHandlerIsLoggedAndTheNextEventStillArrives) {
 
 TEST(KeyRouterTest, NewestBindingOfExactKeyAndModifiersRuns) {
     TestWorld world;
-    CreateCanvas("Canvas");  // the event system comes with the first canvas
     auto& keys = world.world().Service<KeyRouter>();
     std::vector<std::string> got;
     keys.Bind('z', KeyMod::Ctrl, [&] { got.push_back("undo"); });

@@ -37,8 +37,8 @@ TEST(ScreenTest, LetterBoxKeepsTheReferenceAspectCentred) {
 // with margins and a bottom-centre bar stretched across the width.
 TEST(RectTransformTest, AnchorsAndOffsetsToWorldCornersUnderTheScaler) {
     struct Case {
-        int w, h;         // game view in pixels
-        float worldW;     // the view's world width; the world height is always 1920
+        int w, h;      // game view in pixels
+        float worldW;  // the view's world width; the world height is always 1920
         float pixelsPerUnit;
     };
     const Case cases[] = {

@@ -69,7 +69,7 @@ TEST_F(ScrollViewTest, DragScrollsAndClampsAtBothEnds) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 300.f / 1200.f, 1e-4);
     world.Step(10);
     EXPECT_NEAR(ContentTop(), viewTop + 300, 0.01);  // no inertia: stays
-    EXPECT_TRUE(clicked.empty());                   // the press on a row became a drag
+    EXPECT_TRUE(clicked.empty());                    // the press on a row became a drag
 
     world.Drag(Vector2{540, 700}, Vector2{540, 1800}, 6);  // far past the end
     EXPECT_NEAR(scroll->content->WorldRect().yMin(), viewBottom, 0.01);
@@ -136,12 +136,10 @@ TEST(ScrollPagingTest, ReleaseSettlesOnAPage) {
         int page;
     };
     const Case cases[] = {
-        {-60, 0},    // too short: back to the first page
-        {-150, 1},   // a quarter of the view: the next page
-        {-500, 2},
-        {-500, 2},   // the last page stays
-        {250, 1},
-        {130, 0},    // less than half a page but past the switch fraction (120)
+        {-60, 0},              // too short: back to the first page
+        {-150, 1},             // a quarter of the view: the next page
+        {-500, 2}, {-500, 2},  // the last page stays
+        {250, 1},  {130, 0},   // less than half a page but past the switch fraction (120)
     };
     for (const Case& c : cases) {
         world.Drag(Vector2{540, 960}, Vector2{540 + c.drag, 960}, 4);

@@ -14,10 +14,11 @@
 namespace {
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {
-    const Ease all[] = {Ease::Linear,    Ease::InQuad,    Ease::OutQuad,    Ease::InOutQuad,  Ease::InCubic,
-                        Ease::OutCubic,  Ease::InOutCubic, Ease::InSine,    Ease::OutSine,    Ease::InOutSine,
-                        Ease::InBack,    Ease::OutBack,   Ease::InOutBack,  Ease::InElastic,  Ease::OutElastic,
-                        Ease::InOutElastic, Ease::OutBounce};
+    const Ease all[] = {Ease::Linear,    Ease::InQuad,    Ease::OutQuad,    Ease::InOutQuad,
+                        Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic, Ease::InSine,
+                        Ease::OutSine,   Ease::InOutSine, Ease::InBack,     Ease::OutBack,
+                        Ease::InOutBack, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+                        Ease::OutBounce};
     for (Ease e : all) {
         SCOPED_TRACE(int(e));
         EXPECT_FLOAT_EQ(EaseValue(e, 0), 0);
@@ -58,14 +59,26 @@ TEST_F(TweenTest, EachKindReachesItsEndValueAndCompletesOnce) {
         std::function<bool()> atEnd;
     };
     const std::vector<Case> cases = {
-        {"move", [&] { return DOMove(rt, {300, 400, 0}, 0.5f); },
-         [&] { return rt->position() == Vector3{300, 400, 0}; }},
-        {"local move", [&] { return DOLocalMove(rt, {-20, 30, 0}, 0.5f).SetEase(Ease::OutBack); },
-         [&] { return rt->localPosition() == Vector3{-20, 30, 0}; }},
+        {"move",
+         [&] {
+             return DOMove(rt, {300, 400, 0}, 0.5f);
+         },
+         [&] {
+             return rt->position() == Vector3{300, 400, 0};
+         }},
+        {"local move",
+         [&] {
+             return DOLocalMove(rt, {-20, 30, 0}, 0.5f).SetEase(Ease::OutBack);
+         },
+         [&] {
+             return rt->localPosition() == Vector3{-20, 30, 0};
+         }},
         {"anchored y", [&] { return DOAnchorPosY(rt, -500, 1.0f).SetEase(Ease::Linear); },
          [&] { return rt->anchoredPosition().y == -500; }},
         {"scale", [&] { return DOScale(rt, 1.5f, 0.3f).SetEase(Ease::OutElastic); },
-         [&] { return rt->localScale() == Vector3{1.5f, 1.5f, 1.5f}; }},
+         [&] {
+             return rt->localScale() == Vector3{1.5f, 1.5f, 1.5f};
+         }},
         {"fade", [&] { return DOFade(image, 0.f, 0.2f); }, [&] { return image->color().a == 0; }},
         {"colour", [&] { return DOColor(image, Color(1, 0, 0, 1), 0.2f); },
          [&] { return image->color() == Color(1, 0, 0, 1); }},
@@ -187,6 +200,20 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweensSilently) {
     EXPECT_EQ(world.world().Service<TweenManager>().Count(), 0);
 }
 
+TEST_F(TweenTest, SequenceSkipsPartsWhoseObjectWasDestroyed) {
+    GameObject* other = CreateUIObject("Other", canvas->gameObject());
+    int completed = 0;
+    Sequence seq;
+    seq.Append(DOScale(box->transform(), 2.f, 0.1f))
+        .Append(DOScale(other->transform(), 3.f, 0.1f))
+        .AppendCallback([&] { completed++; });
+    world.Step(2);
+    Object::Destroy(other);
+    world.Step(20);
+    EXPECT_FLOAT_EQ(box->transform()->localScale().x, 2);
+    EXPECT_EQ(completed, 1);  // the rest of the timeline still plays
+}
+
 TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject) {
     auto* rt = EnsureRectTransform(box);
     rt->SetAnchoredPosition({0, 0});
@@ -205,7 +232,9 @@ TEST_F(TweenTest, LoopsAndYoyo) {
     auto* rt = EnsureRectTransform(box);
     rt->SetAnchoredPosition({0, 0});
     int completed = 0;
-    DOAnchorPosX(rt, 100, 0.2f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] { completed++; });
+    DOAnchorPosX(rt, 100, 0.2f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+        completed++;
+    });
     world.Step(10);
     EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 100);
     world.Step(5);
