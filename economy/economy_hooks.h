@@ -48,6 +48,6 @@ public:
 
     // The current time stamp of the clock slot, or of the device clock.
     int64_t Now() const;
-    // The clock slot's answer, or: the local day of the year of `timeStamp` differs from today's.
+    // The clock slot's answer, or: `timeStamp` lies on another local calendar date than now.
     bool IsNewDay(int64_t timeStamp) const;
 };
