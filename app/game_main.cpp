@@ -22,6 +22,7 @@ void RegisterGameScenes() {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
     });
+    RegisterTablePreviewScene();
 }
 
 int RunSolitaire(const GameLaunch& launch) {

@@ -2,8 +2,15 @@
 
 #include <string>
 
+#include "engine/data.h"
+#include "engine/logic.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "table/command_list_updater.h"
+#include "view/art/art_names.h"
 #include "view/between_distance_card.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
@@ -13,15 +20,25 @@
 #include "view/stage_view_helper.h"
 
 namespace {
+constexpr Color kFeltColor = Color::FromRGB(0x1d6b3c);  // the default table: green felt
+
 float ColumnX(int i) {
     return TableSceneLayout::kFirstColumnX + TableSceneLayout::kColumnPitch * float(i);
 }
 
+// A painted place picture when the art has it; the plain translucent place otherwise.
+void SetSlotPicture(CardItem* root, const std::string& sprite) {
+    if (!SpriteRegistry::Has(sprite)) return;
+    auto* image = root->GetComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(Color::White());
+}
+
 void SetSpeeds(SmoothMovementManager& m) {
     // Smoothing times in seconds: about four of them bring a card to rest.
-    m.speedDeal = 0.09f;          // each dealt card lands in ~0.3 s, so the 28 read as dealt one by one
-    m.speedDeck = 0.07f;          // a draw flicks across
-    m.speedMove = 0.06f;          // a player's move is quick (~0.2 s)
+    m.speedDeal = 0.09f;  // each dealt card lands in ~0.3 s, so the 28 read as dealt one by one
+    m.speedDeck = 0.07f;  // a draw flicks across
+    m.speedMove = 0.06f;  // a player's move is quick (~0.2 s)
     m.speedUndo = 0.07f;
     m.speedHint = 0.15f;          // slow enough to see where the hint points
     m.speedAutoComplete = 0.05f;  // the run to the foundations
@@ -53,22 +70,31 @@ TableLayout::Anchors TableSceneLayout::LeftHand() {
 
 TableScene BuildTableScene() {
     TableScene s;
-    s.root = GameObject::Create("Canvas Cards");
-    GameObject* bg = GameObject::Create("Background", s.root);
-    bg->transform()->SetPosition({540, 960, 0});
+    s.root = CreateCanvas("Canvas Cards")->gameObject();
+    GameObject* bg = CreateUIObject("Background", s.root);
+    EnsureRectTransform(bg)->Stretch();
+    bg->AddComponent<Image>()->SetColor(kFeltColor);
+    bg->GetComponent<Image>()->raycastTarget = false;
 
     s.movement = GameObject::Create("SmoothMovementManager", s.root)->AddComponent<SmoothMovementManager>();
     SetSpeeds(*s.movement);
     s.listUpdater = GameObject::Create("CommandListUpdater", s.root)->AddComponent<CommandListUpdater>();
 
-    GameObject* stacks = GameObject::Create("Stacks", s.root);
-    // The stock area: new cards are made under it and laid on the stock at once.
-    GameObject* deckObject = GameObject::Create("Deck", stacks);
+    GameObject* stacks = CreateUIObject("Stacks", s.root);
+    // The stock area: it takes the taps on the stock; new cards are made under it and laid on the
+    // stock at once.
+    GameObject* deckObject = CreateUIObject("Deck", stacks);
+    EnsureRectTransform(deckObject)->SetSizeDelta(CardItem::kCardSize);
     s.deck = deckObject->AddComponent<CardItemsDeck>();
+    s.deck->placeholder = deckObject->AddComponent<Image>();
+    s.deck->placeholder->SetColor({1, 1, 1, 0.08f});
+    s.deck->SetDeckImage(true);
     s.deck->deckHiddenContainer = CardVisuals::CreateRoot(stacks, "Stock");
     s.deck->deckHiddenContainer->mIsDeck = true;
     s.deck->deckOpenedContainer = CardVisuals::CreateRoot(stacks, "Waste");
     s.deck->deckOpenedContainer->mIsDeck = true;
+    // The waste has no place of its own drawn: it shows only its cards.
+    s.deck->deckOpenedContainer->GetComponent<Image>()->SetColor(Color::Clear());
 
     GameObject* helperObject = GameObject::Create("Stage Vew Helper", s.root);
     s.helper = helperObject->AddComponent<SolitaireStageViewHelperClass>();
@@ -81,12 +107,17 @@ TableScene BuildTableScene() {
     for (int i = 0; i < 4; ++i) {
         CardItem* root = CardVisuals::CreateRoot(stacks, "Foundation " + std::to_string(i));
         root->mIsFoundation = true;
+        // The empty place shows the suit that this foundation takes.
+        for (int suit = 0; suit < 4; ++suit)
+            if (Logic::ThronForSuit(suit) == Data::THRON_PIVOTS[size_t(i)])
+                SetSlotPicture(root, std::string("Cards/slot_foundation_") + ArtNames::SuitLetter(suit));
         root->debugZoneIndex = i;
         s.helper->mFoundationStacks[size_t(i)] = root;
     }
     for (int i = 0; i < 7; ++i) {
         CardItem* root = CardVisuals::CreateRoot(stacks, "Tableau " + std::to_string(i));
         root->isTableu = true;
+        SetSlotPicture(root, "Cards/slot");
         root->debugZoneIndex = i;
         root->offsetForAllChilds = {0, SolitaireStageViewHelperClass::rangeBetweenCloseCard};
         root->offsetForAllChildsOpened = {0, SolitaireStageViewHelperClass::rangeBetweenOpenCard};
@@ -107,13 +138,16 @@ TableScene BuildTableScene() {
     s.layout->rightHand = TableSceneLayout::RightHand();
     s.layout->leftHand = TableSceneLayout::LeftHand();
     s.layout->helper = s.helper;
+    s.layout->deckArea = deckObject;
     s.helper->smartOrientation = s.layout;
     GameObject* anchors = GameObject::Create("Anchors", s.root);
     for (const char* hand : {"RightHand", "LeftHand"}) {
         GameObject* h = GameObject::Create(hand, anchors);
         const auto& a = std::string(hand) == "RightHand" ? s.layout->rightHand : s.layout->leftHand;
         for (size_t i = 0; i < a.size(); ++i)
-            GameObject::Create("Anchor " + std::to_string(i), h)->transform()->SetPosition({a[i].x, a[i].y, 0});
+            GameObject::Create("Anchor " + std::to_string(i), h)
+                ->transform()
+                ->SetPosition({a[i].x, a[i].y, 0});
     }
     s.layout->Apply();
     s.helper->ScaleCard(true);

@@ -12,11 +12,13 @@ std::shared_ptr<ICommand> Pair(std::shared_ptr<ICommand> a, std::shared_ptr<ICom
 }  // namespace
 
 std::shared_ptr<ICommand> CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
-                                                                                int id_view_parent, bool isOpen,
-                                                                                bool anim) {
+                                                                                int id_view_parent,
+                                                                                bool isOpen, bool anim) {
     const int enginParent = solitaire->GetParentID(id_who);
-    std::shared_ptr<ICommand> engine = std::make_shared<MoveCardSolitCommand>(manager, id_who, id_where, enginParent);
-    std::shared_ptr<ICommand> view = std::make_shared<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim);
+    std::shared_ptr<ICommand> engine =
+        std::make_shared<MoveCardSolitCommand>(manager, id_who, id_where, enginParent);
+    std::shared_ptr<ICommand> view =
+        std::make_shared<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim);
     const int uncovered = solitaire->ShouldOpenDownCard(id_who);
     if (uncovered != NULL_CARD) {
         engine = Pair(engine, std::make_shared<TurnCardSolitCommand>(manager, uncovered, solitaire));
@@ -31,23 +33,27 @@ std::shared_ptr<ICommand> CommandBuilder::CreateMoveCardAndTryOpenParentCommand(
 }
 
 std::shared_ptr<ICommand> CommandBuilder::CreateShiftDeckCommand() {
-    return Pair(std::make_shared<ShiftDeckSolitCommand>(manager), std::make_shared<ShiftDeckCommand>(viewer, true));
+    return Pair(std::make_shared<ShiftDeckSolitCommand>(manager),
+                std::make_shared<ShiftDeckCommand>(viewer, true));
 }
 
 std::shared_ptr<ICommand> CommandBuilder::CreateShiftDeckCommand(int times) {
     if (times == 2) return Pair(CreateShiftDeckCommand(), CreateShiftDeckCommand());
-    if (times == 3) return Pair(CreateShiftDeckCommand(), Pair(CreateShiftDeckCommand(), CreateShiftDeckCommand()));
+    if (times == 3)
+        return Pair(CreateShiftDeckCommand(), Pair(CreateShiftDeckCommand(), CreateShiftDeckCommand()));
     return CreateShiftDeckCommand();
 }
 
 std::shared_ptr<ICommand> CommandBuilder::CreateTurnDeckCommand() {
-    return Pair(std::make_shared<TurnDeckSolitCommand>(manager), std::make_shared<TurnDeckCommand>(viewer, true));
+    return Pair(std::make_shared<TurnDeckSolitCommand>(manager),
+                std::make_shared<TurnDeckCommand>(viewer, true));
 }
 
-std::shared_ptr<ICommand> CommandBuilder::CreateUnitarMoveCommand(int id_who, int id_where, int id_view_parent,
-                                                                  bool anim) {
-    return Pair(std::make_shared<MoveCardSolitCommand>(manager, id_who, id_where, solitaire->GetParentID(id_who)),
-                std::make_shared<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim));
+std::shared_ptr<ICommand> CommandBuilder::CreateUnitarMoveCommand(int id_who, int id_where,
+                                                                  int id_view_parent, bool anim) {
+    return Pair(
+        std::make_shared<MoveCardSolitCommand>(manager, id_who, id_where, solitaire->GetParentID(id_who)),
+        std::make_shared<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim));
 }
 
 std::shared_ptr<ICommand> CommandBuilder::CreateUnitarTurnCardCommand(int id_who) {

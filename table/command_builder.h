@@ -21,13 +21,15 @@ public:
         : solitaire(solitaire), manager(manager), viewer(viewer) {}
 
     // `id_view_parent` is what the card lies on in the view now, `isOpen` that object's face.
-    std::shared_ptr<ICommand> CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where, int id_view_parent,
-                                                                    bool isOpen, bool anim);
+    std::shared_ptr<ICommand> CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
+                                                                    int id_view_parent, bool isOpen,
+                                                                    bool anim);
     std::shared_ptr<ICommand> CreateShiftDeckCommand();
     // 2 and 3 draw that many cards; any other count draws one.
     std::shared_ptr<ICommand> CreateShiftDeckCommand(int times);
     std::shared_ptr<ICommand> CreateTurnDeckCommand();
-    std::shared_ptr<ICommand> CreateUnitarMoveCommand(int id_who, int id_where, int id_view_parent, bool anim);
+    std::shared_ptr<ICommand> CreateUnitarMoveCommand(int id_who, int id_where, int id_view_parent,
+                                                      bool anim);
     std::shared_ptr<ICommand> CreateUnitarTurnCardCommand(int id_who);
     // The whole solution at once; the view parents are read from the table as it is now.
     std::vector<std::shared_ptr<ICommand>> ConvertContractCommandToICommand(

@@ -57,7 +57,8 @@ public:
 // The hint: the card flies towards its target and back. Nothing to undo.
 class MoveHintCommand : public ViewCommand {
 public:
-    MoveHintCommand(IViewBaseCommands* viewer, int id, int dest_id) : ViewCommand(viewer), id(id), dest_id(dest_id) {}
+    MoveHintCommand(IViewBaseCommands* viewer, int id, int dest_id)
+        : ViewCommand(viewer), id(id), dest_id(dest_id) {}
     void execute() override;
     void unexecute() override {}
     int id, dest_id;

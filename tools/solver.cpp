@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tools/solver_board.h"
+#include "tools/solver_shorten.h"
 
 namespace deals {
 
@@ -230,9 +231,13 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // a full one, whose running dry is a proof. The quick search gets at most half the states,
     // so that a small budget still leaves room for the full search and its proofs.
     uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
-    Phase phases[2] = {
+    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
+    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    Phase phases[4] = {
+        {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
         {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first},
+        {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
+        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first - zero - second},
     };
     for (Phase& phase : phases) {
         phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
@@ -247,8 +252,9 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     };
     SolveResult result;
     int found = -1;  // the phase that found a solution
+    std::vector<Move> best;
     uint64_t findStates = 0;
-    for (int p = 0; p < 2 && found < 0; ++p) {
+    for (int p = 0; p < 4 && found < 0; ++p) {
         const Phase& phase = phases[p];
         if (phase.maxStates == 0) continue;
         Search search(t, phase, limits, deadline);
@@ -259,7 +265,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         if (goal >= 0) {
             found = p;
             findStates = expanded;
-            result.records = replay(t, pathOf(search, goal));
+            best = pathOf(search, goal);
             break;
         }
         if (exhausted && phase.gen.complete && phase.gen.maxRecycles >= 3) {
@@ -276,24 +282,26 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
 
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
-    const int recycles = recyclesUsed(result.records);
-    if (recycles <= 2) return result;
+    const int recycles = recyclesUsed(replay(t, best));
     uint64_t improve = std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)),
                                           findStates * uint64_t(envInt("SD_I_MUL", 2)));
     improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
-    if (improve > 0) {
+    if (recycles > 2 && improve > 0) {
         Phase phase{envInt("SD_I_G", 1), envInt("SD_I_H", 2), envInt("SD_I_D", 1), {true, 2}, improve};
         Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
         long goal = search.run(expanded, exhausted, outOfTime);
         result.states += expanded;
-        if (goal >= 0) {
-            std::vector<Record> better = replay(t, pathOf(search, goal));
-            result.records = std::move(better);
-        }
+        if (goal >= 0) best = pathOf(search, goal);
     }
+    ShortenOptions shorten;
+    shorten.depth = envInt("SD_S_DEPTH", 2);
+    shorten.passes = envInt("SD_S_PASSES", 3);
+    shorten.maxBoards = uint64_t(envInt("SD_S_BOARDS", 200000));
+    if (limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
+    result.records = replay(t, best);
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/object.h"
 
 class CardItem;
+class Image;
+class Text;
 
 class CardImage : public Component {
 public:
@@ -23,7 +25,15 @@ public:
     Color jqkTint = Color::White();
     bool showsPicture = false;  // jack, queen or king picture instead of the large suit
     CardItem* prevCardItem = nullptr;
+
+    // The parts drawn.
+    Image* blankImage = nullptr;
+    Text* rankText = nullptr;
+    Text* suitText = nullptr;
+    Text* mainText = nullptr;
 };
 
 // Rank texts: "A", "2".."10", "J", "Q", "K" for zero-based ranks.
 std::string RankText(int rank);
+// The suit's glyph (DejaVu has them): Diamonds, Hearts, Clubs, Spades.
+const char* SuitGlyph(int suit);

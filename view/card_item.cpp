@@ -5,6 +5,7 @@
 #include "view/card_move.h"
 #include "view/card_shaker_anim.h"
 #include "view/card_touch_handler.h"
+#include "view/card_visuals.h"
 #include "view/salute_animator.h"
 #include "view/table_links.h"
 #include "view/view_settings.h"
@@ -111,6 +112,11 @@ void CardItem::Rest() {
 void CardItem::UpdateCardBack() {
     backSprite = ViewSettings::CardBackSprite();
     ViewSettings::ApplyBack(*this);
+}
+
+void CardItem::SetAllowClick(bool allow) {
+    mAllowClick = allow;
+    CardVisuals::SetInput(*this, allow);
 }
 
 CardItem* CardItem::RootItem() {

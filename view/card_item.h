@@ -20,7 +20,7 @@ public:
     static constexpr Color mCashCardColor{0.592f, 0.972f, 0.592f, 1};
     static constexpr Color mGoldCardColor{1, 1, 0, 1};
     // Card size in world units at scale 1 (the layout rectangle of every card and root).
-    static constexpr Vector2 kCardSize{140, 196};
+    static constexpr Vector2 kCardSize{140, 200};
 
     void Awake() override;
     void Update() override;
@@ -49,7 +49,7 @@ public:
     void Rest();
     void UpdateCardBack();
     bool allowClick() const { return mAllowClick; }
-    void SetAllowClick(bool allow) { mAllowClick = allow; }
+    void SetAllowClick(bool allow);
 
     // --- hierarchy ---
     CardItem* Parent() const { return parent; }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/card.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/ui/image.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
 #include "view/card_item.h"
@@ -56,7 +58,8 @@ void CardItemsDeck::TurnDeck(bool forward) {
 
 void CardItemsDeck::updateDeckOffsets(bool anim) {
     if (!deckOpenedContainer) return;
-    const Vector2 fan = ViewScreen::IsPortrait() ? Vector2{kWasteFanPortrait, 0} : Vector2{0, kWasteFanLandscape};
+    const Vector2 fan =
+        ViewScreen::IsPortrait() ? Vector2{kWasteFanPortrait, 0} : Vector2{0, kWasteFanLandscape};
     std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
     for (size_t i = 0; i < waste.size(); ++i) {
         const size_t above = waste.size() - 1 - i;
@@ -80,6 +83,9 @@ void CardItemsDeck::updateDeckOffsets(bool anim) {
 }
 
 void CardItemsDeck::enableOnlyLast() {
+    // Stock cards take no input: a tap anywhere on the stock reaches the stock area below them.
+    if (deckHiddenContainer)
+        for (CardItem* c : deckHiddenContainer->getChildCardsList()) c->SetAllowClick(false);
     if (!deckOpenedContainer) return;
     CardItem* top = deckOpenedContainer->TopItem();
     for (CardItem* c : deckOpenedContainer->getChildCardsList()) c->SetAllowClick(c == top);
@@ -87,6 +93,10 @@ void CardItemsDeck::enableOnlyLast() {
 
 void CardItemsDeck::SetDeckImage(bool b) {
     image = b ? sprire_refresh : sprire_lock;
+    if (!placeholder) return;
+    const bool painted = SpriteRegistry::Has(image);
+    placeholder->SetSprite(painted ? image : "");
+    placeholder->SetColor(painted ? Color::White() : Color{1, 1, 1, 0.08f});
 }
 
 void CardItemsDeck::OnPress() {
@@ -94,7 +104,8 @@ void CardItemsDeck::OnPress() {
     if (!manager) return;
     if (deckHiddenContainer->Child()) {
         manager->OnClickDeck();
-        if (GameSettings::Instance().isCumulativeVegasSet && !deckHiddenContainer->Child()) SetDeckImage(false);
+        if (GameSettings::Instance().isCumulativeVegasSet && !deckHiddenContainer->Child())
+            SetDeckImage(false);
     } else {
         manager->OnTurnDeck();
     }

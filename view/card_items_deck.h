@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/ui/event_system.h"
 
 class CardItem;
+class Image;
 class ICardActions;
 class SolitaireStageViewHelperClass;
 
-class CardItemsDeck : public Component {
+class CardItemsDeck : public Component, public IPointerClickHandler {
 public:
     static constexpr float kWasteFanPortrait = 75;    // to the right
     static constexpr float kWasteFanLandscape = -80;  // downwards
@@ -30,10 +32,12 @@ public:
     void SetDeckImage(bool b);
     // A tap on the stock area.
     void OnPress();
+    void OnPointerClick(PointerEventData&) override { OnPress(); }
 
-    std::string image;  // the placeholder's current picture
-    std::string sprire_refresh = "Sprites/deck_refresh";
-    std::string sprire_lock = "Sprites/deck_lock";
+    std::string image;             // the placeholder's current picture
+    Image* placeholder = nullptr;  // the stock area's image, which takes the taps
+    std::string sprire_refresh = "Sprites/stock_refresh";
+    std::string sprire_lock = "Sprites/stock_lock";
     ICardActions* manager = nullptr;
     CardItem* deckHiddenContainer = nullptr;  // the stock root
     CardItem* deckOpenedContainer = nullptr;  // the waste root

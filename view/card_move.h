@@ -20,7 +20,8 @@ class CardMove : public Component {
 public:
     void Update() override;
 
-    void Move(int id, GameObject* moving, GameObject* destination, Vector2 offset, std::function<void()> onFight);
+    void Move(int id, GameObject* moving, GameObject* destination, Vector2 offset,
+              std::function<void()> onFight);
     void MoveDragCard(bool move) { moveType = move ? CardMoveType::Drag : CardMoveType::None; }
     // Where the pointer is during a drag (world units).
     void SetPointer(Vector2 world) { pointer = world; }

@@ -2,13 +2,27 @@
 // Turns the pointer events on one card into a tap or a drag for the table view.
 // A press that becomes a drag is never also a tap; a covered waste card only shakes.
 #include "platform/object.h"
+#include "platform/ui/event_system.h"
 
 class CardItem;
 class ICardItemActions;
 
-class CardTouchHandler : public Component {
+class CardTouchHandler : public Component,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler,
+                         public IPointerClickHandler,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
 public:
-    // TODO(merge): called from the toolkit's pointer handler interfaces once the event system lands.
+    void OnPointerDown(PointerEventData&) override { OnPress(); }
+    void OnPointerUp(PointerEventData&) override { OnRelease(); }
+    void OnPointerClick(PointerEventData&) override { OnClick(); }
+    void OnBeginDrag(PointerEventData&) override { OnBeginDrag(); }
+    void OnDrag(PointerEventData& e) override { OnDragTo(e.worldPosition()); }
+    void OnEndDrag(PointerEventData&) override { OnEndDrag(); }
+
+    // The same steps, for callers without a pointer (tests, the automatic completion).
     void OnPress();
     void OnRelease();
     void OnBeginDrag();

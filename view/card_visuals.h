@@ -12,4 +12,6 @@ struct CardVisuals {
     // A slot root: a card item with no face, back or input of its own.
     static CardItem* CreateRoot(GameObject* parent, const std::string& name);
     static void ApplyBack(CardItem& card);
+    // Whether face and back take pointer input.
+    static void SetInput(CardItem& card, bool allow);
 };

@@ -1,32 +1,23 @@
 #include "view/salute_animator.h"
 
-#include <cmath>
-
-#include "platform/time.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/ui/particle_emitter.h"
 #include "table/game_settings.h"
 #include "view/table_links.h"
 
 void SaluteAnimator::Show(int suit) {
-    if (!GameSettings::Instance().isEffectSet || suit < 0 || suit > 3) return;
+    if (!GameSettings::Instance().isEffectSet || suit < 0 || suit > 3 || !suitParticle) return;
     if (auto& play = TableLinks::Get().playSound) play("CardFound");
-    currentTexture = suitTextures[size_t(suit)];
-    particles.clear();
-    // An even ring, so the burst looks the same every time and tests see the same thing.
-    for (int i = 0; i < burstCount; ++i) {
-        const float a = 6.2831853f * float(i) / float(burstCount);
-        const float v = 260.f + 60.f * float(i % 3);
-        particles.push_back({{0, 0}, {std::cos(a) * v, std::sin(a) * v}, lifetime});
-    }
+    const std::string& texture = suitTextures[size_t(suit)];
+    suitParticle->sprite = SpriteRegistry::Has(texture) ? texture : "";
+    const bool red = suit < 2;
+    suitParticle->startColor = red ? Color::FromRGB(0xe23b3b) : Color::FromRGB(0x202020);
+    suitParticle->endColor = {suitParticle->startColor.r, suitParticle->startColor.g,
+                              suitParticle->startColor.b, 0};
     gameObject()->SetActive(true);
+    suitParticle->Play();
 }
 
-void SaluteAnimator::Update() {
-    if (particles.empty()) return;
-    const float dt = Time::deltaTime();
-    for (auto& p : particles) {
-        p.position += p.velocity * dt;
-        p.velocity.y -= 600.f * dt;  // a little fall
-        p.life -= dt;
-    }
-    std::erase_if(particles, [](const Particle& p) { return p.life <= 0; });
+bool SaluteAnimator::IsPlaying() const {
+    return suitParticle && suitParticle->isAlive();
 }

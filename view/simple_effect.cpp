@@ -1,6 +1,7 @@
 #include "view/simple_effect.h"
 
 #include "platform/time.h"
+#include "platform/ui/image.h"
 
 void SimpleEffectAbstract::start() {
     gameObject()->SetActive(true);
@@ -25,5 +26,5 @@ void BlinkEffect::Update() {
         alpha = 0.f;
         rising = true;
     }
-    // TODO(merge): drive the glow image's alpha once the toolkit's Image is in.
+    if (image) image->SetAlpha(alpha);
 }

@@ -2,6 +2,8 @@
 // Attention effects on a card: shown and hidden by the table.
 #include "platform/object.h"
 
+class Image;
+
 class SimpleEffectAbstract : public Component {
 public:
     virtual void start();  // shows the effect object
@@ -19,4 +21,5 @@ public:
     float alpha = 0.2f;
     float rate = 2.f;  // alpha units per second
     bool rising = true;
+    Image* image = nullptr;  // the glow
 };

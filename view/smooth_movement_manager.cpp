@@ -13,15 +13,34 @@ SmoothMovementManager::~SmoothMovementManager() {
 void SmoothMovementManager::SetMovingSpeed(Speed speed) {
     currentSpeedType = speed;
     switch (speed) {
-        case Speed::Deal: smoothTimeMove = speedDeal; break;
-        case Speed::Deck: smoothTimeMove = speedDeck; break;
-        case Speed::Move: smoothTimeMove = speedMove; break;
-        case Speed::Undo: smoothTimeMove = speedUndo; break;
-        case Speed::Hint: smoothTimeMove = speedHint; break;
-        case Speed::AutoComplete: smoothTimeMove = speedAutoComplete; break;
-        case Speed::Solution1x: smoothTimeMove = speedSolution1x; break;
-        case Speed::Solution2x: smoothTimeMove = speedSolution2x; break;
-        case Speed::Solution3x: smoothTimeMove = speedSolution3x; break;
-        default: break;
+        case Speed::Deal:
+            smoothTimeMove = speedDeal;
+            break;
+        case Speed::Deck:
+            smoothTimeMove = speedDeck;
+            break;
+        case Speed::Move:
+            smoothTimeMove = speedMove;
+            break;
+        case Speed::Undo:
+            smoothTimeMove = speedUndo;
+            break;
+        case Speed::Hint:
+            smoothTimeMove = speedHint;
+            break;
+        case Speed::AutoComplete:
+            smoothTimeMove = speedAutoComplete;
+            break;
+        case Speed::Solution1x:
+            smoothTimeMove = speedSolution1x;
+            break;
+        case Speed::Solution2x:
+            smoothTimeMove = speedSolution2x;
+            break;
+        case Speed::Solution3x:
+            smoothTimeMove = speedSolution3x;
+            break;
+        default:
+            break;
     }
 }

@@ -2,8 +2,17 @@
 // The smoothing time that every moving card uses right now, chosen per kind of motion.
 #include "platform/object.h"
 
-enum class Speed { Deal = 0, Deck = 1, Move = 2, Undo = 3, Hint = 4, AutoComplete = 5, Solution1x = 6,
-                   Solution2x = 7, Solution3x = 8 };
+enum class Speed {
+    Deal = 0,
+    Deck = 1,
+    Move = 2,
+    Undo = 3,
+    Hint = 4,
+    AutoComplete = 5,
+    Solution1x = 6,
+    Solution2x = 7,
+    Solution3x = 8
+};
 
 class SmoothMovementManager : public Component {
 public:

@@ -18,7 +18,8 @@ void StageView::Start() {
 }
 
 SolitaireStageViewHelperClass* StageView::helper() const {
-    SolitaireStageViewHelperClass* h = stageViewHelper ? stageViewHelper : SolitaireStageViewHelperClass::Instance();
+    SolitaireStageViewHelperClass* h =
+        stageViewHelper ? stageViewHelper : SolitaireStageViewHelperClass::Instance();
     if (!h) throw std::logic_error("Stage view has no helper");
     return h;
 }

@@ -100,7 +100,8 @@ std::vector<IDebugCardInfo> SolitaireStageViewHelperClass::GetAllCards() const {
     for (size_t f = 0; f < 4; ++f) {
         if (!mFoundationStacks[f]) continue;
         std::vector<CardItem*> pile = mFoundationStacks[f]->getChildCardsList();
-        for (size_t i = 0; i < pile.size(); ++i) add(pile[i], IDebugCardInfo::Zone::Foundation, int(f), int(i));
+        for (size_t i = 0; i < pile.size(); ++i)
+            add(pile[i], IDebugCardInfo::Zone::Foundation, int(f), int(i));
     }
     for (size_t t = 0; t < 7; ++t) {
         if (!mTableuStacks[t]) continue;
@@ -116,7 +117,8 @@ bool SolitaireStageViewHelperClass::IsSettled() const {
         if (h.IsRunning()) return false;
     for (auto& [id, c] : cardsOnStage) {
         if (c->isRoot()) continue;
-        if (c->IsTurning() || c->move()->moveType != CardMoveType::None || c->shaker()->IsShaking()) return false;
+        if (c->IsTurning() || c->move()->moveType != CardMoveType::None || c->shaker()->IsShaking())
+            return false;
     }
     return true;
 }
@@ -135,7 +137,11 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* cardFrom, CardItem* car
     cardTo->child = cardFrom;
     cardFrom->parent = cardTo;
     CardItem* root = cardTo->isRoot() ? cardTo : cardTo->RootItem();
-    for (CardItem* c = cardFrom; c; c = c->child) c->rootCard = root;
+    for (CardItem* c = cardFrom; c; c = c->child) {
+        c->rootCard = root;
+        // Cards on the table take input; the stock area decides for its own two piles.
+        if (!root->isDeck()) c->SetAllowClick(true);
+    }
     if (deckContainer) deckContainer->updateDeckOffsets(true);
 }
 

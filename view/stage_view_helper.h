@@ -40,8 +40,8 @@ public:
     static constexpr float rangeBetweenCloseCard = -40;
     static constexpr int goldCard = 2;
     static constexpr int redCard = 3;
-    static constexpr float kDealInterval = 0.03f;      // seconds between two dealt cards
-    static constexpr float kTurnDelay = 0.02f;         // before a card flips face up
+    static constexpr float kDealInterval = 0.03f;       // seconds between two dealt cards
+    static constexpr float kTurnDelay = 0.02f;          // before a card flips face up
     static constexpr float kTurnDelaySolution = 0.23f;  // the same during a solution replay
 
     // The one in the scene (the object "Stage Vew Helper"); null when there is none.

@@ -2,6 +2,10 @@
 // completion, the dance entry point, and the view settings.
 #include <algorithm>
 
+#include "economy/game_data_manager.h"
+#include "economy/player_data.h"
+#include "platform/render/sprite_registry.h"
+#include "platform/ui/image.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
@@ -26,7 +30,8 @@ void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {
 void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
                                          std::array<int, 4> foundation_stack_holder,
                                          std::array<int, 7> tableau_stack_holder,
-                                         const std::vector<Card>& startingCards, const DealContract& contract) {
+                                         const std::vector<Card>& startingCards,
+                                         const DealContract& contract) {
     (void)null_card;
     RemoveCards();
     isNewGame = true;
@@ -34,6 +39,7 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     if (originCard) originCard->gameObject()->SetActive(true);
     builder_ = std::make_unique<CardItemsBuilder>(originCard, deckContainer->gameObject());
     mStockStack = deckContainer->initDeck(deck_stack_holder);
+    deckContainer->SetDeckImage(true);
     mContainerStack = deckContainer->initDeckFaceUp(WASTE_SLOT_ID);
     mStockStack->child = mContainerStack->child = nullptr;
     cardsOnStage[deck_stack_holder] = mStockStack;
@@ -96,7 +102,8 @@ void SolitaireStageViewHelperClass::ResetView() {
     if (auto& hide = TableLinks::Get().hideSolutionLayout) hide();
 }
 
-void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback) {
+void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
+                                          std::function<void()> callback) {
     isNewGame = true;
     StopAllCoroutines();
     dealing = false;
@@ -167,10 +174,20 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
         tempItemList.erase(tempItemList.begin() + index);
         if (!card) continue;
         card->SetSpecialCard(n < goldCard ? eCardType::gold : eCardType::red);
-        if (n < goldCard) ++_curGoldCard; else ++_curRedCard;
+        if (n < goldCard)
+            ++_curGoldCard;
+        else
+            ++_curRedCard;
         specials.push_back({card->Id(), card->mCardType});
     }
-    if (links.setSpecialCardData) links.setSpecialCardData(specials);
+    if (links.setSpecialCardData) {
+        links.setSpecialCardData(specials);
+    } else if (PlayerData* player = GameDataManager::Instance().mPlayerData.get()) {
+        // Kept in the player record, so a restored game marks the same cards.
+        std::vector<SpecialCard> record;
+        for (const SpecialCardRecord& r : specials) record.push_back({r.type, r.id});
+        player->SetSpecialCardData(record);
+    }
 
     tempItemList.clear();
     if (links.showTriggerLess) links.showTriggerLess(false);
@@ -221,8 +238,8 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
     SetActiveCards(false);
     // TODO(merge): the win dance starts here with the four foundation roots as its anchors.
     if (links.startDance)
-        links.startDance({mFoundationStacks[0], mFoundationStacks[1], mFoundationStacks[2], mFoundationStacks[3]},
-                         finish);
+        links.startDance(
+            {mFoundationStacks[0], mFoundationStacks[1], mFoundationStacks[2], mFoundationStacks[3]}, finish);
     else
         finish();
 }
@@ -235,6 +252,8 @@ void SolitaireStageViewHelperClass::SetActiveCards(bool active) {
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
     auto& g = GameSettings::Instance();
     bgSprite = ViewSettings::BackgroundSprite();
+    if (Image* image = bg ? bg->GetComponent<Image>() : nullptr)
+        image->SetSprite(SpriteRegistry::Has(bgSprite) ? bgSprite : "");
     bool any = false;
     for (auto& [id, c] : cardsOnStage) {
         if (c->isRoot()) continue;
@@ -242,7 +261,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
         any = true;
     }
     if (!any && originCard) originCard->UpdateCardBack();
-    if (auto& bars = TableLinks::Get().setBarsVisibility) bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
+    if (auto& bars = TableLinks::Get().setBarsVisibility)
+        bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
     if (smartOrientation) smartOrientation->Apply();
 }
 
@@ -287,5 +307,6 @@ void SolitaireStageViewHelperClass::ScaleCard(bool isPortrait) {
 void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
     for (CardItem* r : mTableuStacks)
         if (r)
-            if (auto* spacing = r->GetComponent<BetweenDistanceCard>()) spacing->CheckDistanceCard(resetLength);
+            if (auto* spacing = r->GetComponent<BetweenDistanceCard>())
+                spacing->CheckDistanceCard(resetLength);
 }

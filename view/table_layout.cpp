@@ -11,6 +11,7 @@ void TableLayout::Apply() {
         if (root) root->transform()->SetPosition({p.x, p.y, 0});
     };
     place(helper->GetStockStack(), a[0]);
+    if (deckArea) deckArea->transform()->SetPosition({a[0].x, a[0].y, 0});
     place(helper->GetDeckStack(), a[1]);
     for (int i = 0; i < 4; ++i) place(helper->GetFoundationStacks()[size_t(i)], a[size_t(2 + i)]);
     for (int i = 0; i < 7; ++i) place(helper->GetTableuStacks()[size_t(i)], a[size_t(6 + i)]);

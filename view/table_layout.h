@@ -19,4 +19,5 @@ public:
     Anchors rightHand{};
     Anchors leftHand{};
     SolitaireStageViewHelperClass* helper = nullptr;
+    GameObject* deckArea = nullptr;  // the stock's tap area, under the stock
 };

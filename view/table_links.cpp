@@ -2,14 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/ui/screen.h"
+
 TableLinks& TableLinks::Get() {
     static TableLinks links;
     return links;
 }
 
-Vector2& ViewScreen::Size() {
-    static Vector2 size{1080, 1920};
+namespace {
+Vector2& Overridden() {
+    static Vector2 size{0, 0};
     return size;
+}
+}  // namespace
+
+Vector2 ViewScreen::Size() {
+    if (Overridden().x > 0) return Overridden();
+    return {float(Screen::width()), float(Screen::height())};
+}
+
+void ViewScreen::Override(Vector2 size) {
+    Overridden() = size;
 }
 
 float ViewScreen::Ratio() {

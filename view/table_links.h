@@ -19,9 +19,9 @@ struct SpecialCardRecord {
 
 struct TableLinks {
     // HUD
-    std::function<void(bool)> visibleButtonsAction;   // the action buttons take input
-    std::function<void(bool)> showTriggerFull;        // the full overlay that blocks the table
-    std::function<void(bool)> showTriggerLess;        // the table overlay shown during a drag
+    std::function<void(bool)> visibleButtonsAction;  // the action buttons take input
+    std::function<void(bool)> showTriggerFull;       // the full overlay that blocks the table
+    std::function<void(bool)> showTriggerLess;       // the table overlay shown during a drag
     std::function<void(std::function<void()>)> showTriggerFullWithTap;  // the dance overlay
     std::function<void()> hideAutoCompleteButton;
     std::function<void()> updateGameMode;
@@ -30,9 +30,9 @@ struct TableLinks {
     // Sound cues by name ("StartNew", "TouchCard", "CardFound").
     std::function<void(const std::string&)> playSound;
     // Economy
-    std::function<bool()> coinCapReached;        // the day's coin cap for special cards is reached
-    std::function<bool()> isShowCash;            // the cash display is on
-    std::function<bool()> isDealing;             // the HUD's deal-again wait is running
+    std::function<bool()> coinCapReached;  // the day's coin cap for special cards is reached
+    std::function<bool()> isShowCash;      // the cash display is on
+    std::function<bool()> isDealing;       // the HUD's deal-again wait is running
     std::function<void(const std::vector<SpecialCardRecord>&)> setSpecialCardData;
     // Opens the reward screen for an uncovered special card (through the screen manager).
     std::function<void(eCardType)> openSpecialCardReward;
@@ -45,10 +45,10 @@ struct TableLinks {
     static TableLinks& Get();
 };
 
-// The size of the game view in pixels for the fan offsets; the window sets it.
-// TODO(merge): read the toolkit's Screen once it is implemented.
+// The size of the game view for the fan offsets: the toolkit's screen, unless a test sets one.
 struct ViewScreen {
-    static Vector2& Size();
+    static Vector2 Size();
+    static void Override(Vector2 size);  // {0, 0}: back to the screen
     static bool IsPortrait() { return Size().y >= Size().x; }
     // Long side over short side.
     static float Ratio();

@@ -5,9 +5,10 @@
 class CardItem;
 
 struct ViewSettings {
-    // The sprite of the chosen card back.
-    // TODO(merge): the skin settings (chosen card back and face skin) come with the render branch.
+    // The player's chosen card back, card-face skin and table background (the defaults of the
+    // pictures when there is no player record yet).
     static std::string CardBackSprite();
+    static int CardFaceSkin();
     static std::string BackgroundSprite();
     // The uniform scale of card objects for the current orientation.
     static float& CardScale();

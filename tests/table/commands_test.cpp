@@ -110,7 +110,8 @@ TEST_F(TurnCardSolitTest, DuringAReplayNothingFlipsEitherWay) {
 TEST(CommandsPairTest, ExecutesDepthFirstAndUndoesInReverse) {
     std::vector<std::string> log;
     auto t = [&](const char* n) { return std::make_shared<Trace>(log, n); };
-    CommandsPair tree(std::make_shared<CommandsPair>(t("a"), t("b")), std::make_shared<CommandsPair>(t("c"), nullptr));
+    CommandsPair tree(std::make_shared<CommandsPair>(t("a"), t("b")),
+                      std::make_shared<CommandsPair>(t("c"), nullptr));
     tree.execute();
     tree.unexecute();
     EXPECT_EQ(log, (std::vector<std::string>{"+a", "+b", "+c", "-c", "-b", "-a"}));
@@ -181,8 +182,9 @@ TEST(CommandBuilderTest, DrawCountsOtherThanTwoOrThreeDrawOne) {
 TEST(CommandBuilderTest, ConvertsAStoredSolutionPerDrawMode) {
     using S = ContractCommand::State;
     const std::vector<ContractCommand> solution{
-        ContractCommand(S::Move, 1, -101), ContractCommand(S::TurnCard, 2), ContractCommand(S::ShiftDeckOnece),
-        ContractCommand(S::ShiftDeckTwice), ContractCommand(S::ShiftDeckThird), ContractCommand(S::ReverseDeck),
+        ContractCommand(S::Move, 1, -101),  ContractCommand(S::TurnCard, 2),
+        ContractCommand(S::ShiftDeckOnece), ContractCommand(S::ShiftDeckTwice),
+        ContractCommand(S::ShiftDeckThird), ContractCommand(S::ReverseDeck),
         ContractCommand(S::Nothing)};
     Solitaire game(OrderedDeck(), {});
     EngineCommands manager(game);

@@ -69,9 +69,11 @@ TEST_P(SpecialCardsTest, MarksTwoGoldAndThreeRedAmongTheFaceDownTableau) {
         EXPECT_EQ(gold, GetParam().gold);
         EXPECT_EQ(red, GetParam().red);
         EXPECT_EQ(stored.size(), 5u);
-        EXPECT_EQ(Card(stored[0].id)->mCardType, GetParam().coinCapReached ? eCardType::none : eCardType::gold);
+        EXPECT_EQ(Card(stored[0].id)->mCardType,
+                  GetParam().coinCapReached ? eCardType::none : eCardType::gold);
         EXPECT_EQ(Card(stored[4].id)->mCardType, eCardType::red);
-        EXPECT_EQ(Card(stored[0].id)->backTint, GetParam().coinCapReached ? Color::White() : CardItem::mGoldCardColor);
+        EXPECT_EQ(Card(stored[0].id)->backTint,
+                  GetParam().coinCapReached ? Color::White() : CardItem::mGoldCardColor);
     }
 }
 

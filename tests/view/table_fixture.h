@@ -83,9 +83,10 @@ protected:
     void SetUp() override {
         GameSettings::Reset();
         TableLinks::Get() = TableLinks{};
-        ViewScreen::Size() = {1080, 1920};
+        ViewScreen::Override({1080, 1920});
         scene = BuildTableScene();
         scene.helper->manager = this;
+        scene.deck->manager = this;
         world.Step();
     }
     void TearDown() override {
@@ -119,8 +120,8 @@ protected:
     // A player's move of `id` onto `where`, as the stage manager builds it.
     void PlayMove(int id, int where, bool anim = true) {
         CardItem* parent = Card(id)->Parent();
-        executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(), parent->isOppened(),
-                                                                        anim),
+        executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(),
+                                                                        parent->isOppened(), anim),
                          true);
     }
 

@@ -103,7 +103,8 @@ TEST_F(ViewCommandsTest, WasteFanShowsOnlyTheTopThree) {
     ASSERT_EQ(waste.size(), 5u);
     const float x0 = Waste()->transform()->position().x;
     const float expected[5] = {0, 0, 0, 75, 150};
-    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(waste[i]->transform()->position().x - x0, expected[i], 0.01) << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(waste[i]->transform()->position().x - x0, expected[i], 0.01) << i;
 }
 
 TEST_F(ViewCommandsTest, ShiftDeckForwardThenBackReturnsTheSameCard) {
