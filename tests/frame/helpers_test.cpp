@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/resource_type.h"
 #include "frame/adjust_rect_transform_for_safe_area.h"
 #include "frame/build_settings.h"
 #include "frame/common.h"
@@ -61,6 +62,9 @@ TEST(Common, ResourceRules) {
     EXPECT_EQ(Common::GetItemIcon(GOLD)->name, "Sprites/icon_coin_1");
     EXPECT_EQ(Common::GetItemIcon(MONEY)->name, "Sprites/img_cjwp_1");
     EXPECT_FALSE(Common::GetItemIcon(Undo));
+    EXPECT_FALSE(Common::CanGetMultiple(ResourceType::amazonPiece3));
+    EXPECT_TRUE(Common::CanGetMultiple(ResourceType::Tips));
+    EXPECT_EQ(Common::GetStringFormIntEnum<ResourceType>(101), "slotPrizePool");
 }
 
 TEST(Common, ShufflesKeepTheirElements) {
