@@ -1,5 +1,6 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
 #include "tests/view/table_fixture.h"
+#include "view/salute_animator.h"
 
 namespace viewtest {
 namespace {
@@ -56,12 +57,15 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
                           {eCardType::red, true, false, true},
                           {eCardType::red, false, false, false},   // cash display off: flips, no screen
                           {eCardType::gold, false, true, false}};  // the deal-again wait
+    std::vector<eCardType> asked;
+    const Case* now = &cases[0];
+    TableLinks::Get().openSpecialCardReward = [&](eCardType t) { asked.push_back(t); };
+    TableLinks::Get().isShowCash = [&] { return now->cashShown; };
+    TableLinks::Get().isDealing = [&] { return now->dealing; };
     for (const Case& c : cases) {
+        now = &c;
         Deal(5);
-        std::vector<eCardType> asked;
-        TableLinks::Get().openSpecialCardReward = [&](eCardType t) { asked.push_back(t); };
-        TableLinks::Get().isShowCash = [&] { return c.cashShown; };
-        TableLinks::Get().isDealing = [&] { return c.dealing; };
+        asked.clear();
         CardItem* card = Column(4)->TopItem()->Parent();
         card->mCardType = eCardType::none;
         card->SetSpecialCard(c.type);
@@ -79,6 +83,52 @@ TEST_F(TableFlowsTest, SavedGameGroupsFollowTheSlotOrder) {
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(groups[i].size(), i + 1);
     EXPECT_EQ(groups[11].size(), 24u);
     EXPECT_TRUE(groups[12].empty());
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+TEST_F(TableFlowsTest, SaluteAndItsSoundOnlyWithEffectsOn) {
+    std::vector<std::string> cues;
+    TableLinks::Get().playSound = [&](const std::string& cue) { cues.push_back(cue); };
+    for (bool effects : {true, false}) {
+        Deal(5);
+        GameSettings::Instance().isEffectSet = effects;
+        cues.clear();
+        CardItem* top = Column(1)->TopItem();
+        PlayMove(top->Id(), Logic::ThronForSuit(top->Suit()));
+        Settle();
+        const bool played = std::count(cues.begin(), cues.end(), "CardFound") == 1;
+        EXPECT_EQ(played, effects);
+        EXPECT_EQ(top->salute->IsPlaying(), effects);
+    }
+}
+
+TEST_F(TableFlowsTest, CumulativeVegasLocksTheStockPictureWithTheLastDraw) {
+    GameSettings::Instance().isCumulativeVegasSet = true;
+    Deal(5);
+    for (int i = 0; i < 23; ++i) scene.deck->OnPress();
+    EXPECT_EQ(scene.deck->image, scene.deck->sprire_refresh);
+    scene.deck->OnPress();
+    EXPECT_FALSE(Stock()->Child());
+    EXPECT_EQ(scene.deck->image, scene.deck->sprire_lock);
+}
+
+TEST_F(TableFlowsTest, LeftHandedLayoutPutsTheStockOnTheLeft) {
+    for (bool left : {false, true}) {
+        GameSettings::Instance().isHandSet = left;
+        Deal(5);
+        const float stockX = Stock()->transform()->position().x;
+        const float firstColumnX = Column(0)->transform()->position().x;
+        const float lastColumnX = Column(6)->transform()->position().x;
+        EXPECT_FLOAT_EQ(stockX, left ? firstColumnX : lastColumnX);
+        // The foundations stand on the other side.
+        const float foundationX = scene.helper->GetFoundationStacks()[3]->transform()->position().x;
+        EXPECT_EQ(foundationX > 540, left);
+    }
 }
 
 }  // namespace
