@@ -42,9 +42,9 @@ void SetSpeeds(SmoothMovementManager& m) {
     m.speedUndo = 0.07f;
     m.speedHint = 0.15f;          // slow enough to see where the hint points
     m.speedAutoComplete = 0.05f;  // the run to the foundations
-    m.speedSolution1x = 0.16f;    // replay: each step can be followed (~0.55 s)
-    m.speedSolution2x = 0.10f;
-    m.speedSolution3x = 0.06f;
+    m.speedSolution1x = 0.12f;    // replay: a step lands in ~0.45 s, two steps of the list (10 frames each)
+    m.speedSolution2x = 0.08f;
+    m.speedSolution3x = 0.05f;
     m.distMove = 5.f;  // snap distance in world units
     m.SetMovingSpeed(Speed::Move);
 }

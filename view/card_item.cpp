@@ -1,5 +1,6 @@
 #include "view/card_item.h"
 
+#include "frame/gui_manager.h"
 #include "platform/time.h"
 #include "table/continue_match_link.h"
 #include "view/card_move.h"
@@ -59,7 +60,17 @@ void CardItem::openCardAnim(bool isOpen) {
     auto& links = TableLinks::Get();
     if (links.isDealing && links.isDealing()) return;
     if (mCardType == eCardType::red && !(links.isShowCash && links.isShowCash())) return;
-    if (links.openSpecialCardReward) links.openSpecialCardReward(mCardType);
+    if (links.openSpecialCardReward) {
+        links.openSpecialCardReward(mCardType);
+        return;
+    }
+    // The reward screen fills itself in when it loads; until its layout exists the screen
+    // manager shows nothing.
+    GUIManager::Instance().ShowUI<UIBase>("ShowRewardScreen", true, true, nullptr);
+}
+
+void CardItem::Close() {
+    GUIManager::Instance().PopUI();
 }
 
 void CardItem::Update() {

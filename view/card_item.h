@@ -62,6 +62,8 @@ public:
     bool clickable() const { return mOpened; }
 
     void attachListener(ICardItemActions* listener);
+    // Closes the top screen.
+    void Close();
     void showSalute();
     // The fan offset below a card in a column of `length` objects (root included).
     static float OffSetChildCard(int length, bool close);

@@ -105,6 +105,10 @@ public:
     void SetDistanceBetweenCard(bool resetLength);
     static float RatioResolution();
     void SetActiveCards(bool active);
+    // Every slot's cards, bottom first, in the saved game's order: the 7 tableau columns, the 4
+    // foundations, the stock, the waste. The two cards are those of the placement that asks; they
+    // do not change the answer.
+    std::vector<std::vector<CardItem*>> SaveAllCardInMatch(CardItem* cardFrom, CardItem* cardTo) const;
 
     // --- ICardTableView, for the rules ---
     const ICardItem* FindCardItem(int id) const override;

@@ -310,3 +310,14 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
             if (auto* spacing = r->GetComponent<BetweenDistanceCard>())
                 spacing->CheckDistanceCard(resetLength);
 }
+
+std::vector<std::vector<CardItem*>> SolitaireStageViewHelperClass::SaveAllCardInMatch(CardItem*,
+                                                                                      CardItem*) const {
+    std::vector<std::vector<CardItem*>> groups;
+    for (CardItem* r : mTableuStacks) groups.push_back(r ? r->getChildCardsList() : std::vector<CardItem*>{});
+    for (CardItem* r : mFoundationStacks)
+        groups.push_back(r ? r->getChildCardsList() : std::vector<CardItem*>{});
+    for (CardItem* r : {mStockStack, mContainerStack})
+        groups.push_back(r ? r->getChildCardsList() : std::vector<CardItem*>{});
+    return groups;
+}

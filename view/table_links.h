@@ -34,7 +34,8 @@ struct TableLinks {
     std::function<bool()> isShowCash;      // the cash display is on
     std::function<bool()> isDealing;       // the HUD's deal-again wait is running
     std::function<void(const std::vector<SpecialCardRecord>&)> setSpecialCardData;
-    // Opens the reward screen for an uncovered special card (through the screen manager).
+    // Opens the reward screen for an uncovered special card; empty: the screen manager's
+    // "ShowRewardScreen" is shown as it is (the screen fills in its own reward).
     std::function<void(eCardType)> openSpecialCardReward;
     // The win dance: started with the four foundation roots, calls `done` at its end.
     std::function<void(std::array<CardItem*, 4>, std::function<void()>)> startDance;

@@ -46,6 +46,10 @@ struct SpecialCase {
     int gold, red;
 };
 
+void PrintTo(const SpecialCase& c, std::ostream* out) {
+    *out << (c.coinCapReached ? "coin cap reached" : "coin cap open");
+}
+
 class SpecialCardsTest : public TableFixture, public ::testing::WithParamInterface<SpecialCase> {};
 
 TEST_P(SpecialCardsTest, MarksTwoGoldAndThreeRedAmongTheFaceDownTableau) {

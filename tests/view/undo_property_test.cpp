@@ -11,6 +11,10 @@ struct PropertyCase {
     bool animate;
 };
 
+void PrintTo(const PropertyCase& c, std::ostream* out) {
+    *out << "seed " << c.seed << (c.oneCard ? " draw one" : " draw three") << (c.animate ? " animated" : "");
+}
+
 class UndoPropertyTest : public TableFixture, public ::testing::WithParamInterface<PropertyCase> {
 protected:
     // Every legal move of a face-up card that the player could pick up, onto a pile top.
