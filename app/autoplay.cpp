@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/solitaire.h"
+#include "platform/application.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -55,7 +56,7 @@ void Autoplayer::Update() {
         }
         if (headless && Time::time() - wonAt >= kQuitAfterWin) {
             done = true;
-            if (World* w = World::Current()) w->quitRequested = true;
+            Application::Quit();
         }
         return;
     }
