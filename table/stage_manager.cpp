@@ -126,6 +126,10 @@ void StageManager::OnApplicationPause(bool paused) {
     if (paused && GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
 }
 
+void StageManager::OnApplicationQuit() {
+    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
+}
+
 void StageManager::runAter(std::function<void()> action, double seconds) {
     struct Delay {
         static Routine Run(std::function<void()> action, double seconds) {

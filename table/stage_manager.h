@@ -67,6 +67,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // ---- ICardActions
     void OnClickCard(int id, int parent_id) override;

@@ -103,6 +103,8 @@ void StageManager::OnGameCompleted() {
     ml.SetStopStatsAndSetting();
     ml.SetStatsStreak();
     ml.SetStatsData(p);
+    // The player record is kept after every win, so a quit on the win screens loses nothing.
+    GameDataManager::Instance().Save();
     cue("Win");
     StageHooks::Call(hooks().visibleLayout, false);
     StageHooks::Call(hooks().setSolutionLayout, false);
