@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_screens.h"
 #include "view/card_item.h"
 #include "view/stage_view_helper.h"
 
@@ -148,7 +149,8 @@ bool Autoplayer::stepTookEffect() const {
 
 bool Autoplayer::tableAtRest() {
     auto* helper = SolitaireStageViewHelperClass::Instance();
-    const bool still = helper && !helper->IsDealing() && helper->IsSettled();
+    // A cover or a toast on the top layer would take the gesture: wait until it has gone.
+    const bool still = helper && !helper->IsDealing() && helper->IsSettled() && !StageScreens::HasTopLayerScreen();
     stillFrames = still ? stillFrames + 1 : 0;
     return stillFrames >= kSettleFrames;
 }
