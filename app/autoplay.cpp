@@ -150,7 +150,8 @@ bool Autoplayer::stepTookEffect() const {
 bool Autoplayer::tableAtRest() {
     auto* helper = SolitaireStageViewHelperClass::Instance();
     // A cover or a toast on the top layer would take the gesture: wait until it has gone.
-    const bool still = helper && !helper->IsDealing() && helper->IsSettled() && !StageScreens::HasTopLayerScreen();
+    const bool still =
+        helper && !helper->IsDealing() && helper->IsSettled() && !StageScreens::HasTopLayerScreen();
     stillFrames = still ? stillFrames + 1 : 0;
     return stillFrames >= kSettleFrames;
 }
@@ -173,5 +174,6 @@ Vector2 Autoplayer::dropPoint(int id) const {
 
 Vector2 Autoplayer::stockPoint() const {
     StageManager* sm = StageManager::Instance();
-    return dropPoint(sm && sm->GetSolitaire() ? sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER() : -100);
+    return dropPoint(sm && sm->GetSolitaire() ? sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER()
+                                              : -100);
 }

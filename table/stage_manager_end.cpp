@@ -177,7 +177,8 @@ Routine StageManager::ShowSolution() {
     co_await Wait(kReplayDelay);
     if (!solitaire || !commandBuilder) co_return;
     setMovingSpeed(Speed::Solution1x);
-    auto list = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
+    auto list =
+        commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
     StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
     if (CommandListUpdater* u = updater()) u->ExecuteList(list, {}, [this] { PopUpExitSolution(); });
     // A replayed game is never won and never offered the auto-complete.
@@ -215,7 +216,8 @@ void StageManager::OnSolutionRestart() {
 
 void StageManager::OnComplete80() {
     if (!solitaire || !commandBuilder) return;
-    auto list = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
+    auto list =
+        commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
     if (int(list.size()) <= kComplete80Left) return;
     for (size_t i = 0; i + kComplete80Left < list.size(); ++i) executeRecorded(list[i]);
 }

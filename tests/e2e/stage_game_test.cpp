@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "stage_world.h"
 #include "platform/input_queue.h"
+#include "stage_world.h"
 
 namespace stagetest {
 namespace {
@@ -95,7 +95,7 @@ TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
     EXPECT_EQ(w.settings().countDeckTurn, 1);
     EXPECT_EQ(w.player().mMoves, moves + inStock + 1);
     EXPECT_TRUE(w.engine().IsDeckEmpty());  // back before the second recycle
-    w.TapStock();  // allowed again
+    w.TapStock();                           // allowed again
     EXPECT_EQ(w.settings().countDeckTurn, 2);
     EXPECT_FALSE(w.engine().IsDeckEmpty());
 }

@@ -24,8 +24,8 @@ TEST(StageTimeBonus, TruncatesTenThousandOverTheSecondsAndGivesNothingForNoTime)
         float seconds;
         int bonus;
     };
-    const Case cases[] = {{100, 100}, {40, 250}, {3, 3333}, {10000, 1}, {20001, 0},
-                          {0, 0},     {-5, 0},   {std::nanf(""), 0},       {1e-30f, INT_MAX}};
+    const Case cases[] = {{100, 100}, {40, 250}, {3, 3333},          {10000, 1},       {20001, 0},
+                          {0, 0},     {-5, 0},   {std::nanf(""), 0}, {1e-30f, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(StageManager::TimeBonus(c.seconds), c.bonus);
@@ -38,8 +38,9 @@ protected:
         GameSettings::Reset();
         StageHooks::Instance().Clear();
         SolutionAsset::SetTextLoader([](bool isOneCard) {
-            return isOneCard ? stagetest::OnePairLibrary(stagetest::kDrawOneDeal, stagetest::kDrawOneSolution)
-                             : stagetest::OnePairLibrary(stagetest::kDrawThreeDeal, stagetest::kDrawThreeSolution);
+            return isOneCard
+                       ? stagetest::OnePairLibrary(stagetest::kDrawOneDeal, stagetest::kDrawOneSolution)
+                       : stagetest::OnePairLibrary(stagetest::kDrawThreeDeal, stagetest::kDrawThreeSolution);
         });
         GameObject::Create("StatsSettings")->AddComponent<StatsSettings>();
         stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
@@ -106,7 +107,8 @@ TEST_F(StageFlowTest, ADropCandidateThatIsTheCardItselfItsParentOrNoCardIsAViewF
     Solitaire& game = *stage->GetSolitaire();
     int top = NULL_CARD;
     for (const auto& c : game.GetAllCards())
-        if (game.GetParentID(c.id) != NULL_CARD && c.id > 0 && game.IsIdInCommunityOrCommunityBase(c.id)) top = c.id;
+        if (game.GetParentID(c.id) != NULL_CARD && c.id > 0 && game.IsIdInCommunityOrCommunityBase(c.id))
+            top = c.id;
     ASSERT_NE(top, NULL_CARD);
     const int parent = game.GetParentID(top);
     for (int bad : {top, parent, int(NULL_CARD)}) {
