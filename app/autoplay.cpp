@@ -81,7 +81,7 @@ void Autoplayer::Update() {
                 restSince = Time::time();
                 return;
             }
-            if (!headless && Time::time() - restSince < kWindowStepPause) return;
+            if (paused || (!headless && Time::time() - restSince < kWindowStepPause)) return;
             begin(step);
             return;
         }

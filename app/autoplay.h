@@ -36,6 +36,11 @@ public:
 
     void Update() override;
 
+    // No new gesture is begun; one under way is finished first.
+    void Pause() { paused = true; }
+    void Continue() { paused = false; }
+    // Between gestures: no pointer is held.
+    bool idle() const { return phase == Phase::Wait; }
     bool finished() const { return done; }
     int stepsPlayed() const { return stepIndex; }
 
@@ -52,6 +57,7 @@ private:
 
     bool headless;
     bool done = false;
+    bool paused = false;
     const Solitaire* planned = nullptr;
     std::vector<AutoplayStep> plan;
     int stepIndex = 0;

@@ -7,6 +7,7 @@
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
+#include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -173,6 +174,14 @@ void StageManager::InitGenegal() {
     commandBuilder = std::make_unique<CommandBuilder>(solitaire.get(), manager ? manager : this, viewer);
     InitHUD();
     setDeckImage(settings().isStandardSet || managerLogic->HasDeckTurn());
+    restartDebugGame();
+}
+
+void StageManager::restartDebugGame() {
+    if (!debugGame || !solitaire) return;
+    debugGame->StopTesting();
+    if (auto* viewSide = dynamic_cast<const IDebugGame*>(viewer))
+        debugGame->StartTesting(*viewSide, *solitaire);
 }
 
 void StageManager::InitSolitaire() {
@@ -240,6 +249,7 @@ void StageManager::OnRestartGame() {
     solitaire->Restart();
     resetView();
     if (viewer) viewer->Restart(solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+    restartDebugGame();
 }
 
 void StageManager::OnGameRestarted() {

@@ -25,6 +25,7 @@
 #include "table/stage_hooks.h"
 
 class CardItem;
+class DebugGame;
 class CommandBuilder;
 class CommandExecutor;
 class CommandListUpdater;
@@ -185,12 +186,16 @@ public:
     bool isBestTime = false;
     bool isDealing = false;  // the HUD's deal-again wait; the card view ignores input meanwhile
     DealContract dealContract;
+    // The development checker of view against engine, when the scene has one; restarted with every
+    // deal and restart.
+    DebugGame* debugGame = nullptr;
 
 private:
     void InitGenegal();
     void InitSolitaire();
     void InitViewer();
     void InitHUD();
+    void restartDebugGame();
     void IncreaseTimers(float dt);
     // Executes a command and keeps it for undo.
     void executeRecorded(const std::shared_ptr<ICommand>& command);

@@ -105,6 +105,8 @@ TEST(StageCumulativeVegas, TheScoreOfAGameIsCarriedToTheNextDealOfItsDrawMode) {
     // Play the stored solution until a few cards are on the foundations, then give up.
     w.StartAutoplayer();
     ASSERT_TRUE(w.world.StepUntil([&] { return w.player().mScore >= 3; }, 45 * 300));
+    w.autoplayer->Pause();
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.autoplayer->idle(); }, 45));
     Object::DestroyImmediate(w.autoplayer->gameObject());
     w.Settle();
     const int final = w.player().mScore;
@@ -213,6 +215,71 @@ TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
     EXPECT_EQ(w.resultLines[2].current, std::to_string(w.player().mMoves));
     EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
     EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// Plays the stored solution until every tableau card is face up and the offer has come.
+void PlayUntilOffer(StageWorld& w, std::vector<bool>& button) {
+    StageHooks::Instance().visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return !button.empty() && button.back(); }, 45 * 300));
+    w.autoplayer->Pause();
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.autoplayer->idle(); }, 45));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.Settle();
+}
+
+TEST(StageAutoComplete, TheOfferComesOnceAllIsFaceUpAndTheTableFinishesTheGame) {
+    StageWorld w;
+    std::vector<bool> button;
+    PlayUntilOffer(w, button);
+    EXPECT_TRUE(w.engine().IsCommunityHasAllOpenCard());
+    EXPECT_FALSE(w.rules().isAllowAutoComplete);  // offered once
+
+    // Through the shown window the card dance runs, then the advertisement and the result.
+    StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    w.stage().OnAuto();
+    EXPECT_FALSE(button.back());  // the button goes while the table plays itself
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.rules().isGameWin; }, 45 * 120));
+    EXPECT_TRUE(w.engine().IsComplete());
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
+    EXPECT_EQ(w.ads, std::vector<std::string>{"WinAD"});
+    EXPECT_TRUE(w.resultWon);
+    ASSERT_EQ(w.resultLines.size(), 3u);
+    EXPECT_EQ(w.resultLines[0].current, std::to_string(w.player().mScore));
+    EXPECT_EQ(w.resultLines[0].best, std::to_string(w.player().mScore));
+    EXPECT_EQ(w.resultLines[2].current, std::to_string(w.player().mMoves));
+}
+
+TEST(StageAutoComplete, AnUndoThatTurnsACardDownAgainBringsTheOfferBack) {
+    StageWorld w;
+    std::vector<bool> button;
+    PlayUntilOffer(w, button);
+    // Undo, as the HUD's undo does, until a tableau card is face down again.
+    while (w.engine().IsCommunityHasAllOpenCard() && w.stage().CheckCanUndoCommands()) {
+        w.stage().OnUndoPressed();
+        w.Settle();
+    }
+    ASSERT_FALSE(w.engine().IsCommunityHasAllOpenCard());
+    w.stage().StartCoroutine(w.stage().VisibleButtonComplete());
+    w.world.RunFor(0.8);
+    EXPECT_FALSE(button.back());
+    EXPECT_TRUE(w.rules().isAllowAutoComplete);
+}
+
+TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
+    StageWorld w;
+    w.settings().isCongratsScreenSet = false;
+    StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    ASSERT_TRUE(w.PlayToWin());
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45));
+    EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Claps"), 0);
+    EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
 }
 
 }  // namespace
