@@ -124,6 +124,8 @@ void StageManager::Update() {
 }
 
 void StageManager::OnDestroy() {
+    if (cashListener) RemoveSetCashTypeListener(cashListener);
+    cashListener = 0;
     if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
     if (instance == this) instance = nullptr;
 }

@@ -226,5 +226,6 @@ private:
     void showResultWindow(const std::vector<StageResultLine>& lines);
 
     std::unique_ptr<StageDialogRequest> lastDialog;
+    int cashListener = 0;
     int winSequenceCount = 0;
 };

@@ -28,6 +28,13 @@ void StageManager::connectView() {
     if (!links.isDealing)
         links.isDealing = [] { return StageManager::instance && StageManager::instance->isDealing; };
     if (!links.isShowCash) links.isShowCash = [] { return StageManager::showMoney; };
+    // The cards follow the cash display: a change reaches every card on the table.
+    if (!cashListener)
+        cashListener = AddSetCashTypeListener([](bool show) {
+            if (auto* h = helper())
+                for (auto& [id, card] : h->cardsOnStage)
+                    if (card) card->OnSetCashType(show);
+        });
 }
 
 IViewBaseCommands* StageManager::view() {
