@@ -4,11 +4,11 @@
 #include <ctime>
 
 namespace {
-int localDayOfYear(int64_t ms) {
+std::tm localDate(int64_t ms) {
     std::time_t t = std::time_t(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return tm.tm_yday;
+    return tm;
 }
 }  // namespace
 
@@ -20,6 +20,7 @@ int64_t EconomyHooks::Now() const {
 
 bool EconomyHooks::IsNewDay(int64_t timeStamp) const {
     if (isNewDay) return isNewDay(timeStamp);
-    // Only the day of the year counts, as the game's clock compares days.
-    return localDayOfYear(timeStamp) != localDayOfYear(Now());
+    // The calendar date, as the game's clock compares them: the same date a year later is a new day.
+    std::tm a = localDate(timeStamp), b = localDate(Now());
+    return a.tm_year != b.tm_year || a.tm_mon != b.tm_mon || a.tm_mday != b.tm_mday;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The seams between the wallet and the parts that show or count what it does: the HUD, the task
-// manager, analytics, the screen manager and the clock. Each owner fills its slots when it comes
+// The seams between the wallet and the parts that show or count what it does: the HUD (its
+// wallet side; the score and move counters are the stage manager's seams), the task manager,
+// analytics, the screen manager and the clock. Each owner fills its slots when it comes
 // up; an empty slot is skipped, so the wallet works (and is tested) before they exist.
 // Reset with every world.
 #include <cstdint>
@@ -22,8 +23,6 @@ public:
 
     // HUDController
     std::function<void(ResourceType)> updateBarValue;                    // UpdateBarValue
-    std::function<void(int)> setScore;                                   // SetScore
-    std::function<void(int)> setMove;                                    // SetMove
     std::function<void(int whereID, int value)> showAddScoreAni;         // the score pop-up at a card
     std::function<void()> playCashGuild;                                 // PlayCashGuild
     std::function<void(int winCount, bool showUI)> updateDialyProgress;  // UpdateDialyProgress
@@ -49,6 +48,6 @@ public:
 
     // The current time stamp of the clock slot, or of the device clock.
     int64_t Now() const;
-    // The clock slot's answer, or: the local day of the year of `timeStamp` differs from today's.
+    // The clock slot's answer, or: `timeStamp` lies on another local calendar date than now.
     bool IsNewDay(int64_t timeStamp) const;
 };

@@ -88,7 +88,8 @@ public:
     void RestEverySingle();
     void SetSpecialCardData(const std::vector<SpecialCard>& cards);
 
-    using DateTime = std::chrono::system_clock::time_point;
+    // The clock's date-time: an instant in milliseconds.
+    using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
     DateTime GetCreateTime() const;
     DateTime GetLoginTime() const;
 

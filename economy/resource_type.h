@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/json_record.h"
+#include "view/card_type.h"
 
 enum class ResourceType {
     GOLD = 0,
@@ -30,7 +31,6 @@ std::optional<ResourceType> ResourceTypeFromName(const std::string& name);
 enum class eItemType { none = 0, gold = 1, cash = 2, score = 3, undo = 4, magicWand = 5 };
 
 // Special table cards: a red one offers money when opened, a gold one coins.
-enum class eCardType { none = 0, red = 1, gold = 2 };
 
 struct SpecialCard {
     eCardType mType = eCardType::none;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/resource_type.h"
 #include "engine/utils.h"
 #include "frame/game_app.h"
 #include "platform/resources.h"
@@ -88,16 +89,27 @@ void Common::ClearChildren(GameObject* object) {
 }
 
 std::optional<Sprite> Common::ItemIconOf(int type) {
-    constexpr int GOLD = 0, MONEY = 2;
-    if (type == MONEY) return Sprite{std::string(resPath_Sprites) + "img_cjwp_1"};
-    if (type == GOLD) return Sprite{std::string(resPath_Sprites) + "icon_coin_1"};
+    if (type == int(ResourceType::MONEY)) return Sprite{std::string(resPath_Sprites) + "img_cjwp_1"};
+    if (type == int(ResourceType::GOLD)) return Sprite{std::string(resPath_Sprites) + "icon_coin_1"};
     return std::nullopt;
 }
 
 bool Common::CanGetMultipleOf(int type) {
-    constexpr int MONEY = 2, iphonePiece = 3, amazonPiece1 = 8, amazonPiece2 = 9, amazonPiece3 = 10;
-    return !(type == MONEY || type == iphonePiece || type == amazonPiece1 || type == amazonPiece2 ||
-             type == amazonPiece3);
+    switch (ResourceType(type)) {
+        case ResourceType::MONEY:
+        case ResourceType::iphonePiece:
+        case ResourceType::amazonPiece1:
+        case ResourceType::amazonPiece2:
+        case ResourceType::amazonPiece3:
+            return false;
+        default:
+            return true;
+    }
+}
+
+template <>
+std::string Common::GetStringFormIntEnum<ResourceType>(int index) {
+    return ResourceTypeName(ResourceType(index));
 }
 
 int Common::RandomBelow(int n) {

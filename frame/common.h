@@ -105,6 +105,9 @@ struct Common {
     static std::string GetTimeString(int seconds);  // "01:02:05"
     static std::chrono::system_clock::time_point GetTimeFormTimestamp(long long ms);
     static std::string GetColorLog(const std::string& str_, ConsoleColor color_);
+    // The name of T's enumerator with that value (specialised per enumeration: ResourceType).
+    template <class T>
+    static std::string GetStringFormIntEnum(int index);
     // Scale pop: 0.5 -> 1 when opening, 1 -> 0.5 when closing, half a second, out-back.
     static void PlayAnimator_Scale(Transform* transform, bool close);
 
@@ -114,6 +117,9 @@ struct Common {
     static int RandomBelow(int n);
 };
 
+enum class ResourceType;
+template <>
+std::string Common::GetStringFormIntEnum<ResourceType>(int index);
 template <>
 std::optional<TextAsset> Common::GetGameAsset<TextAsset>(const std::string& asset, const std::string& path);
 template <>

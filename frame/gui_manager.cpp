@@ -44,6 +44,7 @@ bool GUIManager::Exists() {
 
 void GUIManager::Build() {
     camera_ = Ref<GUICamera>(gameObject()->AddComponent<GUICamera>());
+    animator = gameObject()->AddComponent<Animator>();
     // The input event system is a world service here: it exists for every world without an object.
     if (Canvas::SortingLayerIndex("Top") == Canvas::SortingLayerIndex("Default"))
         Canvas::AddSortingLayer("Top");

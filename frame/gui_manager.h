@@ -15,6 +15,7 @@
 #include "frame/type_name.h"
 #include "frame/ui_base.h"
 #include "platform/log.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 
 // The UI camera's settings. The renderer draws canvases directly, so these are the values the
@@ -132,6 +133,9 @@ public:
     Canvas* rootCanvas() const { return m_rootCanvas.get(); }
     Canvas* topCanvas() const { return m_topCanvas.get(); }
     bool IsCached(const std::string& name) const { return m_uiPrefabCache.count(name) > 0; }
+
+    // The pop-up animator on the manager's object; the dialog windows define its states.
+    Animator* animator = nullptr;
 
 private:
     void Build();

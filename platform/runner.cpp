@@ -16,10 +16,12 @@
 #include "platform/ui/screen.h"
 #include "platform/world.h"
 
-std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer) {
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer)",
-                  f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str());
+    std::snprintf(
+        buf, sizeof buf,
+        "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer%s)",
+        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(), lastFrameOnly ? ", last frame only" : "");
     return buf;
 }
 
@@ -72,7 +74,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
 
     Backend backend = MakeBackend(options);
     if (!backend.renderer) {
-        Log::Error(options.headless ? "cannot draw offscreen" : "cannot open the game window (try --headless)");
+        Log::Error(options.headless ? "cannot draw offscreen"
+                                    : "cannot open the game window (try --headless)");
         return 1;
     }
     Renderer& renderer = *backend.renderer;
@@ -151,7 +154,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     PlayerPrefs::Save();
     Log::Info("frames run: " + std::to_string(frame));
     if (options.benchmark) {
-        std::string line = FormatBenchmark(figures, renderer.name());
+        std::string line = FormatBenchmark(figures, renderer.name(), !backend.everyFrame);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         Log::Info(line);

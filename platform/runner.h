@@ -36,5 +36,5 @@ struct BenchmarkFigures {
     double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
 };
-// The line --benchmark prints.
-std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer);
+// The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly = false);

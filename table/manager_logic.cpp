@@ -7,6 +7,7 @@
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "table/game_settings.h"
+#include "table/stage_hooks.h"
 #include "table/stats_settings.h"
 
 namespace {
@@ -89,13 +90,13 @@ void ManagerLogic::AddScore(int value) {
     p.mScore = saturatingAdd(p.mScore, value);
     if (GameSettings::Instance().isStandardSet && p.mScore < 0) p.mScore = 0;
     task(eTaskType::get, ResourceType::Score, value);
-    EconomyHooks::Call(hooks().setScore, p.mScore);
+    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
 }
 
 void ManagerLogic::AddMoves() {
     PlayerData& p = player();
     p.mMoves += 1;
-    EconomyHooks::Call(hooks().setMove, p.mMoves);
+    StageHooks::Call(StageHooks::Instance().setMove, p.mMoves);
 }
 
 bool ManagerLogic::HasDeckTurn() const {
@@ -188,7 +189,7 @@ int ManagerLogic::AddTimeBonus() {
     PlayerData& p = player();
     int bonus = TimeBonus(p.mTimer);
     p.mScore = saturatingAdd(p.mScore, bonus);
-    EconomyHooks::Call(hooks().setScore, p.mScore);
+    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
     return bonus;
 }
 

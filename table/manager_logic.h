@@ -7,24 +7,9 @@
 // the settings do).
 #include <cstdint>
 
-class PlayerData;
+#include "frame/timer.h"
 
-// The idle timer: fires, and starts counting again, once more than the alarm time has passed.
-class IdleTimer {
-public:
-    explicit IdleTimer(float alarm) : alarmTime(alarm) {}
-    bool Tick(float time) {
-        currentTime += time;
-        if (currentTime > alarmTime) {
-            currentTime = 0;
-            return true;
-        }
-        return false;
-    }
-    void Clear() { currentTime = 0; }
-    float alarmTime;
-    float currentTime = 0;
-};
+class PlayerData;
 
 class ManagerLogic {
 public:
@@ -33,7 +18,7 @@ public:
     static constexpr int DECK_TURN_LIMIT_VEGAS_CUMULATIVE = 0;
     static constexpr int64_t mGetMaxGoldFromCurDay = 10000;  // daily coin cap for coin cards and gifts
 
-    IdleTimer hintTimer{HINT_TIME};
+    Timer hintTimer{HINT_TIME};
     bool isGameWin = false;
     bool isAllowBlinkHint = true;
     bool isAllowAutoComplete = true;

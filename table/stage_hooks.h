@@ -35,7 +35,6 @@ public:
 
     // ---- HUDController
     std::function<void()> initData;                      // InitData, at every deal
-    std::function<void()> refreshBars;                   // coins, undo stock, money, hint stock
     std::function<void(int)> setTime;                    // SetTime(seconds)
     std::function<void(int)> setScore;                   // SetScore
     std::function<void(int)> setMove;                    // SetMove

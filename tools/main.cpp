@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
             }
             deals::VerifyReport r = deals::verifyLibrary(text, draw);
             for (const std::string& f : r.faults) std::cout << f << "\n";
+            std::cout << deals::formatLibraryFigures(r) << "\n";
             std::cout << r.passed << " passed, " << r.failed << " failed\n";
             return r.failed ? 1 : 0;
         }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
+#include <sys/mman.h>
+
 #include "tools/solver_board.h"
+#include "tools/solver_shorten.h"
 
 namespace deals {
 
@@ -35,6 +39,40 @@ struct Node {
     uint8_t state;
 };
 
+// A zero-filled array of plain records straight from the system. Large tables ask for huge
+// pages: the lookups land all over the table, and small pages would cost a TLB miss each.
+template <class T>
+class ZeroedArray {
+public:
+    explicit ZeroedArray(size_t n) : n_(n) {
+        bytes_ = std::max<size_t>(n * sizeof(T), 1);
+        void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        if (bytes_ >= (size_t(4) << 20)) madvise(p, bytes_, MADV_HUGEPAGE);
+#endif
+        data_ = static_cast<T*>(p);
+    }
+    ~ZeroedArray() {
+        if (data_) munmap(data_, bytes_);
+    }
+    ZeroedArray(const ZeroedArray&) = delete;
+    ZeroedArray& operator=(const ZeroedArray&) = delete;
+    void swap(ZeroedArray& o) {
+        std::swap(data_, o.data_);
+        std::swap(n_, o.n_);
+        std::swap(bytes_, o.bytes_);
+    }
+    size_t size() const { return n_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+
+private:
+    T* data_ = nullptr;
+    size_t n_ = 0;
+    size_t bytes_ = 0;
+};
+
 // Open addressing over node indexes, keyed by the full 64-bit hash of the canonical key: two
 // different boards meeting on all 64 bits is too rare to matter (about one deal in 10^5 at the
 // largest budgets would lose one state), and it spares recomputing keys on every probe and
@@ -56,14 +94,16 @@ public:
             if (!s.node || s.hash == hash) return &s;
         }
     }
+    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
     static void set(Slot* slot, uint64_t hash, uint32_t node, int g) { *slot = {hash, node + 1, uint16_t(g)}; }
     // Keeps the load under one half.
     void grow(size_t used) {
         if (used * 2 < slots_.size()) return;
-        std::vector<Slot> old(slots_.size() * 2);
+        ZeroedArray<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
-        for (const Slot& s : old) {
+        for (size_t k = 0; k < old.size(); ++k) {
+            const Slot& s = old[k];
             if (!s.node) continue;
             size_t i = s.hash & mask_;
             while (slots_[i].node) i = (i + 1) & mask_;
@@ -72,7 +112,7 @@ public:
     }
 
 private:
-    std::vector<Slot> slots_;
+    ZeroedArray<Slot> slots_;
     size_t mask_;
 };
 
@@ -125,12 +165,18 @@ public:
             int g = node.g;
             moves.clear();
             generateMoves(b, t_, phase_.gen, moves);
+            // All children first, their table slots fetched ahead, then the lookups.
+            children_.clear();
             for (Move m : moves) {
                 Board c = b;
                 int cost = applyMove(c, t_, m, nullptr);
                 cost += autoMoves(c, t_, nullptr);
-                addNode(c, uint32_t(idx), m.pack(), g + cost);
+                Child child;
+                if (!prepare(c, m.pack(), g + cost, child)) continue;
+                table_.prefetch(child.hash);
+                children_.push_back(child);
             }
+            for (const Child& child : children_) insert(child, uint32_t(idx));
         }
     }
 
@@ -148,12 +194,35 @@ private:
         return k;
     }
 
+    // A board about to join the search, with what its insertion needs.
+    struct Child {
+        Packed board;
+        uint64_t hash;
+        uint32_t move;
+        int g, rest, down;
+    };
+
+    // False when the board cannot beat the best goal found so far.
+    bool prepare(const Board& c, uint32_t move, int g, Child& child) const {
+        child.rest = remaining(c);
+        if (bound_ > 0 && g + child.rest >= bound_) return false;
+        child.board = c.pack();
+        child.hash = hashKey(keyOf(child.board));
+        child.move = move;
+        child.g = g;
+        child.down = 0;
+        for (int col = 0; col < 7; ++col) child.down += c.down[col];
+        return true;
+    }
+
     void addNode(const Board& c, uint32_t parent, uint32_t move, int g) {
-        int rest = remaining(c);
-        if (bound_ > 0 && g + rest >= bound_) return;
-        Packed p = c.pack();
-        Packed key = keyOf(p);
-        uint64_t h = hashKey(key);
+        Child child;
+        if (prepare(c, move, g, child)) insert(child, parent);
+    }
+
+    void insert(const Child& child, uint32_t parent) {
+        const int g = child.g;
+        const uint64_t h = child.hash;
         Table::Slot* slot = table_.find(h);
         if (slot->node) {
             if (slot->g <= g) return;
@@ -162,12 +231,11 @@ private:
             old.state = kSuperseded;
         }
         uint32_t idx = uint32_t(nodes_.size());
-        nodes_.push_back({p, parent, move, uint16_t(g), kOpen});
+        nodes_.push_back({child.board, parent, child.move, uint16_t(g), kOpen});
         Table::set(slot, h, idx, g);
         table_.grow(nodes_.size());
-        int downCards = 0;
-        for (int col = 0; col < 7; ++col) downCards += c.down[col];
-        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * rest + size_t(phase_.downWeight) * downCards;
+        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
+                   size_t(phase_.downWeight) * child.down;
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
@@ -200,6 +268,7 @@ private:
     std::vector<std::vector<uint32_t>> buckets_;
     size_t minF_ = 0;
     int bound_ = 0;
+    std::vector<Child> children_;
 };
 
 std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) {
@@ -230,9 +299,13 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // a full one, whose running dry is a proof. The quick search gets at most half the states,
     // so that a small budget still leaves room for the full search and its proofs.
     uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
-    Phase phases[2] = {
+    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
+    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    Phase phases[4] = {
+        {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
         {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first},
+        {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
+        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first - zero - second},
     };
     for (Phase& phase : phases) {
         phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
@@ -247,8 +320,9 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     };
     SolveResult result;
     int found = -1;  // the phase that found a solution
+    std::vector<Move> best;
     uint64_t findStates = 0;
-    for (int p = 0; p < 2 && found < 0; ++p) {
+    for (int p = 0; p < 4 && found < 0; ++p) {
         const Phase& phase = phases[p];
         if (phase.maxStates == 0) continue;
         Search search(t, phase, limits, deadline);
@@ -259,7 +333,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         if (goal >= 0) {
             found = p;
             findStates = expanded;
-            result.records = replay(t, pathOf(search, goal));
+            best = pathOf(search, goal);
             break;
         }
         if (exhausted && phase.gen.complete && phase.gen.maxRecycles >= 3) {
@@ -276,24 +350,26 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
 
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
-    const int recycles = recyclesUsed(result.records);
-    if (recycles <= 2) return result;
+    const int recycles = recyclesUsed(replay(t, best));
     uint64_t improve = std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)),
                                           findStates * uint64_t(envInt("SD_I_MUL", 2)));
     improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
-    if (improve > 0) {
+    if (recycles > 2 && improve > 0) {
         Phase phase{envInt("SD_I_G", 1), envInt("SD_I_H", 2), envInt("SD_I_D", 1), {true, 2}, improve};
         Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
         long goal = search.run(expanded, exhausted, outOfTime);
         result.states += expanded;
-        if (goal >= 0) {
-            std::vector<Record> better = replay(t, pathOf(search, goal));
-            result.records = std::move(better);
-        }
+        if (goal >= 0) best = pathOf(search, goal);
     }
+    ShortenOptions shorten;
+    shorten.depth = envInt("SD_S_DEPTH", 2);
+    shorten.passes = envInt("SD_S_PASSES", 3);
+    shorten.maxBoards = uint64_t(envInt("SD_S_BOARDS", 200000));
+    if (limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
+    result.records = replay(t, best);
     return result;
 }
 

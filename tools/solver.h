@@ -22,6 +22,7 @@ struct SolveLimits {
     uint64_t maxStates = 3'000'000;             // expanded states over all search phases
     int64_t budgetMs = 0;                       // 0: no time cap
     const std::atomic<bool>* cancel = nullptr;  // when it turns true the search gives up
+    bool shorten = true;                        // look for shortcuts in a found solution
 };
 
 struct SolveResult {

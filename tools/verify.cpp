@@ -199,7 +199,14 @@ VerifyReport verifyLibrary(const std::string& text, int draw) {
         } else {
             try {
                 DealPair pair = asset.Parse(i);
+                int turns = 0;
+                for (const ContractCommand& c : pair.commands) turns += c.Action() == State::ReverseDeck;
+                const int records = int(pair.commands.size());
                 fault = Replay(std::move(pair.cards), std::move(pair.commands), draw).run();
+                if (fault.empty()) {
+                    report.records.push_back(records);
+                    ++report.recycles[std::min(turns, 3)];
+                }
             } catch (const std::exception& e) {
                 fault = e.what();
             }
@@ -212,6 +219,23 @@ VerifyReport verifyLibrary(const std::string& text, int draw) {
         }
     }
     return report;
+}
+
+std::string formatLibraryFigures(const VerifyReport& report) {
+    if (report.records.empty()) return "no pair passed";
+    std::vector<int> r = report.records;
+    std::sort(r.begin(), r.end());
+    const size_t n = r.size();
+    const double median = n % 2 ? r[n / 2] : (r[n / 2 - 1] + r[n / 2]) / 2.0;
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(1);
+    o << "records per solution: median " << median << "; waste turns:";
+    const char* names[4] = {"0", "1", "2", "more"};
+    for (int k = 0; k < 4; ++k) {
+        o << (k ? ", " : " ") << names[k] << ": " << 100.0 * report.recycles[k] / double(n) << "%";
+    }
+    return o.str();
 }
 
 }  // namespace deals

@@ -14,7 +14,12 @@ struct VerifyReport {
     int passed = 0;
     int failed = 0;
     std::vector<std::string> faults;  // "pair <i>: <first fault>", one per failed pair
+    std::vector<int> records;         // records of each passed pair's solution
+    int recycles[4] = {};             // passed pairs whose solution turns the waste 0, 1, 2, more times
 };
+
+// "records per solution: median ...; waste turns: 0: ..% ..." for the passed pairs.
+std::string formatLibraryFigures(const VerifyReport& report);
 
 // A whole library text: CRLF-terminated lines in deal/solution pairs, nothing else.
 VerifyReport verifyLibrary(const std::string& text, int draw);

@@ -1,15 +1,29 @@
 #include "platform/render/painter.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 double Rad(float deg) {
     return double(deg) * kPi / 180.0;
+}
+
+// Cairo's text keeps font caches in fontconfig for the life of the process; releasing them at
+// exit keeps leak checkers quiet. fontconfig comes in through cairo, so it is looked up, not linked.
+void ReleaseFontCachesAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    std::atexit([] {
+        cairo_debug_reset_static_data();
+        if (auto fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+    });
 }
 
 cairo_pattern_t* MakePattern(const Paint& paint) {
@@ -21,7 +35,8 @@ cairo_pattern_t* MakePattern(const Paint& paint) {
             p = cairo_pattern_create_linear(paint.p0.x, paint.p0.y, paint.p1.x, paint.p1.y);
             break;
         case Paint::Kind::Radial:
-            p = cairo_pattern_create_radial(paint.p0.x, paint.p0.y, paint.r0, paint.p0.x, paint.p0.y, paint.r1);
+            p = cairo_pattern_create_radial(paint.p0.x, paint.p0.y, paint.r0, paint.p0.x, paint.p0.y,
+                                            paint.r1);
             break;
     }
     for (const auto& s : paint.stops)
@@ -69,6 +84,7 @@ Painter::Painter(float width, float height, float scale)
     if (!(width > 0) || !(height > 0) || !(scale > 0)) throw std::logic_error("bad painter size");
     pixelWidth_ = std::max(1, int(std::ceil(width * scale - 0.01f)));
     pixelHeight_ = std::max(1, int(std::ceil(height * scale - 0.01f)));
+    ReleaseFontCachesAtExit();
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
     impl_->cr = cairo_create(impl_->surface);
     cairo_scale(impl_->cr, scale, scale);
@@ -98,8 +114,8 @@ Painter& Painter::QuadTo(float cx, float cy, float x, float y) {
     double x0 = x, y0 = y;
     if (cairo_has_current_point(impl_->cr)) cairo_get_current_point(impl_->cr, &x0, &y0);
     // The cubic with the same shape as the quadratic.
-    cairo_curve_to(impl_->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0), x + 2.0 / 3.0 * (cx - x),
-                   y + 2.0 / 3.0 * (cy - y), x, y);
+    cairo_curve_to(impl_->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0),
+                   x + 2.0 / 3.0 * (cx - x), y + 2.0 / 3.0 * (cy - y), x, y);
     return *this;
 }
 Painter& Painter::Arc(float cx, float cy, float radius, float fromDeg, float toDeg) {
@@ -207,14 +223,15 @@ Painter& Painter::Clear(Color c) {
 
 namespace {
 void SelectFont(cairo_t* cr, const Font& font) {
-    cairo_select_font_face(cr, font.family.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, font.family.c_str(),
+                           font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, font.size);
 }
 }  // namespace
 
-Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& font, const Paint& paint, HAlign h,
-                       VAlign v) {
+Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& font, const Paint& paint,
+                       HAlign h, VAlign v) {
     if (utf8.empty()) return *this;
     cairo_t* cr = impl_->cr;
     SelectFont(cr, font);
@@ -222,15 +239,29 @@ Painter& Painter::Text(const std::string& utf8, float x, float y, const Font& fo
     cairo_text_extents(cr, utf8.c_str(), &ext);
     double dx = 0, dy = 0;
     switch (h) {
-        case HAlign::Left: dx = 0; break;
-        case HAlign::Center: dx = -(ext.x_bearing + ext.width / 2); break;
-        case HAlign::Right: dx = -ext.x_advance; break;
+        case HAlign::Left:
+            dx = 0;
+            break;
+        case HAlign::Center:
+            dx = -(ext.x_bearing + ext.width / 2);
+            break;
+        case HAlign::Right:
+            dx = -ext.x_advance;
+            break;
     }
     switch (v) {
-        case VAlign::Baseline: dy = 0; break;
-        case VAlign::Top: dy = -ext.y_bearing; break;
-        case VAlign::Middle: dy = -(ext.y_bearing + ext.height / 2); break;
-        case VAlign::Bottom: dy = -(ext.y_bearing + ext.height); break;
+        case VAlign::Baseline:
+            dy = 0;
+            break;
+        case VAlign::Top:
+            dy = -ext.y_bearing;
+            break;
+        case VAlign::Middle:
+            dy = -(ext.y_bearing + ext.height / 2);
+            break;
+        case VAlign::Bottom:
+            dy = -(ext.y_bearing + ext.height);
+            break;
     }
     cairo_new_path(cr);
     cairo_move_to(cr, x + dx, y + dy);

@@ -38,14 +38,15 @@ public:
         return Linear(from, to, {{0, a}, {1, b}});
     }
     // From `innerRadius` (first stop) to `outerRadius` (last stop) around `center`.
-    static Paint Radial(Vector2 center, float innerRadius, float outerRadius, std::vector<GradientStop> stops);
+    static Paint Radial(Vector2 center, float innerRadius, float outerRadius,
+                        std::vector<GradientStop> stops);
     static Paint Radial(Vector2 center, float outerRadius, Color inner, Color outer) {
         return Radial(center, 0, outerRadius, {{0, inner}, {1, outer}});
     }
 
     Kind kind = Kind::Solid;
     Color color;
-    Vector2 p0, p1;    // linear: start and end; radial: centre (p0)
+    Vector2 p0, p1;  // linear: start and end; radial: centre (p0)
     float r0 = 0, r1 = 0;
     std::vector<GradientStop> stops;
 };
@@ -57,7 +58,7 @@ enum class VAlign { Top, Middle, Baseline, Bottom };
 
 struct Font {
     std::string family = "DejaVu Sans";  // "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"
-    float size = 12;                       // em size in sprite units
+    float size = 12;                     // em size in sprite units
     bool bold = false;
     bool italic = false;
 };

@@ -8,8 +8,9 @@
 
 bool WritePng(const SpriteImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
@@ -27,7 +28,8 @@ bool ReadPng(const std::string& path, SpriteImage& out) {
     out.pixels.resize(size_t(s->w) * size_t(s->h));
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            size_t(y) * size_t(s->pitch));
         std::copy(row, row + s->w, out.pixels.begin() + ptrdiff_t(size_t(y) * size_t(s->w)));
     }
     SDL_UnlockSurface(s);

@@ -9,18 +9,29 @@ int GameKeyOf(SDL_Keycode key) {
     if (key >= '0' && key <= '9') return int(key);
     if (key >= SDLK_F1 && key <= SDLK_F12) return Key::F1 + int(key - SDLK_F1);
     switch (key) {
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_AC_BACK: return Key::Escape;  // the back key acts as Esc
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return 0;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_AC_BACK:
+            return Key::Escape;  // the back key acts as Esc
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return 0;
     }
 }
 
@@ -68,12 +79,15 @@ int FingerId(SDL_FingerID f, bool release) {
 bool TranslateSdlEvent(const SDL_Event& e, const RenderView& view, int ww, int wh, InputQueue& input) {
     InputEvent ev;
     switch (e.type) {
-        case SDL_QUIT: ev.type = InputEvent::Type::Quit; break;
+        case SDL_QUIT:
+            ev.type = InputEvent::Type::Quit;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's mouse copies of them would double every press.
             if (e.button.which == SDL_TOUCH_MOUSEID) return false;
-            ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            ev.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             ev.position = ToView(view, ww, wh, float(e.button.x), float(e.button.y));
             ev.button = ButtonOf(e.button.button);
             ev.mods = GameModsOf(Uint16(SDL_GetModState()));
@@ -111,7 +125,8 @@ bool TranslateSdlEvent(const SDL_Event& e, const RenderView& view, int ww, int w
             ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
             ev.mods = GameModsOf(e.key.keysym.mod);
             break;
-        default: return false;
+        default:
+            return false;
     }
     input.Push(ev);
     return true;

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -20,6 +21,20 @@ namespace {
 SDL_Color ToSdl(Color c) {
     auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// Whether an OpenGL renderer runs on Mesa's CPU rasterisers rather than a graphics card.
+bool EmulatedGpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software Rasterizer") != std::string::npos;
 }
 
 struct SpriteTexture {
@@ -54,6 +69,14 @@ public:
         }
         SDL_SetWindowMinimumSize(window_, 120, 200);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ && !std::getenv("SDL_RENDER_DRIVER") && EmulatedGpu(renderer_)) {
+            // OpenGL emulated on the CPU (no graphics card) costs ten times SDL's own software
+            // renderer for this game's few quads; draw in software straight to the window instead.
+            Log::Info("no graphics card: drawing in software");
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -69,7 +92,8 @@ public:
     bool OpenOffscreen(int w, int h) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // A software renderer on a surface needs no video system and no display.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) {
             Log::Error(std::string("cannot create an offscreen picture: ") + SDL_GetError());
             return false;
@@ -93,12 +117,23 @@ public:
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.focus = 1; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: out.focus = -1; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: out.minimize = 1; break;
-                    case SDL_WINDOWEVENT_RESTORED: out.minimize = -1; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateView();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.focus = 1;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.focus = -1;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        out.minimize = 1;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        out.minimize = -1;
+                        break;
+                    default:
+                        break;
                 }
                 continue;
             }
@@ -128,9 +163,15 @@ public:
         for (const DrawQuad& q : list.quads) {
             SetClip(list, q.clip);
             switch (q.kind) {
-                case DrawQuad::Kind::Solid: DrawSolid(q); break;
-                case DrawQuad::Kind::Sprite: DrawSprite(q); break;
-                case DrawQuad::Kind::Text: DrawText(q); break;
+                case DrawQuad::Kind::Solid:
+                    DrawSolid(q);
+                    break;
+                case DrawQuad::Kind::Sprite:
+                    DrawSprite(q);
+                    break;
+                case DrawQuad::Kind::Text:
+                    DrawText(q);
+                    break;
             }
         }
         if (frame_ % 60 == 0) text_->Trim(frame_, 300);
@@ -145,6 +186,31 @@ public:
     }
 
     void CaptureNextFrame() override { captureNext_ = true; }
+
+    void SetWindowSize(int width, int height) override {
+        if (window_) {
+            SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+            return;
+        }
+        // Offscreen: a new picture of that size.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (surface) SDL_FreeSurface(surface);
+            Log::Error(std::string("cannot resize the offscreen picture: ") + SDL_GetError());
+            return;
+        }
+        // Textures belong to their renderer.
+        DropSprites();
+        text_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        surface_ = surface;
+        renderer_ = renderer;
+        drawn_ = false;
+        Finish();
+    }
 
     bool ReadFrame(SpriteImage& out) override {
         // The offscreen surface still holds the last frame.
@@ -206,14 +272,15 @@ private:
     }
 
     // Draws `local` (world units through the quad's matrix) with an optional texture part.
-    void DrawQuadGeometry(const Affine2& m, const ::Rect& local, SDL_Texture* tex, float u0, float v0, float u1,
-                          float v1, SDL_Color col) {
+    void DrawQuadGeometry(const Affine2& m, const ::Rect& local, SDL_Texture* tex, float u0, float v0,
+                          float u1, float v1, SDL_Color col) {
         Affine2 w = worldToWindow_ * m;
         const float eps = 1e-4f;
         if (std::fabs(w.b) < eps && std::fabs(w.c) < eps) {
             Vector2 p0 = w.Apply({local.x, local.y});
             Vector2 p1 = w.Apply({local.x + local.width, local.y + local.height});
-            SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+            SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                          std::fabs(p1.y - p0.y)};
             if (dst.w <= 0 || dst.h <= 0) return;
             if (!tex) {
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -222,8 +289,8 @@ private:
             }
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), int(std::lround((u1 - u0) * tw)),
-                         int(std::lround((v1 - v0) * th))};
+            SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
+                         int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
@@ -276,8 +343,8 @@ private:
         if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
         SpriteTexture t;
         if (auto img = SpriteRegistry::Get(name, spriteScale_ * std::exp2(float(level) / 2))) {
-            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width,
-                                          img->height);
+            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          img->width, img->height);
             if (t.texture) {
                 SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
                 SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);

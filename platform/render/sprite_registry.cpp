@@ -55,7 +55,8 @@ const Entry* Find(const std::string& name) {
 }  // namespace
 
 void SpriteRegistry::RegisterPainter(const std::string& key, Vector2 nativeSize, PaintFn paint) {
-    RegisterPainter(key, [nativeSize](const std::string&) { return nativeSize; }, std::move(paint));
+    RegisterPainter(
+        key, [nativeSize](const std::string&) { return nativeSize; }, std::move(paint));
 }
 
 void SpriteRegistry::RegisterPainter(const std::string& key, SizeFn size, PaintFn paint) {
@@ -63,7 +64,9 @@ void SpriteRegistry::RegisterPainter(const std::string& key, SizeFn size, PaintF
     auto& s = S();
     // Images size themselves from the registry (SetNativeSize, preserveAspect).
     if (!Image::SpriteSizeLookup())
-        Image::SpriteSizeLookup() = [](const std::string& name, Vector2& out) { return SpriteRegistry::NativeSize(name, out); };
+        Image::SpriteSizeLookup() = [](const std::string& name, Vector2& out) {
+            return SpriteRegistry::NativeSize(name, out);
+        };
     if (key.back() == '*')
         s.prefixes[key.substr(0, key.size() - 1)] = {std::move(size), std::move(paint)};
     else

@@ -45,15 +45,21 @@ fs::path Fresh(const std::string& name) {
     return dir;
 }
 
-int R(uint32_t p) { return int((p >> 16) & 255); }
-int G(uint32_t p) { return int((p >> 8) & 255); }
-int B(uint32_t p) { return int(p & 255); }
+int R(uint32_t p) {
+    return int((p >> 16) & 255);
+}
+int G(uint32_t p) {
+    return int((p >> 8) & 255);
+}
+int B(uint32_t p) {
+    return int(p & 255);
+}
 
 uint32_t PixelAt(const SpriteImage& img, Vector2 world) {
     return img.At(int(world.x * 0.5f), int((1920 - world.y) * 0.5f));
 }
 
-// The first scene shows the 52 faces: check the picture is the table with its cards.
+// The art showcase shows the 52 faces: check the picture is the table with its cards.
 void ExpectCardTable(const SpriteImage& img) {
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
@@ -85,8 +91,8 @@ void ExpectCardTable(const SpriteImage& img) {
 TEST(E2eScreenshot, HeadlessRunWritesTheCardTable) {
     fs::path dir = Fresh("headless");
     fs::path shot = dir / "shot.png";
-    ShellRun r = RunShell(Game() + " --headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
-                     (dir / "data").string());
+    ShellRun r = RunShell(Game() + " --headless --scene ArtShowcase --frames 30 --screenshot " +
+                          shot.string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.status, 0);
     SpriteImage img;
     ASSERT_TRUE(ReadPng(shot.string(), img));
@@ -99,7 +105,8 @@ TEST(E2eScreenshot, RealWindowUnderXvfb) {
     fs::path dir = Fresh("xvfb");
     fs::path shot = dir / "shot.png";
     ShellRun r = RunShell("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' " + Game() +
-                     " --frames 120 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string());
+                          " --scene ArtShowcase --frames 120 --screenshot " + shot.string() + " --data-dir " +
+                          (dir / "data").string());
     ASSERT_EQ(r.status, 0);
     SpriteImage img;
     ASSERT_TRUE(ReadPng(shot.string(), img));
@@ -110,21 +117,23 @@ TEST(E2eScreenshot, RealWindowUnderXvfb) {
 TEST(E2eScreenshot, BenchmarkPrintsFramesPerSecondAndCpuTime) {
     fs::path dir = Fresh("bench");
     for (const char* renderer : {"null", "offscreen"}) {
-        ShellRun r = RunShell(Game() + " --headless --frames 200 --benchmark --renderer " + renderer + " --data-dir " +
-                         (dir / "data").string());
+        ShellRun r = RunShell(Game() + " --headless --frames 200 --benchmark --renderer " + renderer +
+                              " --data-dir " + (dir / "data").string());
         SCOPED_TRACE(renderer);
         ASSERT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("benchmark: 200 frames in "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(" frames per second, "), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find(" ms CPU per frame (" + std::string(renderer) + " renderer)"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" ms CPU per frame (" + std::string(renderer) + " renderer)"), std::string::npos)
+            << r.out;
     }
     fs::remove_all(dir);
 }
 
 TEST(E2eScreenshot, UnwritableScreenshotFailsTheRun) {
     fs::path dir = Fresh("unwritable");
-    ShellRun r = RunShell(Game() + " --headless --frames 5 --screenshot " + (dir / "no_such_dir" / "shot.png").string() +
-                     " --data-dir " + (dir / "data").string());
+    ShellRun r =
+        RunShell(Game() + " --headless --frames 5 --screenshot " +
+                 (dir / "no_such_dir" / "shot.png").string() + " --data-dir " + (dir / "data").string());
     EXPECT_NE(r.status, 0);
     fs::remove_all(dir);
 }

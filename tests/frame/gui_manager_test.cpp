@@ -81,6 +81,7 @@ TEST_F(GUIManagerTest, TheManagerObjectCarriesTheCameraAndTwoCanvases) {
     ASSERT_NE(gui.UICamera(), nullptr);
     EXPECT_EQ(gui.UICamera()->orthographicSize, 953.87548828125f);
     EXPECT_EQ(gui.UICamera()->depth, 50);
+    EXPECT_EQ(go->GetComponent<Animator>(), gui.animator);
     Canvas* root = gui.rootCanvas();
     Canvas* top = gui.topCanvas();
     EXPECT_EQ(root->gameObject()->name(), "RootCanvas");

@@ -1,10 +1,12 @@
 // Shared helpers, resource settings, build settings and the safe-area fitting.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "economy/resource_type.h"
 #include "frame/adjust_rect_transform_for_safe_area.h"
 #include "frame/build_settings.h"
 #include "frame/common.h"
@@ -60,6 +62,9 @@ TEST(Common, ResourceRules) {
     EXPECT_EQ(Common::GetItemIcon(GOLD)->name, "Sprites/icon_coin_1");
     EXPECT_EQ(Common::GetItemIcon(MONEY)->name, "Sprites/img_cjwp_1");
     EXPECT_FALSE(Common::GetItemIcon(Undo));
+    EXPECT_FALSE(Common::CanGetMultiple(ResourceType::amazonPiece3));
+    EXPECT_TRUE(Common::CanGetMultiple(ResourceType::Tips));
+    EXPECT_EQ(Common::GetStringFormIntEnum<ResourceType>(101), "slotPrizePool");
 }
 
 TEST(Common, ShufflesKeepTheirElements) {
@@ -131,6 +136,24 @@ TEST(BuildSettings, HostsMustBePlainAndKeysAreNeverLogged) {
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("t.org"), std::string::npos) << line.text;
     }
+}
+
+TEST(BuildSettings, AGivenFileOverridesTheShippedOneAndAMissingFileGivesDefaults) {
+    TestWorld world;
+    auto path = world.dataDir() / "build.json";
+    {
+        std::ofstream out(path);
+        out << R"({"displayName":"Klondike","timeHost":"time.example.org:8080","applicationId":"app.id"})";
+    }
+    BuildSettings::Load(path);
+    EXPECT_EQ(BuildSettings::Get().displayName, "Klondike");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "time.example.org:8080");
+    BuildSettings::Load(world.dataDir() / "missing.json");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "");
+    EXPECT_TRUE(world.Logged("not found, using defaults"));
+    BuildSettings::Load();  // the shipped file: no hosts, the local time service
+    EXPECT_EQ(BuildSettings::Get().displayName, "Solitaire");
+    EXPECT_EQ(BuildSettings::Get().timeHost, "");
 }
 
 TEST(TypeName, IsTheClassNameWithoutNamespaces) {

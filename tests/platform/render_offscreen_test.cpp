@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/input_queue.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
@@ -13,9 +14,15 @@
 #include "platform/testing/test_world.h"
 
 namespace {
-int R(uint32_t p) { return int((p >> 16) & 255); }
-int G(uint32_t p) { return int((p >> 8) & 255); }
-int B(uint32_t p) { return int(p & 255); }
+int R(uint32_t p) {
+    return int((p >> 16) & 255);
+}
+int G(uint32_t p) {
+    return int((p >> 8) & 255);
+}
+int B(uint32_t p) {
+    return int(p & 255);
+}
 
 DrawQuad Solid(Rect world, Color c) {
     DrawQuad q;
@@ -83,8 +90,9 @@ TEST_F(OffscreenTest, SpritesBlendWithStraightAlphaAndArePaintedOnce) {
 }
 
 TEST_F(OffscreenTest, SpritesShownLargerGetLargerPictures) {
-    SpriteRegistry::RegisterPainter("Sprites/card", Vector2{100, 100},
-                                    [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
+    SpriteRegistry::RegisterPainter(
+        "Sprites/card", Vector2{100, 100},
+        [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
     DrawList list;
     DrawQuad q;
     q.kind = DrawQuad::Kind::Sprite;
@@ -158,7 +166,7 @@ TEST_F(OffscreenTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {
         for (int x = 0; x < img.width; ++x) {
             uint32_t p = img.At(x, y);
             if (R(p) > 200 && G(p) > 200 && B(p) < 60) {
-                if (x < 270 && y >= 760) leftTop++;     // upper-left of the rectangle (world y 0..400)
+                if (x < 270 && y >= 760) leftTop++;  // upper-left of the rectangle (world y 0..400)
                 if (x >= 400 || y < 760) rightBottom++;
             }
         }
@@ -209,6 +217,65 @@ TEST_F(OffscreenTest, DemoSceneRendersItsCardsAndWritesAScreenshot) {
     EXPECT_EQ(back.width, 540);
     EXPECT_EQ(back.height, 960);
     EXPECT_EQ(back.pixels, img.pixels);
+}
+
+TEST_F(OffscreenTest, ResizeMovesTheViewAndRepaintsSpritesForTheNewScale) {
+    SpriteRegistry::RegisterPainter(
+        "Sprites/card", Vector2{140, 200},
+        [](Painter& p, const std::string&, float w, float h) { p.FillRect(0, 0, w, h, Color::White()); });
+    std::vector<std::pair<int, int>> sizes;
+    renderer->SetViewResizeHandler([&](int w, int h) { sizes.push_back({w, h}); });
+    DrawList list;
+    DrawQuad q;
+    q.kind = DrawQuad::Kind::Sprite;
+    q.name = "Sprites/card";
+    q.local = {470, 860, 140, 200};
+    list.quads.push_back(q);
+    renderer->Draw(list);
+    EXPECT_EQ(SpriteRegistry::paintCount(), 1);
+
+    renderer->SetWindowSize(1600, 1920);  // wider than the reference: bars left and right
+    EXPECT_EQ(renderer->view().x, 260);
+    SpriteImage img = DrawAndRead(list);
+    EXPECT_EQ(img.width, 1080);
+    EXPECT_EQ(img.height, 1920);
+    EXPECT_EQ(img.At(540, 960) & 0xFFFFFF, 0xFFFFFFu);  // the card, now at full scale
+    EXPECT_EQ(SpriteRegistry::paintCount(), 2);         // painted again for the new pixels
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], (std::pair<int, int>{540, 960}));
+    EXPECT_EQ(sizes[1], (std::pair<int, int>{1080, 1920}));
+}
+
+TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
+    // ctest runs with SDL_VIDEODRIVER=dummy: a real window object without a display.
+    auto w = MakeWindowRenderer(540, 960, "test");
+    if (!w) GTEST_SKIP() << "no video driver for a window";
+    int vw = 0, vh = 0;
+    w->SetViewResizeHandler([&](int a, int b) {
+        vw = a;
+        vh = b;
+    });
+    EXPECT_EQ(vw, 540);
+    EXPECT_EQ(vh, 960);
+    w->SetWindowSize(540, 1200);  // taller: bars above and below, same game view
+    InputQueue input;
+    w->PumpEvents(input);
+    EXPECT_EQ(w->view().y, 120);
+    EXPECT_EQ(vw, 540);
+    EXPECT_EQ(vh, 960);
+    w->SetWindowSize(1080, 1920);
+    w->PumpEvents(input);
+    EXPECT_EQ(vw, 1080);
+    EXPECT_EQ(vh, 1920);
+
+    DrawList list;
+    list.quads.push_back(Solid({0, 0, 1080, 1920}, Color::FromRGB(0x336699)));
+    w->CaptureNextFrame();
+    w->Draw(list);
+    SpriteImage img;
+    ASSERT_TRUE(w->ReadFrame(img));
+    EXPECT_EQ(img.width, 1080);
+    EXPECT_EQ(img.At(10, 10) & 0xFFFFFF, 0x336699u);
 }
 
 TEST(RenderNull, KeepsTheViewAndNoPixels) {

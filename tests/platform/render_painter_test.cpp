@@ -6,10 +6,18 @@
 #include "platform/render/painter.h"
 
 namespace {
-int A(uint32_t p) { return int(p >> 24); }
-int R(uint32_t p) { return int((p >> 16) & 255); }
-int G(uint32_t p) { return int((p >> 8) & 255); }
-int B(uint32_t p) { return int(p & 255); }
+int A(uint32_t p) {
+    return int(p >> 24);
+}
+int R(uint32_t p) {
+    return int((p >> 16) & 255);
+}
+int G(uint32_t p) {
+    return int((p >> 8) & 255);
+}
+int B(uint32_t p) {
+    return int(p & 255);
+}
 }  // namespace
 
 TEST(RenderPainter, ScaleMapsUnitsToPixels) {
@@ -20,8 +28,8 @@ TEST(RenderPainter, ScaleMapsUnitsToPixels) {
     SpriteImage img = p.Finish();
     ASSERT_EQ(img.width, 20);
     ASSERT_EQ(img.height, 40);
-    EXPECT_EQ(img.At(9, 19), 0xFF336699u);   // inside the 5 x 10 units = 10 x 20 pixels
-    EXPECT_EQ(img.At(10, 19), 0u);           // just right of it: untouched, transparent
+    EXPECT_EQ(img.At(9, 19), 0xFF336699u);  // inside the 5 x 10 units = 10 x 20 pixels
+    EXPECT_EQ(img.At(10, 19), 0u);          // just right of it: untouched, transparent
     EXPECT_EQ(img.At(9, 20), 0u);
 }
 
@@ -40,7 +48,8 @@ TEST(RenderPainter, HalfTransparentPixelsComeOutStraight) {
 
 TEST(RenderPainter, GradientRunsBetweenItsColours) {
     Painter p(100, 10);
-    p.FillRect(0, 0, 100, 10, Paint::Linear({0, 0}, {100, 0}, Color::FromRGB(0xFF0000), Color::FromRGB(0x0000FF)));
+    p.FillRect(0, 0, 100, 10,
+               Paint::Linear({0, 0}, {100, 0}, Color::FromRGB(0xFF0000), Color::FromRGB(0x0000FF)));
     SpriteImage img = p.Finish();
     EXPECT_GT(R(img.At(2, 5)), 240);
     EXPECT_GT(B(img.At(97, 5)), 240);
@@ -70,7 +79,8 @@ TEST(RenderPainter, TextLeavesInkInItsBox) {
     EXPECT_GT(inkLeft, 20);
     EXPECT_GT(inkRight, 20);
     EXPECT_EQ(A(img.At(2, 2)), 0);
-    EXPECT_GT(p.MeasureText("KK", Font{"DejaVu Sans", 40, true}).x, p.MeasureText("K", Font{"DejaVu Sans", 40, true}).x);
+    EXPECT_GT(p.MeasureText("KK", Font{"DejaVu Sans", 40, true}).x,
+              p.MeasureText("K", Font{"DejaVu Sans", 40, true}).x);
 }
 
 TEST(RenderPainter, RejectsEmptySizes) {

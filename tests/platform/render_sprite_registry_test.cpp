@@ -45,7 +45,8 @@ TEST_F(SpriteRegistryTest, ExactNameBeatsPrefixAndLongestPrefixWins) {
     std::string seen;
     SpriteRegistry::RegisterPainter("Cards/*", Vector2{10, 10}, Fill(Color::FromRGB(0x0000FF), &seen));
     SpriteRegistry::RegisterPainter("Cards/skin3/*", Vector2{20, 30}, Fill(Color::FromRGB(0x00FF00), &seen));
-    SpriteRegistry::RegisterPainter("Cards/skin3/blank", Vector2{5, 5}, Fill(Color::FromRGB(0xFF0000), &seen));
+    SpriteRegistry::RegisterPainter("Cards/skin3/blank", Vector2{5, 5},
+                                    Fill(Color::FromRGB(0xFF0000), &seen));
 
     Vector2 size;
     ASSERT_TRUE(SpriteRegistry::NativeSize("Cards/skin3/h_12", size));
@@ -65,7 +66,10 @@ TEST_F(SpriteRegistryTest, ExactNameBeatsPrefixAndLongestPrefixWins) {
 TEST_F(SpriteRegistryTest, PrefixThatDoesNotKnowTheNameFallsBack) {
     SpriteRegistry::RegisterPainter("Cards/*", Vector2{10, 10}, Fill(Color::FromRGB(0x0000FF)));
     SpriteRegistry::RegisterPainter(
-        "Cards/skin3/*", [](const std::string& n) { return n.ends_with("_1") ? Vector2{20, 20} : Vector2{0, 0}; },
+        "Cards/skin3/*",
+        [](const std::string& n) {
+            return n.ends_with("_1") ? Vector2{20, 20} : Vector2{0, 0};
+        },
         Fill(Color::FromRGB(0x00FF00)));
     Vector2 size;
     ASSERT_TRUE(SpriteRegistry::NativeSize("Cards/skin3/h_1", size));
@@ -76,8 +80,9 @@ TEST_F(SpriteRegistryTest, PrefixThatDoesNotKnowTheNameFallsBack) {
 
 TEST_F(SpriteRegistryTest, UnknownAndFailingSpritesAreLoggedOnceAndDrawNothing) {
     TestWorld tw;
-    SpriteRegistry::RegisterPainter("Sprites/broken", Vector2{4, 4},
-                                    [](Painter&, const std::string&, float, float) { throw std::runtime_error("boom"); });
+    SpriteRegistry::RegisterPainter(
+        "Sprites/broken", Vector2{4, 4},
+        [](Painter&, const std::string&, float, float) { throw std::runtime_error("boom"); });
     EXPECT_FALSE(SpriteRegistry::Get("Sprites/missing"));
     EXPECT_FALSE(SpriteRegistry::Get("Sprites/missing"));
     EXPECT_FALSE(SpriteRegistry::Get("Sprites/broken"));

@@ -10,12 +10,12 @@ TEST(RenderViewMapping, LetterBoxAtSeveralWindowSizes) {
         float scale;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 0, 0, 540, 960}, 0.5f},          // the default window: no bars
+        {540, 960, {0, 0, 0, 0, 540, 960}, 0.5f},  // the default window: no bars
         {1080, 1920, {0, 0, 0, 0, 1080, 1920}, 1.f},
-        {1080, 960, {0, 0, 270, 0, 540, 960}, 0.5f},       // too wide: bars left and right
-        {540, 1200, {0, 0, 0, 120, 540, 960}, 0.5f},       // too tall: bars above and below
+        {1080, 960, {0, 0, 270, 0, 540, 960}, 0.5f},  // too wide: bars left and right
+        {540, 1200, {0, 0, 0, 120, 540, 960}, 0.5f},  // too tall: bars above and below
         {1920, 1080, {0, 0, 656, 0, 608, 1080}, 1080.f / 1920.f},
-        {0, 0, {0, 0, 0, 0, 1, 1}, 1.f / 1080.f},          // minimised: a usable one-pixel view
+        {0, 0, {0, 0, 0, 0, 1, 1}, 1.f / 1080.f},  // minimised: a usable one-pixel view
     };
     for (const Case& c : cases) {
         RenderView v = RenderView::LetterBox(c.w, c.h);
@@ -29,9 +29,9 @@ TEST(RenderViewMapping, LetterBoxAtSeveralWindowSizes) {
 }
 
 TEST(RenderViewMapping, WindowPixelsToViewPixelsRemoveTheBarsAndTurnYUp) {
-    RenderView v = RenderView::LetterBox(1080, 960);  // view at x 270, 540 x 960
-    EXPECT_EQ(v.WindowToView({270, 960}), (Vector2{0, 0}));     // bottom-left of the view
-    EXPECT_EQ(v.WindowToView({810, 0}), (Vector2{540, 960}));   // top-right
+    RenderView v = RenderView::LetterBox(1080, 960);           // view at x 270, 540 x 960
+    EXPECT_EQ(v.WindowToView({270, 960}), (Vector2{0, 0}));    // bottom-left of the view
+    EXPECT_EQ(v.WindowToView({810, 0}), (Vector2{540, 960}));  // top-right
     EXPECT_EQ(v.WindowToView({540, 480}), (Vector2{270, 480}));
     EXPECT_EQ(v.WindowToView({100, 480}).x, -170);  // in the bar: outside the view, not clamped
 }
@@ -39,7 +39,7 @@ TEST(RenderViewMapping, WindowPixelsToViewPixelsRemoveTheBarsAndTurnYUp) {
 TEST(RenderViewMapping, WorldUnitsToWindowPixels) {
     RenderView v = RenderView::LetterBox(540, 1200);  // view at y 120
     Affine2 m = v.WorldToWindow();
-    EXPECT_EQ(m.Apply({0, 0}), (Vector2{0, 1080}));      // world origin: bottom-left of the view
+    EXPECT_EQ(m.Apply({0, 0}), (Vector2{0, 1080}));  // world origin: bottom-left of the view
     EXPECT_EQ(m.Apply({1080, 1920}), (Vector2{540, 120}));
     EXPECT_EQ(m.Apply({540, 960}), (Vector2{270, 600}));
 }

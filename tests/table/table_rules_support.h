@@ -11,6 +11,7 @@
 #include "platform/testing/test_world.h"
 #include "table/game_settings.h"
 #include "table/manager_logic.h"
+#include "table/stage_hooks.h"
 #include "table/stats_settings.h"
 
 struct TaskCall {
@@ -30,13 +31,17 @@ public:
         auto& h = EconomyHooks::Instance();
         h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) { tasks.push_back({t, r, a}); };
         h.updateBarValue = [this](ResourceType r) { bars.push_back(r); };
-        h.setScore = [this](int s) { shownScore = s; };
-        h.setMove = [this](int m) { shownMoves = m; };
+        StageHooks::Instance().Clear();
+        StageHooks::Instance().setScore = [this](int s) { shownScore = s; };
+        StageHooks::Instance().setMove = [this](int m) { shownMoves = m; };
         h.updateDialyProgress = [this](int w, bool show) { dialy.push_back({w, show}); };
         GameDataManager::Instance().LoginInit("device");
         tasks.clear();
     }
-    ~TableRulesWorld() { GameSettings::Reset(); }
+    ~TableRulesWorld() {
+        StageHooks::Instance().Clear();
+        GameSettings::Reset();
+    }
 
     PlayerData& player() { return GameDataManager::Instance().playerData(); }
     GameSettings& settings() { return GameSettings::Instance(); }

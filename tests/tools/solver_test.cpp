@@ -77,3 +77,28 @@ TEST(Solver, SameDealAndStatesGiveTheSameSolution) {
 
 }  // namespace
 }  // namespace deals
+
+namespace deals {
+namespace {
+
+TEST(Solver, ShortcutsNeverLengthenASolutionAndKeepItAWin) {
+    int shorter = 0;
+    for (uint64_t i = 0; i < 10; ++i) {
+        const DealCodes codes = shuffledDeal(7, i);
+        SolveLimits plain = smallLimits();
+        plain.shorten = false;
+        const SolveResult a = solve(codes, 1, plain);
+        const SolveResult b = solve(codes, 1, smallLimits());
+        ASSERT_EQ(a.outcome, b.outcome) << "deal " << i;
+        if (a.outcome != Outcome::Solved) continue;
+        EXPECT_LE(uniformMoves(b.records), uniformMoves(a.records)) << "deal " << i;
+        EXPECT_LE(recyclesUsed(b.records), std::max(2, recyclesUsed(a.records))) << "deal " << i;
+        EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(b.records), 1), "") << "deal " << i;
+        shorter += uniformMoves(b.records) < uniformMoves(a.records);
+    }
+    // Best-first solutions nearly always hold a detour somewhere in ten deals.
+    EXPECT_GT(shorter, 0);
+}
+
+}  // namespace
+}  // namespace deals

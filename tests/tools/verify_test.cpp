@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,12 @@ TEST(Verify, LibraryCountsPassedAndFailedPairsAndChecksLineEnds) {
     EXPECT_EQ(r.failed, 1);
     ASSERT_EQ(r.faults.size(), 1u);
     EXPECT_EQ(r.faults[0].rfind("pair 1: ", 0), 0u) << r.faults[0];
+    // The figures cover the passed pairs only.
+    EXPECT_EQ(r.records, (std::vector<int>{int(s.records.size()), int(s.records.size())}));
+    const int turns = std::min(recyclesUsed(s.records), 3);
+    EXPECT_EQ(r.recycles[turns], 2);
+    EXPECT_NE(formatLibraryFigures(r).find("median " + std::to_string(s.records.size()) + ".0"), std::string::npos)
+        << formatLibraryFigures(r);
 
     struct Case {
         std::string text;

@@ -16,7 +16,8 @@ GameObject* Place(const std::string& name, GameObject* parent, Vector2 centre, V
     return go;
 }
 
-Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 centre, Vector2 size) {
+Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 centre,
+                Vector2 size) {
     GameObject* go = Place(name, parent, centre, size);
     auto* img = go->AddComponent<Image>();
     img->SetSprite(sprite);
@@ -24,7 +25,8 @@ Image* AddImage(GameObject* parent, const std::string& name, const std::string& 
     return img;
 }
 
-Text* AddText(GameObject* parent, const std::string& text, Vector2 centre, Vector2 size, float fontSize, bool bold) {
+Text* AddText(GameObject* parent, const std::string& text, Vector2 centre, Vector2 size, float fontSize,
+              bool bold) {
     GameObject* go = Place("Text", parent, centre, size);
     auto* t = go->AddComponent<Text>();
     t->SetText(text);
@@ -57,12 +59,13 @@ GameObject* BuildArtShowcase() {
     for (int suit = 0; suit < 4; ++suit)
         for (int rank = 1; rank <= 13; ++rank)
             AddImage(cards, ArtNames::CardFace(ArtNames::kDefaultFaceSkin, suit, rank),
-                     ArtNames::CardFace(ArtNames::kDefaultFaceSkin, suit, rank), showcase::CardCentre(suit, rank),
-                     showcase::kCardSize);
+                     ArtNames::CardFace(ArtNames::kDefaultFaceSkin, suit, rank),
+                     showcase::CardCentre(suit, rank), showcase::kCardSize);
     GameObject* backs = CreateUIObject("Backs", root);
     EnsureRectTransform(backs)->Stretch();
     for (int i = 0; i < ArtNames::kCardBacks; ++i)
-        AddImage(backs, ArtNames::CardBack(i), ArtNames::CardBack(i), {120.f + 105.f * float(i), 500}, {140, 200});
+        AddImage(backs, ArtNames::CardBack(i), ArtNames::CardBack(i), {120.f + 105.f * float(i), 500},
+                 {140, 200});
 
     AddImage(root, "Coin", "Sprites/icon_coin_1", {110, 300}, {96, 96});
     AddText(root, "1,250", {250, 300}, {180, 80}, 48, true)->alignment = TextAnchor::MiddleLeft;
@@ -76,5 +79,6 @@ GameObject* BuildArtShowcase() {
 }
 
 void RegisterArtShowcaseScene() {
-    if (!SceneManager::HasScene("ArtShowcase")) SceneManager::RegisterScene("ArtShowcase", [] { BuildArtShowcase(); });
+    if (!SceneManager::HasScene("ArtShowcase"))
+        SceneManager::RegisterScene("ArtShowcase", [] { BuildArtShowcase(); });
 }

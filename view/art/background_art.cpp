@@ -49,7 +49,8 @@ void PaintTable(Painter& p, int index, float W, float H) {
                 bool light = rng.Next() > 0.5f;
                 p.Save();
                 p.Translate(x, y).Rotate(a);
-                p.BeginPath().MoveTo(0, 0).LineTo(l, 0).Stroke(light ? Color(1, 1, 1, 0.05f) : Color(0, 0, 0, 0.06f), 1.2f);
+                p.BeginPath().MoveTo(0, 0).LineTo(l, 0).Stroke(
+                    light ? Color(1, 1, 1, 0.05f) : Color(0, 0, 0, 0.06f), 1.2f);
                 p.Restore();
             }
             break;
@@ -68,7 +69,8 @@ void PaintTable(Painter& p, int index, float W, float H) {
                 for (int g = 0; g < 9; ++g) {
                     float gy = y + 10 + rng.Next() * (plank - 20);
                     p.BeginPath().MoveTo(0, gy);
-                    for (float x = 0; x < W; x += 120) p.CurveTo(x + 40, gy - 6 * rng.Next(), x + 80, gy + 6 * rng.Next(), x + 120, gy);
+                    for (float x = 0; x < W; x += 120)
+                        p.CurveTo(x + 40, gy - 6 * rng.Next(), x + 80, gy + 6 * rng.Next(), x + 120, gy);
                     p.Stroke(Color(t.detail.r, t.detail.g, t.detail.b, 0.18f), 1.5f + rng.Next() * 2);
                 }
             }
@@ -94,16 +96,19 @@ void PaintTable(Painter& p, int index, float W, float H) {
             const int suits[4] = {3, 1, 2, 0};
             for (int i = 0; i < 4; ++i) {
                 float ang = float(i) * 90.f - 90.f;
-                float sx = cx + rr * std::cos(ang * 3.14159265f / 180.f), sy = cy + rr * std::sin(ang * 3.14159265f / 180.f);
+                float sx = cx + rr * std::cos(ang * 3.14159265f / 180.f),
+                      sy = cy + rr * std::sin(ang * 3.14159265f / 180.f);
                 DrawSuit(p, suits[i], sx, sy, 44, Color(t.detail.r, t.detail.g, t.detail.b, 0.16f));
             }
-            p.FillRect(0, 0, W, H, Paint::Radial({cx, cy}, rr * 1.4f, Color(1, 1, 1, 0.07f), Color(1, 1, 1, 0)));
+            p.FillRect(0, 0, W, H,
+                       Paint::Radial({cx, cy}, rr * 1.4f, Color(1, 1, 1, 0.07f), Color(1, 1, 1, 0)));
             break;
         }
     }
     // Vignette: darker corners pull the eye to the cards.
     p.FillRect(0, 0, W, H,
-               Paint::Radial({cx, H / 2}, std::max(W, H) * 0.3f, std::max(W, H) * 0.85f, {{0, Color(0, 0, 0, 0)}, {1, Color(0, 0, 0, 0.35f)}}));
+               Paint::Radial({cx, H / 2}, std::max(W, H) * 0.3f, std::max(W, H) * 0.85f,
+                             {{0, Color(0, 0, 0, 0)}, {1, Color(0, 0, 0, 0.35f)}}));
 }
 }  // namespace
 
@@ -112,15 +117,16 @@ void RegisterBackgroundArt() {
         auto paint = [i](Painter& p, const std::string&, float w, float h) { PaintTable(p, i, w, h); };
         SpriteRegistry::RegisterPainter(ArtNames::Background(i, true), Vector2{1080, 1920}, paint);
         SpriteRegistry::RegisterPainter(ArtNames::Background(i, false), Vector2{1920, 1080}, paint);
-        SpriteRegistry::RegisterPainter("Backgrounds/preview_" + std::to_string(i), Vector2{180, 320},
-                                        [i](Painter& p, const std::string&, float w, float h) {
-                                            // Painted at table size and shrunk, so the texture matches.
-                                            p.Save();
-                                            p.BeginPath().RoundedRect(0, 0, w, h, 14).Clip();
-                                            p.ScaleBy(w / 1080, h / 1920);
-                                            PaintTable(p, i, 1080, 1920);
-                                            p.Restore();
-                                            p.BeginPath().RoundedRect(1, 1, w - 2, h - 2, 13).Stroke(Color(1, 1, 1, 0.8f), 2);
-                                        });
+        SpriteRegistry::RegisterPainter(
+            "Backgrounds/preview_" + std::to_string(i), Vector2{180, 320},
+            [i](Painter& p, const std::string&, float w, float h) {
+                // Painted at table size and shrunk, so the texture matches.
+                p.Save();
+                p.BeginPath().RoundedRect(0, 0, w, h, 14).Clip();
+                p.ScaleBy(w / 1080, h / 1920);
+                PaintTable(p, i, 1080, 1920);
+                p.Restore();
+                p.BeginPath().RoundedRect(1, 1, w - 2, h - 2, 13).Stroke(Color(1, 1, 1, 0.8f), 2);
+            });
     }
 }

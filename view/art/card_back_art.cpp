@@ -59,7 +59,11 @@ void PaintPattern(Painter& p, const BackStyle& s, float x0, float y0, float w, f
         case Pattern::Sunburst:
             for (int i = 0; i < 36; i += 2) {
                 float a0 = float(i) * 10, a1 = a0 + 10;
-                p.BeginPath().MoveTo(cx, cy).Arc(cx, cy, h, a0, a1).ClosePath().Fill(WithAlpha(s.accent, 0.16f));
+                p.BeginPath()
+                    .MoveTo(cx, cy)
+                    .Arc(cx, cy, h, a0, a1)
+                    .ClosePath()
+                    .Fill(WithAlpha(s.accent, 0.16f));
             }
             p.BeginPath().Circle(cx, cy, 22).Fill(WithAlpha(s.accent, 0.9f), true).Stroke(s.dark, 2);
             p.BeginPath().Circle(cx, cy, 14).Fill(s.light);
@@ -77,21 +81,35 @@ void PaintPattern(Painter& p, const BackStyle& s, float x0, float y0, float w, f
                 p.BeginPath().Arc(cx, y0 + h, r, 180, 360).Stroke(WithAlpha(s.accent, 0.55f), 1.6f);
                 p.BeginPath().Arc(cx, y0, r, 0, 180).Stroke(WithAlpha(s.accent, 0.55f), 1.6f);
             }
-            p.BeginPath().MoveTo(cx, cy - 26).LineTo(cx + 18, cy).LineTo(cx, cy + 26).LineTo(cx - 18, cy).ClosePath();
+            p.BeginPath()
+                .MoveTo(cx, cy - 26)
+                .LineTo(cx + 18, cy)
+                .LineTo(cx, cy + 26)
+                .LineTo(cx - 18, cy)
+                .ClosePath();
             p.Fill(s.accent, true).Stroke(s.dark, 2);
             DrawSuit(p, 3, cx, cy, 18, s.dark);
             break;
         case Pattern::Checks:
             for (float y = y0; y < y0 + h; y += 10)
-                for (float x = x0 + (int((y - y0) / 10) % 2) * 10; x < x0 + w; x += 20) p.FillRect(x, y, 10, 10, a);
+                for (float x = x0 + (int((y - y0) / 10) % 2) * 10; x < x0 + w; x += 20)
+                    p.FillRect(x, y, 10, 10, a);
             break;
         case Pattern::Medallion: {
             // Fine lattice with a medallion of the four suits in the middle.
             for (float d = -h; d < w + h; d += 9) {
-                p.BeginPath().MoveTo(x0 + d, y0).LineTo(x0 + d + h, y0 + h).Stroke(WithAlpha(s.accent, 0.16f), 1);
-                p.BeginPath().MoveTo(x0 + d, y0 + h).LineTo(x0 + d + h, y0).Stroke(WithAlpha(s.accent, 0.16f), 1);
+                p.BeginPath()
+                    .MoveTo(x0 + d, y0)
+                    .LineTo(x0 + d + h, y0 + h)
+                    .Stroke(WithAlpha(s.accent, 0.16f), 1);
+                p.BeginPath()
+                    .MoveTo(x0 + d, y0 + h)
+                    .LineTo(x0 + d + h, y0)
+                    .Stroke(WithAlpha(s.accent, 0.16f), 1);
             }
-            p.BeginPath().Ellipse(cx, cy, 40, 52).Fill(Paint::Radial({cx, cy - 10}, 56, s.light, s.dark), true);
+            p.BeginPath()
+                .Ellipse(cx, cy, 40, 52)
+                .Fill(Paint::Radial({cx, cy - 10}, 56, s.light, s.dark), true);
             p.Stroke(s.accent, 3);
             p.BeginPath().Ellipse(cx, cy, 33, 45).Stroke(WithAlpha(s.accent, 0.6f), 1.2f);
             const float off[4][2] = {{0, -21}, {19, 0}, {0, 21}, {-19, 0}};
@@ -106,7 +124,10 @@ void PaintPattern(Painter& p, const BackStyle& s, float x0, float y0, float w, f
 void PaintCardBack(Painter& p, int index) {
     const BackStyle& s = kBacks[index];
     float W = kCardWidth, H = kCardHeight;
-    p.BeginPath().RoundedRect(1, 1, W - 2, H - 2, 12).Fill(Color::FromRGB(0xFAFAFA), true).Stroke(Color::FromRGB(0x9E9E9E), 2);
+    p.BeginPath()
+        .RoundedRect(1, 1, W - 2, H - 2, 12)
+        .Fill(Color::FromRGB(0xFAFAFA), true)
+        .Stroke(Color::FromRGB(0x9E9E9E), 2);
     float m = 9;
     p.Save();
     p.BeginPath().RoundedRect(m, m, W - 2 * m, H - 2 * m, 7);
@@ -115,12 +136,15 @@ void PaintCardBack(Painter& p, int index) {
     PaintPattern(p, s, m, m, W - 2 * m, H - 2 * m);
     p.Restore();
     p.BeginPath().RoundedRect(m, m, W - 2 * m, H - 2 * m, 7).Stroke(s.dark, 1.5f);
-    p.BeginPath().RoundedRect(m + 4, m + 4, W - 2 * m - 8, H - 2 * m - 8, 5).Stroke(WithAlpha(s.accent, 0.7f), 1.2f);
+    p.BeginPath()
+        .RoundedRect(m + 4, m + 4, W - 2 * m - 8, H - 2 * m - 8, 5)
+        .Stroke(WithAlpha(s.accent, 0.7f), 1.2f);
 }
 }  // namespace
 
 void RegisterCardBackArt() {
     for (int i = 0; i < ArtNames::kCardBacks; ++i)
-        SpriteRegistry::RegisterPainter(ArtNames::CardBack(i), Vector2{kCardWidth, kCardHeight},
-                                        [i](Painter& p, const std::string&, float, float) { PaintCardBack(p, i); });
+        SpriteRegistry::RegisterPainter(
+            ArtNames::CardBack(i), Vector2{kCardWidth, kCardHeight},
+            [i](Painter& p, const std::string&, float, float) { PaintCardBack(p, i); });
 }

@@ -9,18 +9,57 @@
 
 namespace {
 const FaceSkin kSkins[4] = {
-    {"Classic", "The traditional serif face", "DejaVu Serif", "DejaVuSerif-Bold", Color::FromRGB(0xC0182B),
-     Color::FromRGB(0x161616), Color::FromRGB(0xFFFFFF), Color::FromRGB(0xF2F2EE), Color::FromRGB(0x8A8A8A), false,
-     {}, {}, Color::FromRGB(0xC9A227), 52, false, 0},
-    {"Bright", "Clean modern lines", "DejaVu Sans", "DejaVuSans-Bold", Color::FromRGB(0xE8333A),
-     Color::FromRGB(0x1E2A38), Color::FromRGB(0xFFFFFF), Color::FromRGB(0xEEF3F8), Color::FromRGB(0x9AA8B8), false,
-     {}, {}, Color::FromRGB(0x4A90D9), 54, false, 1200},
+    {"Classic",
+     "The traditional serif face",
+     "DejaVu Serif",
+     "DejaVuSerif-Bold",
+     Color::FromRGB(0xC0182B),
+     Color::FromRGB(0x161616),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0xF2F2EE),
+     Color::FromRGB(0x8A8A8A),
+     false,
+     {},
+     {},
+     Color::FromRGB(0xC9A227),
+     52,
+     false,
+     0},
+    {"Bright",
+     "Clean modern lines",
+     "DejaVu Sans",
+     "DejaVuSans-Bold",
+     Color::FromRGB(0xE8333A),
+     Color::FromRGB(0x1E2A38),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0xEEF3F8),
+     Color::FromRGB(0x9AA8B8),
+     false,
+     {},
+     {},
+     Color::FromRGB(0x4A90D9),
+     54,
+     false,
+     1200},
     {"Vintage", "Warm parchment and ink", "DejaVu Serif", "DejaVuSerif-Bold", Color::FromRGB(0x9E1F1F),
-     Color::FromRGB(0x2B2118), Color::FromRGB(0xFBF3DC), Color::FromRGB(0xEBDDB7), Color::FromRGB(0x9C8456), true,
-     Color::FromRGB(0xF4F0E4), Color::FromRGB(0xE0D9C4), Color::FromRGB(0x8C6D2F), 50, false, 1800},
-    {"Large Index", "Big corners that read at a glance", "DejaVu Sans", "DejaVuSans-Bold", Color::FromRGB(0xD6202E),
-     Color::FromRGB(0x111111), Color::FromRGB(0xFFFFFF), Color::FromRGB(0xF3F4F6), Color::FromRGB(0x7D8590), false,
-     {}, {}, Color::FromRGB(0xD4A017), 60, false, 0},
+     Color::FromRGB(0x2B2118), Color::FromRGB(0xFBF3DC), Color::FromRGB(0xEBDDB7), Color::FromRGB(0x9C8456),
+     true, Color::FromRGB(0xF4F0E4), Color::FromRGB(0xE0D9C4), Color::FromRGB(0x8C6D2F), 54, false, 1800},
+    {"Large Index",
+     "Big corners that read at a glance",
+     "DejaVu Sans",
+     "DejaVuSans-Bold",
+     Color::FromRGB(0xD6202E),
+     Color::FromRGB(0x111111),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0xF3F4F6),
+     Color::FromRGB(0x7D8590),
+     false,
+     {},
+     {},
+     Color::FromRGB(0xD4A017),
+     60,
+     false,
+     0},
 };
 
 constexpr float kRadius = 12;
@@ -56,20 +95,28 @@ struct Pip {
 
 std::vector<Pip> PipLayout(int rank) {
     switch (rank) {
-        case 2: return {{0, 0}, {0, 1}};
-        case 3: return {{0, 0}, {0, 0.5f}, {0, 1}};
-        case 4: return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
-        case 5: return {{-1, 0}, {1, 0}, {0, 0.5f}, {-1, 1}, {1, 1}};
-        case 6: return {{-1, 0}, {1, 0}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
-        case 7: return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
-        case 8: return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {0, 0.75f}, {-1, 1}, {1, 1}};
+        case 2:
+            return {{0, 0}, {0, 1}};
+        case 3:
+            return {{0, 0}, {0, 0.5f}, {0, 1}};
+        case 4:
+            return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
+        case 5:
+            return {{-1, 0}, {1, 0}, {0, 0.5f}, {-1, 1}, {1, 1}};
+        case 6:
+            return {{-1, 0}, {1, 0}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
+        case 7:
+            return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
+        case 8:
+            return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {0, 0.75f}, {-1, 1}, {1, 1}};
         case 9:
-            return {{-1, 0}, {1, 0}, {-1, 1 / 3.f}, {1, 1 / 3.f}, {0, 0.5f},
-                    {-1, 2 / 3.f}, {1, 2 / 3.f}, {-1, 1}, {1, 1}};
+            return {{-1, 0},       {1, 0},       {-1, 1 / 3.f}, {1, 1 / 3.f}, {0, 0.5f},
+                    {-1, 2 / 3.f}, {1, 2 / 3.f}, {-1, 1},       {1, 1}};
         case 10:
-            return {{-1, 0},       {1, 0},        {0, 1 / 6.f},  {-1, 1 / 3.f}, {1, 1 / 3.f},
-                    {-1, 2 / 3.f}, {1, 2 / 3.f}, {0, 5 / 6.f}, {-1, 1},      {1, 1}};
-        default: return {};
+            return {{-1, 0},       {1, 0},       {0, 1 / 6.f}, {-1, 1 / 3.f}, {1, 1 / 3.f},
+                    {-1, 2 / 3.f}, {1, 2 / 3.f}, {0, 5 / 6.f}, {-1, 1},       {1, 1}};
+        default:
+            return {};
     }
 }
 
@@ -150,7 +197,9 @@ void PaintSkinPreview(Painter& p, int skin) {
     const int ranks[3] = {12, 13, 1}, suits[3] = {1, 3, 0};
     for (int i = 0; i < 3; ++i) {
         p.Save();
-        p.Translate(kCardWidth / 2, kCardHeight * 0.92f).Rotate(-13.f + 13.f * float(i)).ScaleBy(0.55f, 0.55f);
+        p.Translate(kCardWidth / 2, kCardHeight * 0.92f)
+            .Rotate(-13.f + 13.f * float(i))
+            .ScaleBy(0.55f, 0.55f);
         p.Translate(-kCardWidth / 2, -kCardHeight * 0.95f);
         p.BeginPath().RoundedRect(3, 5, kCardWidth, kCardHeight, kRadius).Fill(Color(0, 0, 0, 0.18f));
         PaintCardFace(p, skin, suits[i], ranks[i]);
@@ -167,7 +216,8 @@ void RegisterCardFaceArt() {
             base + "*",
             [base](const std::string& name) -> Vector2 {
                 std::string rest = name.substr(base.size());
-                if (rest.size() < 3 || rest[1] != '_' || std::string("dhcs").find(rest[0]) == std::string::npos)
+                if (rest.size() < 3 || rest[1] != '_' ||
+                    std::string("dhcs").find(rest[0]) == std::string::npos)
                     return {0, 0};
                 int rank = std::atoi(rest.c_str() + 2);
                 if (rank < 1 || rank > 13 || rest.find_first_not_of("0123456789", 2) != std::string::npos)
@@ -179,18 +229,19 @@ void RegisterCardFaceArt() {
                 int suit = int(std::string("dhcs").find(rest[0]));
                 PaintCardFace(p, k, suit, std::atoi(rest.c_str() + 2));
             });
-        SpriteRegistry::RegisterPainter(base + "blank", card,
-                                        [k](Painter& p, const std::string&, float, float) { PaintCardBlank(p, k, false); });
+        SpriteRegistry::RegisterPainter(
+            base + "blank", card,
+            [k](Painter& p, const std::string&, float, float) { PaintCardBlank(p, k, false); });
         if (FaceSkinAt(k).blackBlank)
-            SpriteRegistry::RegisterPainter(base + "blank_black", card, [k](Painter& p, const std::string&, float, float) {
-                PaintCardBlank(p, k, true);
-            });
-        for (int suit = 0; suit < 4; ++suit) {
             SpriteRegistry::RegisterPainter(
-                base + "suit_" + ArtNames::SuitLetter(suit), Vector2{100, 100},
-                [k, suit](Painter& p, const std::string&, float w, float h) {
-                    DrawSuit(p, suit, w / 2, h / 2, h * 0.94f, SuitColor(FaceSkinAt(k), suit));
-                });
+                base + "blank_black", card,
+                [k](Painter& p, const std::string&, float, float) { PaintCardBlank(p, k, true); });
+        for (int suit = 0; suit < 4; ++suit) {
+            SpriteRegistry::RegisterPainter(base + "suit_" + ArtNames::SuitLetter(suit), Vector2{100, 100},
+                                            [k, suit](Painter& p, const std::string&, float w, float h) {
+                                                DrawSuit(p, suit, w / 2, h / 2, h * 0.94f,
+                                                         SuitColor(FaceSkinAt(k), suit));
+                                            });
         }
         for (int rank = 1; rank <= 13; ++rank) {
             for (bool red : {true, false}) {
@@ -208,7 +259,8 @@ void RegisterCardFaceArt() {
                                                 PaintCourtFigure(p, k, 11 + i, -1, 0, 0, w, h);
                                             });
         }
-        SpriteRegistry::RegisterPainter(base + "preview", card,
-                                        [k](Painter& p, const std::string&, float, float) { PaintSkinPreview(p, k); });
+        SpriteRegistry::RegisterPainter(
+            base + "preview", card,
+            [k](Painter& p, const std::string&, float, float) { PaintSkinPreview(p, k); });
     }
 }

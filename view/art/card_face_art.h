@@ -14,7 +14,7 @@ struct FaceSkin {
     Color red, black;
     Color faceTop, faceBottom;  // the face's gradient
     Color border;
-    bool blackBlank;          // has its own blank for black suits
+    bool blackBlank;  // has its own blank for black suits
     Color blackFaceTop, blackFaceBottom;
     Color frame;              // the court picture's frame
     float rankSize;           // corner rank height in card units

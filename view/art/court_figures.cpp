@@ -33,7 +33,9 @@ void Crown(Painter& p, float cx, float top, float w, float h) {
     p.Stroke(kGoldDark, 1.2f);
     p.BeginPath().Rect(l, base - h * 0.22f, w, h * 0.22f).Fill(kGoldDark);
     for (float fx : {-0.3f, 0.f, 0.3f})
-        p.BeginPath().Circle(cx + fx * w, base - h * 0.11f, h * 0.08f).Fill(fx == 0 ? Color::FromRGB(0xC62828) : Color::FromRGB(0x1E88E5));
+        p.BeginPath()
+            .Circle(cx + fx * w, base - h * 0.11f, h * 0.08f)
+            .Fill(fx == 0 ? Color::FromRGB(0xC62828) : Color::FromRGB(0x1E88E5));
     for (float fx : {-0.54f, 0.f, 0.54f}) {
         float ty = fx == 0 ? top : top + h * 0.15f;
         p.BeginPath().Circle(cx + fx * w, ty, h * 0.09f).Fill(Shade(kGold, 1.3f));
@@ -50,7 +52,9 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
     // Frame with a soft tint of the suit.
     p.Save();
     p.BeginPath().RoundedRect(x, y, w, h, 8);
-    p.Fill(Paint::Linear({0, y}, {0, y + h}, Color(robe.r, robe.g, robe.b, 0.06f), Color(robe.r, robe.g, robe.b, 0.16f)), true);
+    p.Fill(Paint::Linear({0, y}, {0, y + h}, Color(robe.r, robe.g, robe.b, 0.06f),
+                         Color(robe.r, robe.g, robe.b, 0.16f)),
+           true);
     p.Clip();
 
     float headR = w * 0.17f;
@@ -61,9 +65,11 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
         Color hair = Color::FromRGB(0xB5651D);
         p.BeginPath()
             .MoveTo(cx - headR * 1.15f, headY - headR * 0.4f)
-            .CurveTo(cx - headR * 1.6f, headY + headR * 1.2f, cx - headR * 1.9f, headY + headR * 2.2f, cx - headR * 1.3f, headY + headR * 2.6f)
+            .CurveTo(cx - headR * 1.6f, headY + headR * 1.2f, cx - headR * 1.9f, headY + headR * 2.2f,
+                     cx - headR * 1.3f, headY + headR * 2.6f)
             .LineTo(cx + headR * 1.3f, headY + headR * 2.6f)
-            .CurveTo(cx + headR * 1.9f, headY + headR * 2.2f, cx + headR * 1.6f, headY + headR * 1.2f, cx + headR * 1.15f, headY - headR * 0.4f)
+            .CurveTo(cx + headR * 1.9f, headY + headR * 2.2f, cx + headR * 1.6f, headY + headR * 1.2f,
+                     cx + headR * 1.15f, headY - headR * 0.4f)
             .ClosePath()
             .Fill(hair);
     }
@@ -91,10 +97,15 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
         .Stroke(rank == 13 ? Color::FromRGB(0xBDBDBD) : kGoldDark, 1);
     if (rank == 13)
         for (float fx : {-0.9f, -0.3f, 0.3f, 0.9f})
-            p.BeginPath().Circle(cx + fx * headR, neckY + headR * (0.5f + 0.35f * (1 - std::abs(fx))), 1.6f).Fill(kInk);
+            p.BeginPath()
+                .Circle(cx + fx * headR, neckY + headR * (0.5f + 0.35f * (1 - std::abs(fx))), 1.6f)
+                .Fill(kInk);
     // A suit badge on the chest.
     if (suit >= 0) {
-        p.BeginPath().Circle(cx, neckY + headR * 2.3f, headR * 0.62f).Fill(Color(1, 1, 1, 0.92f), true).Stroke(kGold, 1.5f);
+        p.BeginPath()
+            .Circle(cx, neckY + headR * 2.3f, headR * 0.62f)
+            .Fill(Color(1, 1, 1, 0.92f), true)
+            .Stroke(kGold, 1.5f);
         DrawSuit(p, suit, cx, neckY + headR * 2.3f, headR * 0.8f, robe);
     } else {
         p.BeginPath().Star(cx, neckY + headR * 2.3f, headR * 0.6f, headR * 0.26f, 5).Fill(kGold);
@@ -102,44 +113,62 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
 
     // Neck and head.
     p.BeginPath().Rect(cx - headR * 0.35f, headY + headR * 0.6f, headR * 0.7f, headR * 0.6f).Fill(kSkinShade);
-    p.BeginPath().Ellipse(cx, headY, headR * 0.92f, headR).Fill(Paint::Radial({cx - headR * 0.3f, headY - headR * 0.3f}, headR * 1.3f, kSkin, kSkinShade));
+    p.BeginPath()
+        .Ellipse(cx, headY, headR * 0.92f, headR)
+        .Fill(Paint::Radial({cx - headR * 0.3f, headY - headR * 0.3f}, headR * 1.3f, kSkin, kSkinShade));
 
     // Hair and beard.
     if (rank == 13) {
         Color beard = Color::FromRGB(0xECECEC);
         p.BeginPath()
             .MoveTo(cx - headR * 0.9f, headY)
-            .CurveTo(cx - headR * 0.9f, headY + headR * 1.5f, cx - headR * 0.3f, headY + headR * 1.9f, cx, headY + headR * 1.95f)
-            .CurveTo(cx + headR * 0.3f, headY + headR * 1.9f, cx + headR * 0.9f, headY + headR * 1.5f, cx + headR * 0.9f, headY)
-            .CurveTo(cx + headR * 0.6f, headY + headR * 0.7f, cx - headR * 0.6f, headY + headR * 0.7f, cx - headR * 0.9f, headY)
+            .CurveTo(cx - headR * 0.9f, headY + headR * 1.5f, cx - headR * 0.3f, headY + headR * 1.9f, cx,
+                     headY + headR * 1.95f)
+            .CurveTo(cx + headR * 0.3f, headY + headR * 1.9f, cx + headR * 0.9f, headY + headR * 1.5f,
+                     cx + headR * 0.9f, headY)
+            .CurveTo(cx + headR * 0.6f, headY + headR * 0.7f, cx - headR * 0.6f, headY + headR * 0.7f,
+                     cx - headR * 0.9f, headY)
             .ClosePath()
             .Fill(beard, true)
             .Stroke(Color::FromRGB(0xBDBDBD), 1);
         // Moustache.
-        p.BeginPath().Ellipse(cx - headR * 0.22f, headY + headR * 0.42f, headR * 0.3f, headR * 0.12f).Fill(beard);
-        p.BeginPath().Ellipse(cx + headR * 0.22f, headY + headR * 0.42f, headR * 0.3f, headR * 0.12f).Fill(beard);
+        p.BeginPath()
+            .Ellipse(cx - headR * 0.22f, headY + headR * 0.42f, headR * 0.3f, headR * 0.12f)
+            .Fill(beard);
+        p.BeginPath()
+            .Ellipse(cx + headR * 0.22f, headY + headR * 0.42f, headR * 0.3f, headR * 0.12f)
+            .Fill(beard);
     } else if (rank == 12) {
         p.BeginPath()
             .MoveTo(cx - headR * 0.95f, headY + headR * 0.2f)
-            .CurveTo(cx - headR * 1.0f, headY - headR * 1.2f, cx + headR * 1.0f, headY - headR * 1.2f, cx + headR * 0.95f, headY + headR * 0.2f)
-            .CurveTo(cx + headR * 0.6f, headY - headR * 0.6f, cx - headR * 0.6f, headY - headR * 0.6f, cx - headR * 0.95f, headY + headR * 0.2f)
+            .CurveTo(cx - headR * 1.0f, headY - headR * 1.2f, cx + headR * 1.0f, headY - headR * 1.2f,
+                     cx + headR * 0.95f, headY + headR * 0.2f)
+            .CurveTo(cx + headR * 0.6f, headY - headR * 0.6f, cx - headR * 0.6f, headY - headR * 0.6f,
+                     cx - headR * 0.95f, headY + headR * 0.2f)
             .ClosePath()
             .Fill(Color::FromRGB(0xB5651D));
     } else {
         p.BeginPath()
             .MoveTo(cx - headR * 0.95f, headY + headR * 0.1f)
-            .CurveTo(cx - headR * 1.0f, headY - headR * 1.1f, cx + headR * 1.0f, headY - headR * 1.1f, cx + headR * 0.95f, headY + headR * 0.1f)
-            .CurveTo(cx + headR * 0.5f, headY - headR * 0.45f, cx - headR * 0.5f, headY - headR * 0.45f, cx - headR * 0.95f, headY + headR * 0.1f)
+            .CurveTo(cx - headR * 1.0f, headY - headR * 1.1f, cx + headR * 1.0f, headY - headR * 1.1f,
+                     cx + headR * 0.95f, headY + headR * 0.1f)
+            .CurveTo(cx + headR * 0.5f, headY - headR * 0.45f, cx - headR * 0.5f, headY - headR * 0.45f,
+                     cx - headR * 0.95f, headY + headR * 0.1f)
             .ClosePath()
             .Fill(Color::FromRGB(0x5D4037));
     }
 
     // Eyes, cheeks, mouth.
-    for (float fx : {-0.35f, 0.35f}) p.BeginPath().Ellipse(cx + fx * headR, headY - headR * 0.05f, headR * 0.1f, headR * 0.13f).Fill(kInk);
+    for (float fx : {-0.35f, 0.35f})
+        p.BeginPath().Ellipse(cx + fx * headR, headY - headR * 0.05f, headR * 0.1f, headR * 0.13f).Fill(kInk);
     if (rank != 13) {
         for (float fx : {-0.5f, 0.5f})
-            p.BeginPath().Circle(cx + fx * headR, headY + headR * 0.3f, headR * 0.16f).Fill(Color(0.95f, 0.45f, 0.45f, 0.35f));
-        p.BeginPath().Arc(cx, headY + headR * 0.3f, headR * 0.3f, 20, 160).Stroke(Color::FromRGB(0xB23A48), 1.4f);
+            p.BeginPath()
+                .Circle(cx + fx * headR, headY + headR * 0.3f, headR * 0.16f)
+                .Fill(Color(0.95f, 0.45f, 0.45f, 0.35f));
+        p.BeginPath()
+            .Arc(cx, headY + headR * 0.3f, headR * 0.3f, 20, 160)
+            .Stroke(Color::FromRGB(0xB23A48), 1.4f);
     }
 
     // Headwear.
@@ -164,14 +193,17 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
         float top = headY - headR * 0.75f;
         p.BeginPath()
             .MoveTo(cx - headR * 1.15f, top + headR * 0.1f)
-            .CurveTo(cx - headR * 0.9f, top - headR * 0.9f, cx + headR * 0.9f, top - headR * 0.9f, cx + headR * 1.15f, top + headR * 0.1f)
+            .CurveTo(cx - headR * 0.9f, top - headR * 0.9f, cx + headR * 0.9f, top - headR * 0.9f,
+                     cx + headR * 1.15f, top + headR * 0.1f)
             .ClosePath()
             .Fill(robeDark);
         p.BeginPath().Rect(cx - headR * 1.15f, top - headR * 0.05f, headR * 2.3f, headR * 0.25f).Fill(kGold);
         p.BeginPath()
             .MoveTo(cx + headR * 0.6f, top - headR * 0.1f)
-            .CurveTo(cx + headR * 1.6f, top - headR * 1.2f, cx + headR * 2.2f, top - headR * 1.0f, cx + headR * 2.4f, top - headR * 1.5f)
-            .CurveTo(cx + headR * 2.0f, top - headR * 0.4f, cx + headR * 1.3f, top - headR * 0.2f, cx + headR * 0.6f, top - headR * 0.1f)
+            .CurveTo(cx + headR * 1.6f, top - headR * 1.2f, cx + headR * 2.2f, top - headR * 1.0f,
+                     cx + headR * 2.4f, top - headR * 1.5f)
+            .CurveTo(cx + headR * 2.0f, top - headR * 0.4f, cx + headR * 1.3f, top - headR * 0.2f,
+                     cx + headR * 0.6f, top - headR * 0.1f)
             .ClosePath()
             .Fill(Color::FromRGB(0xFFFFFF), true)
             .Stroke(Color::FromRGB(0x9E9E9E), 0.8f);
@@ -180,7 +212,10 @@ void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y
     // What each one holds: the king a sword, the queen a flower, the jack a halberd.
     if (rank == 13) {
         float sx = x + w * 0.86f;
-        p.BeginPath().Rect(sx - 2, y + h * 0.3f, 4, h * 0.62f).Fill(Paint::Linear({sx - 2, 0}, {sx + 2, 0}, Color::FromRGB(0xF5F5F5), Color::FromRGB(0x9E9E9E)));
+        p.BeginPath()
+            .Rect(sx - 2, y + h * 0.3f, 4, h * 0.62f)
+            .Fill(
+                Paint::Linear({sx - 2, 0}, {sx + 2, 0}, Color::FromRGB(0xF5F5F5), Color::FromRGB(0x9E9E9E)));
         p.BeginPath().Rect(sx - 9, y + h * 0.72f, 18, 4).Fill(kGold);
         p.BeginPath().Rect(sx - 2.5f, y + h * 0.74f, 5, 14).Fill(kGoldDark);
     } else if (rank == 12) {

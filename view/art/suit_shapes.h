@@ -6,5 +6,6 @@
 // centred on (cx, cy) and `size` tall.
 void AddSuitPath(Painter& p, int suit, float cx, float cy, float size);
 // Fills the symbol; `upsideDown` turns it about its centre (the lower pips of a card).
-void DrawSuit(Painter& p, int suit, float cx, float cy, float size, const Paint& paint, bool upsideDown = false);
+void DrawSuit(Painter& p, int suit, float cx, float cy, float size, const Paint& paint,
+              bool upsideDown = false);
 bool IsRedSuit(int suit);
