@@ -151,8 +151,9 @@ TableScene BuildTableScene() {
                 ->transform()
                 ->SetPosition({a[i].x, a[i].y, 0});
     }
-    s.layout->Apply();
     s.helper->ScaleCard(true);
+    // The chosen background and the hand's layout, before the first deal.
+    s.helper->UpdateViewSettings();
 
     GameObject* viewObject = GameObject::Create("Stage View", s.root);
     s.view = viewObject->AddComponent<StageView>();
