@@ -24,9 +24,9 @@ public:
     static constexpr double kWindowStepPause = 0.45;  // rest before each gesture
     static constexpr int kWindowDragFrames = 14;      // frames a drag takes from card to target
     static constexpr int kHeadlessDragFrames = 3;
-    static constexpr int kSettleFrames = 2;            // settled frames in a row that mean "at rest"
-    static constexpr int kRetries = 3;                 // attempts of a gesture the table ignored
-    static constexpr double kQuitAfterWin = 1.5;       // headless: seconds of the win sequence kept
+    static constexpr int kSettleFrames = 2;       // settled frames in a row that mean "at rest"
+    static constexpr int kRetries = 3;            // attempts of a gesture the table ignored
+    static constexpr double kQuitAfterWin = 1.5;  // headless: seconds of the win sequence kept
 
     explicit Autoplayer(bool headless) : headless(headless) {}
 

@@ -47,11 +47,16 @@ std::map<int, std::function<void(bool)>>& cashListeners() {
 // its suit one rank lower.
 int wandTarget(int id) {
     switch (id) {
-        case 1: return -102;
-        case 14: return -101;
-        case 27: return -103;
-        case 40: return -104;
-        default: return id - 1;
+        case 1:
+            return -102;
+        case 14:
+            return -101;
+        case 27:
+            return -103;
+        case 40:
+            return -104;
+        default:
+            return id - 1;
     }
 }
 
@@ -124,6 +129,10 @@ void StageManager::OnDestroy() {
 
 void StageManager::OnApplicationPause(bool paused) {
     if (paused && GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
+}
+
+void StageManager::OnApplicationQuit() {
+    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
 }
 
 void StageManager::runAter(std::function<void()> action, double seconds) {
@@ -214,8 +223,8 @@ void StageManager::InitSolitaire() {
 void StageManager::InitViewer() {
     if (!viewer) return;
     const ConstantContainer ids = solitaire->GetStackHolderId();
-    viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(), ids.TABLEAU_STACK_HOLDER(),
-                 solitaire->GetStartingCards(), dealContract);
+    viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
+                 ids.TABLEAU_STACK_HOLDER(), solitaire->GetStartingCards(), dealContract);
     attachTableView();
 }
 
@@ -327,7 +336,8 @@ void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_ca
         const bool open = viewParentOpen(parent_id);
         StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
         setMovingSpeed(Speed::Move);
-        executeRecorded(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
+        executeRecorded(
+            commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
         managerLogic->AddMoves();
         return;
     }
@@ -371,7 +381,8 @@ void StageManager::OnClickAnywhere() {
     managerLogic->StartCountGame();
 }
 
-void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType) {
+void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen,
+                                 eCardType) {
     if (!commandBuilder) return;
     switch (commandCase) {
         case kStepRecycle:
@@ -494,7 +505,8 @@ std::vector<ContractCommand> StageManager::GetHints() {
     std::vector<ContractCommand> hints = solitaire->GetHints();
     if (!hints.empty()) return hints;
     if (!solitaire->IsDeckEmpty() && solitaire->HasHintInDeck(settings().isOneCardSet))
-        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck(), -1)};
+        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck(),
+                                -1)};
     return {};
 }
 
@@ -531,7 +543,8 @@ void StageManager::IncreaseTimers(float dt) {
     if (!p) return;
     p->mTimer += dt;
     StageHooks::Call(hooks().setTime, int(p->mTimer));
-    if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint && HasHint()) {
+    if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint &&
+        HasHint()) {
         if (viewer) viewer->BlinkCard(GetRandomHint());
         managerLogic->isAllowBlinkHint = false;  // one blink until the player acts again
     }

@@ -33,7 +33,10 @@ enum class Speed;
 enum class eCardType;
 class Solitaire;
 
-class StageManager : public ManagerBase<StageManager>, public ICardActions, public IHUDActions, public IManagerBaseCommands {
+class StageManager : public ManagerBase<StageManager>,
+                     public ICardActions,
+                     public IHUDActions,
+                     public IManagerBaseCommands {
 public:
     // The saved game's step kinds for CreateCommand.
     static constexpr int kStepMove = 0;
@@ -41,11 +44,11 @@ public:
     static constexpr int kStepRecycle = 2;
 
     // Delays of the end of a game, in seconds.
-    static constexpr double kOfferDelay = 0.5;      // all face up -> auto-complete button
-    static constexpr double kWinDelay = 0.5;        // complete -> win sequence
-    static constexpr double kRecheckDelay = 0.7;    // undo / wand -> re-check of the offer
-    static constexpr double kReplayDelay = 1.6;     // restart -> first replayed command
-    static constexpr int kComplete80Left = 5;       // commands OnComplete80 leaves to play
+    static constexpr double kOfferDelay = 0.5;    // all face up -> auto-complete button
+    static constexpr double kWinDelay = 0.5;      // complete -> win sequence
+    static constexpr double kRecheckDelay = 0.7;  // undo / wand -> re-check of the offer
+    static constexpr double kReplayDelay = 1.6;   // restart -> first replayed command
+    static constexpr int kComplete80Left = 5;     // commands OnComplete80 leaves to play
 
     StageManager();
     ~StageManager() override;
@@ -67,6 +70,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // ---- ICardActions
     void OnClickCard(int id, int parent_id) override;

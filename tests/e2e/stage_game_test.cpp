@@ -1,0 +1,219 @@
+// Whole games on the real table: won through the pointer, replayed, recycled, carried, refused and
+// hinted, each driven through the stage manager of the table scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/input_queue.h"
+#include "stage_world.h"
+
+namespace stagetest {
+namespace {
+
+class StageWinTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StageWinTest, StoredSolutionPlayedByPointerEndsInTheWinSequence) {
+    StageWorld w({GetParam(), Scoring::Standard});
+    const int64_t goldBefore = w.player().mGold;
+    ASSERT_TRUE(w.PlayToWin());
+    EXPECT_TRUE(w.engine().IsComplete());
+
+    const float time = w.player().mTimer;
+    ASSERT_GT(time, 0.f);
+    // 52 first arrivals on a foundation, a point and a coin each; the bonus is score only.
+    EXPECT_EQ(w.player().mScore, 52 + int(10000.0f / time));
+    EXPECT_EQ(w.player().mGold - goldBefore, 52);
+    EXPECT_EQ(w.stage().WinSequenceCount(), 1);
+    EXPECT_TRUE(w.world.Logged("LoadUI WinWindowsScreen"));
+    EXPECT_TRUE(w.stage().GetBestTime());  // the first win of the type sets the record
+
+    const int t = w.type();
+    EXPECT_EQ(w.stats().gamesPlayed[t], 1);
+    EXPECT_EQ(w.stats().gamesWon[t], 1);
+    EXPECT_EQ(w.stats().topScore[t], w.player().mScore);
+    EXPECT_EQ(w.stats().shortestTime[t], int(time));
+    EXPECT_EQ(w.stats().moves[t], w.player().mMoves);
+
+    // The clock stands still and the win is not run twice.
+    w.world.RunFor(3);
+    EXPECT_EQ(w.player().mTimer, time);
+    EXPECT_EQ(w.stage().WinSequenceCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, StageWinTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "DrawOne" : "DrawThree"; });
+
+TEST(StageReplay, SolutionReplayEndsWithTheDoneDialogAndNeverWins) {
+    StageWorld w;
+    w.settings().isSolutionMode = true;  // as the HUD sets it before asking
+    w.stage().OnSolutionPressed();
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.dialogs.empty(); }, 45 * 600));
+    EXPECT_EQ(w.dialogs, std::vector<std::string>{"DONE"});
+    ASSERT_NE(w.stage().LastDialog(), nullptr);
+    EXPECT_EQ(w.stage().LastDialog()->text, "Would you like to start a new game?");
+    EXPECT_TRUE(w.engine().IsComplete());  // the whole solution was played
+
+    w.world.RunFor(3);
+    EXPECT_FALSE(w.rules().isGameWin);
+    EXPECT_EQ(w.stage().WinSequenceCount(), 0);
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
+    EXPECT_FALSE(w.stage().CheckCanUndoCommands());  // replayed commands are not undoable
+
+    // "New Game" deals a fresh deal.
+    const Solitaire* replayed = w.stage().GetSolitaire();
+    w.stage().LastDialog()->buttons.at(0).action();
+    w.DealSettled(replayed);
+    EXPECT_FALSE(w.engine().IsComplete());
+}
+
+TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
+    StageWorld w({true, Scoring::Vegas});
+    const int inStock = w.engine().DeckRestCardsCount();
+    ASSERT_GT(inStock, 0);
+    auto drawAll = [&] {
+        for (int i = 0; i < inStock; ++i) w.TapStock();
+        ASSERT_TRUE(w.engine().IsDeckEmpty());
+    };
+    drawAll();
+    w.TapStock();  // first recycle
+    drawAll();
+    w.TapStock();  // second recycle
+    EXPECT_EQ(w.settings().countDeckTurn, 2);
+    drawAll();
+
+    const int moves = w.player().mMoves;
+    const size_t recorded = w.stage().RecordedCommandCount();
+    w.TapStock();  // third recycle: refused
+    EXPECT_EQ(w.settings().countDeckTurn, 2);
+    EXPECT_TRUE(w.engine().IsDeckEmpty());
+    EXPECT_EQ(w.player().mMoves, moves);
+    EXPECT_EQ(w.stage().RecordedCommandCount(), recorded);
+
+    // Undo the last pass and the second recycle: each undo counts a move.
+    for (int i = 0; i < inStock + 1; ++i) w.stage().OnUndoPressed();
+    w.Settle();
+    EXPECT_EQ(w.settings().countDeckTurn, 1);
+    EXPECT_EQ(w.player().mMoves, moves + inStock + 1);
+    EXPECT_TRUE(w.engine().IsDeckEmpty());  // back before the second recycle
+    w.TapStock();                           // allowed again
+    EXPECT_EQ(w.settings().countDeckTurn, 2);
+    EXPECT_FALSE(w.engine().IsDeckEmpty());
+}
+
+TEST(StageCumulativeVegas, TheScoreOfAGameIsCarriedToTheNextDealOfItsDrawMode) {
+    StageWorld w({true, Scoring::CumulativeVegas});
+    // Play the stored solution until a few cards are on the foundations, then give up.
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.player().mScore >= 3; }, 45 * 300));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.Settle();
+    const int final = w.player().mScore;
+    w.stage().OnNoUsefulHintsPressed();
+    EXPECT_EQ(w.settings().scoreComulativeVegasOne, final);
+
+    // The result window's way on to the next deal.
+    const Solitaire* left = w.stage().GetSolitaire();
+    w.stage().OnReturnMenuClose();
+    w.DealSettled(left);
+    EXPECT_EQ(w.player().mScore, final);
+
+    // Switched to draw three in the settings, the next deal starts from that mode's carried score.
+    w.settings().scoreComulativeVegasThree = 7;
+    w.settings().isOneCardSet = false;
+    w.settings().isCriticalChanges = true;
+    const Solitaire* previous = w.stage().GetSolitaire();
+    w.objects.dispatcher->FromSettingsToGame();
+    w.DealSettled(previous);
+    EXPECT_EQ(w.player().mScore, 7);
+}
+
+TEST(StageTap, ATapOnACardWithNoPlaceShakesItAndCountsNothing) {
+    StageWorld w;
+    // A face-up tableau card that cannot go anywhere.
+    int stuck = NULL_CARD;
+    for (CardItem* column : w.view().GetTableuStacks()) {
+        CardItem* top = column->TopItem();
+        if (top != column && !w.engine().HasBetterPlace(top->Id())) {
+            stuck = top->Id();
+            break;
+        }
+    }
+    ASSERT_NE(stuck, NULL_CARD);
+    const int moves = w.player().mMoves;
+    const int score = w.player().mScore;
+    w.world.ClickAt(w.At(stuck));
+    EXPECT_EQ(w.Shaking(), std::vector<int>{stuck});
+    EXPECT_EQ(w.player().mMoves, moves);
+    EXPECT_EQ(w.player().mScore, score);
+    EXPECT_FALSE(w.stage().CheckCanUndoCommands());
+    EXPECT_NE(std::find(w.cues.begin(), w.cues.end(), "MissCard"), w.cues.end());
+}
+
+TEST(StageIdleHint, AfterTenIdleSecondsExactlyOneHintCardBlinksOnce) {
+    StageWorld w;
+    w.TapStock();  // the game starts with the first action
+    ASSERT_TRUE(w.settings().isGameStarted);
+    w.world.RunFor(9.5);
+    EXPECT_TRUE(w.Shaking().empty());
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.Shaking().empty(); }, 45 * 2));
+    EXPECT_EQ(w.Shaking().size(), 1u);
+    EXPECT_FALSE(w.rules().isAllowBlinkHint);
+
+    // No second blink until the player acts again.
+    int blinks = 0;
+    bool shakingBefore = true;
+    for (int i = 0; i < 45 * 25; ++i) {
+        w.world.Step();
+        const bool shaking = !w.Shaking().empty();
+        if (shaking && !shakingBefore) ++blinks;
+        shakingBefore = shaking;
+    }
+    EXPECT_EQ(blinks, 0);
+}
+
+TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
+    StageWorld w;
+    w.TapStock();
+    ASSERT_TRUE(w.stage().CheckCanUndoCommands());
+    const int stock = w.player().mUnDoTime;
+    w.world.KeyPress('z', KeyMod::Ctrl);
+    w.Settle();
+    EXPECT_FALSE(w.stage().CheckCanUndoCommands());
+    EXPECT_EQ(w.player().mUnDoTime, stock - 1);
+
+    // Without stock the undo shop is asked for and nothing is undone.
+    w.TapStock();
+    w.player().mUnDoTime = 0;
+    w.world.KeyPress('z', KeyMod::Ctrl);
+    EXPECT_TRUE(w.stage().CheckCanUndoCommands());
+    EXPECT_TRUE(w.world.Logged("Undo Shop"));
+
+    // N: the started game is lost, the counters start again and a new pair is drawn.
+    const Solitaire* before = w.stage().GetSolitaire();
+    w.world.KeyPress('n');
+    w.DealSettled(before);
+    EXPECT_EQ(w.player().mMoves, 0);
+    EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
+    EXPECT_FALSE(w.settings().calendarData[0].empty());
+
+    // Esc with no screen open ends the game.
+    w.world.KeyPress(Key::Escape);
+    EXPECT_TRUE(w.world.world().quitRequested);
+}
+
+TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
+    StageWorld w;
+    w.TapStock();
+    w.stage().OnNoUsefulHintsPressed();
+    EXPECT_TRUE(w.world.Logged("OnNoUsefulHintsPressed"));
+    EXPECT_EQ(w.ads, std::vector<std::string>{"WinAD"});
+    EXPECT_EQ(w.resultWindows, 1);
+    EXPECT_FALSE(w.resultWon);
+    ASSERT_EQ(w.resultLines.size(), 3u);
+    EXPECT_EQ(w.resultLines[2].current, std::to_string(w.player().mMoves));
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
+    EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
+}
+
+}  // namespace
+}  // namespace stagetest
