@@ -18,6 +18,7 @@
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
+#include "view/table_touch_area.h"
 
 namespace {
 constexpr Color kFeltColor = Color::FromRGB(0x1d6b3c);  // the default table: green felt
@@ -74,7 +75,7 @@ TableScene BuildTableScene() {
     GameObject* bg = CreateUIObject("Background", s.root);
     EnsureRectTransform(bg)->Stretch();
     bg->AddComponent<Image>()->SetColor(kFeltColor);
-    bg->GetComponent<Image>()->raycastTarget = false;
+    auto* tableTouch = bg->AddComponent<TableTouchArea>();
 
     s.movement = GameObject::Create("SmoothMovementManager", s.root)->AddComponent<SmoothMovementManager>();
     SetSpeeds(*s.movement);
@@ -102,6 +103,7 @@ TableScene BuildTableScene() {
     s.helper->bg = bg;
     s.helper->movementManager = s.movement;
     s.deck->helper = s.helper;
+    tableTouch->helper = s.helper;
     s.helper->mStockStack = s.deck->deckHiddenContainer;
     s.helper->mContainerStack = s.deck->deckOpenedContainer;
     for (int i = 0; i < 4; ++i) {
@@ -149,8 +151,9 @@ TableScene BuildTableScene() {
                 ->transform()
                 ->SetPosition({a[i].x, a[i].y, 0});
     }
-    s.layout->Apply();
     s.helper->ScaleCard(true);
+    // The chosen background and the hand's layout, before the first deal.
+    s.helper->UpdateViewSettings();
 
     GameObject* viewObject = GameObject::Create("Stage View", s.root);
     s.view = viewObject->AddComponent<StageView>();

@@ -27,6 +27,13 @@ TEST_F(PointerInputTest, ClickingTheStockDrawsAndClickingATableauCardTapsIt) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(PointerInputTest, ATapOnTheBareTableCountsAsATapAnywhere) {
+    Deal(5);
+    world.ClickAt(Vector2{540, 300});
+    EXPECT_EQ(anywhere, 1);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(PointerInputTest, DraggingACardFarAwayBringsItBack) {
     Deal(5);
     CardItem* top = Column(2)->TopItem();

@@ -133,3 +133,41 @@ TEST_F(TableFlowsTest, LeftHandedLayoutPutsTheStockOnTheLeft) {
 
 }  // namespace
 }  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// A saved game found at start-up and being replayed onto the table.
+class Restoring : public IContinueMatch {
+public:
+    bool LoadSuccess() const override { return live; }
+    bool HasDataInMatch() const override { return true; }
+    bool IsLoadingContinueMatchData() const override { return !live; }
+    void UndoCardInMatch() override {}
+    void SaveDataCardInMatch() override { ++saves; }
+    void StartLoadContinueMatch() override {}
+    bool live = false;
+    int saves = 0;
+};
+
+TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingOnScreen) {
+    Restoring match;
+    ContinueMatchLink::Set(&match);
+    int restores = 0;
+    TableLinks::Get().startRestore = [&] { ++restores; };
+    Deal(5, false);
+    world.Step(60);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(Stock()->Child());  // placed at the stock, not laid on it
+    const Vector2 stockAt = Stock()->transform()->position().xy();
+    for (int id = 1; id <= 52; ++id) EXPECT_EQ(Card(id)->transform()->position().xy(), stockAt);
+    EXPECT_EQ(scene.view->ShiftDeck(true), 0);
+    MoveCardCommand move(scene.view, 1, -105, -100, true);
+    move.execute();
+    EXPECT_FALSE(Card(1)->Parent());
+    EXPECT_EQ(match.saves, 0);
+    ContinueMatchLink::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace viewtest
