@@ -284,3 +284,56 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
 
 }  // namespace
 }  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// A face-up tableau top card that is not an ace.
+int TopTableauCard(StageWorld& w) {
+    for (CardItem* column : w.view().GetTableuStacks()) {
+        CardItem* top = column->TopItem();
+        if (top != column && top->Rank() != 1) return top->Id();
+    }
+    return NULL_CARD;
+}
+
+TEST(StageWand, AnArmedWandPutsTheTappedCardOnItsSuitPredecessorWithoutAskingTheRules) {
+    StageWorld w;
+    bool armed = true;
+    StageHooks::Instance().isMagicWand = [&] { return armed; };
+    StageHooks::Instance().clearMagicWand = [&] { armed = false; };
+    const int id = TopTableauCard(w);
+    ASSERT_NE(id, NULL_CARD);
+    w.world.ClickAt(w.At(id));
+    w.Settle();
+    EXPECT_FALSE(armed);
+    // It now lies on the pile that holds its predecessor, in the engine and on the table alike.
+    auto onPileOf = [&](int below) {
+        for (int c = w.engine().GetParentID(id); c > 0; c = w.engine().GetParentID(c))
+            if (c == below) return true;
+        return false;
+    };
+    EXPECT_TRUE(onPileOf(id - 1));
+    EXPECT_EQ(w.view().FindCard(id)->Parent()->Id(), w.engine().GetParentID(id));
+    EXPECT_EQ(w.player().mMoves, 1);
+    EXPECT_TRUE(w.world.Logged("best_place_id:" + std::to_string(id - 1)));
+    EXPECT_TRUE(w.stage().CheckCanUndoCommands());
+}
+
+TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
+    StageWorld w;
+    w.settings().isAutoTapMoveSet = false;
+    const int id = TopTableauCard(w);
+    ASSERT_NE(id, NULL_CARD);
+    const int parent = w.engine().GetParentID(id);
+    w.world.ClickAt(w.At(id));
+    w.Settle();
+    EXPECT_TRUE(w.settings().isGameStarted);
+    EXPECT_EQ(w.stats().gamesPlayed[w.type()], 1);
+    EXPECT_EQ(w.engine().GetParentID(id), parent);
+    EXPECT_EQ(w.player().mMoves, 0);
+    EXPECT_TRUE(w.Shaking().empty());
+}
+
+}  // namespace
+}  // namespace stagetest
