@@ -217,11 +217,6 @@ TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
     EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
 }
 
-}  // namespace
-}  // namespace stagetest
-
-namespace stagetest {
-namespace {
 
 // Plays the stored solution until every tableau card is face up and the offer has come.
 void PlayUntilOffer(StageWorld& w, std::vector<bool>& button) {
@@ -282,11 +277,6 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
 }
 
-}  // namespace
-}  // namespace stagetest
-
-namespace stagetest {
-namespace {
 
 // A face-up tableau top card that is not an ace.
 int TopTableauCard(StageWorld& w) {
