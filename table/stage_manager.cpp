@@ -19,6 +19,7 @@
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
+#include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
 #include "view/smooth_movement_manager.h"
@@ -590,7 +591,10 @@ void StageManager::clearAllDataCard(bool resetGameData) {
 void StageManager::showDialog(StageDialogRequest request) {
     Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
     lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
-    StageHooks::Call(hooks().showDialog, *lastDialog);
+    if (hooks().showDialog)
+        hooks().showDialog(*lastDialog);
+    else
+        StageScreens::Show("DialogWindowScreen", nullptr);  // nothing shows until the dialog exists
 }
 
 void StageManager::closeDialog() {
