@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "platform/input_queue.h"
+#include "platform/resources.h"
+#include "platform/ui/rect_transform.h"
 #include "stage_world.h"
+#include "table/stage_screens.h"
 
 namespace stagetest {
 namespace {
@@ -217,7 +220,6 @@ TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
     EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
 }
 
-
 // Plays the stored solution until every tableau card is face up and the offer has come.
 void PlayUntilOffer(StageWorld& w, std::vector<bool>& button) {
     StageHooks::Instance().visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
@@ -277,7 +279,6 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
 }
 
-
 // A face-up tableau top card that is not an ace.
 int TopTableauCard(StageWorld& w) {
     for (CardItem* column : w.view().GetTableuStacks()) {
@@ -323,6 +324,36 @@ TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
     EXPECT_EQ(w.engine().GetParentID(id), parent);
     EXPECT_EQ(w.player().mMoves, 0);
     EXPECT_TRUE(w.Shaking().empty());
+}
+
+TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {
+    StageWorld w;
+    Resources::Register("GUI/EscTestScreen", [](GameObject* parent) {
+        GameObject* go = CreateUIObject("EscTestScreen(Clone)", parent);
+        go->AddComponent<UIBase>();
+        return go;
+    });
+    StageScreens::Show("EscTestScreen", nullptr);
+    ASSERT_TRUE(StageScreens::HasStackScreen());
+    w.world.KeyPress(Key::Escape);
+    EXPECT_FALSE(StageScreens::HasStackScreen());
+    EXPECT_FALSE(w.world.world().quitRequested);
+    w.world.KeyPress(Key::Escape);
+    EXPECT_TRUE(w.world.world().quitRequested);
+}
+
+TEST(StageRestart, RestartingAStartedDealCountsALossOnceAndKeepsTheDeal) {
+    StageWorld w;
+    const std::string deal = w.settings().calendarData[0];
+    w.TapStock();
+    w.stage().OnRestartPressed();
+    w.Settle();
+    w.stage().OnRestartPressed();  // not started again: no second loss
+    w.Settle();
+    EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
+    EXPECT_EQ(w.stats().currentWinningStreak[w.type()], 0);
+    EXPECT_EQ(w.settings().calendarData[0], deal);
+    EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/solitaire.h"
 #include "fixed_deals.h"
 #include "frame/gui_manager.h"
+#include "platform/application.h"
 #include "platform/testing/test_world.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
@@ -77,6 +78,7 @@ public:
         DealSettled();
     }
     ~StageWorld() {
+        Application::ResetQuit();  // Esc and the autoplayer may have asked to quit
         SolutionAsset::SetTextLoader({});
         StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
