@@ -308,6 +308,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first - zero - second},
     };
     for (Phase& phase : phases) {
+        phase.gen.kingForEmpty = envInt("SD_KING", 1) != 0;
         phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
         phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
         phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
