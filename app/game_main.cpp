@@ -1,10 +1,29 @@
 #include "app/game_main.h"
 
+#include "app/table_scene.h"
+#include "economy/economy_hooks.h"
+#include "economy/game_data_manager.h"
 #include "engine/engine_log.h"
 #include "engine/utils.h"
+#include "frame/build_settings.h"
+#include "frame/frame_setup.h"
+#include "frame/gui_manager.h"
+#include "frame/time_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "view/art/art_showcase.h"
+#include "view/art/game_art.h"
+
+void RegisterGameScenes() {
+    FrameSetup::RegisterLayouts();
+    FrameSetup::RegisterLaunchScene();
+    SceneManager::RegisterScene("StageVerticalMode", [] {
+        BuildTableScene();
+        FrameSetup::AddTableSceneFrame();
+    });
+    RegisterTablePreviewScene();
+}
 
 int RunSolitaire(const GameLaunch& launch) {
     if (launch.run.seed) Utils::SetGlobalSeed(*launch.run.seed);
@@ -15,8 +34,30 @@ int RunSolitaire(const GameLaunch& launch) {
                                                       : LogLevel::Info,
                    text);
     });
-    return RunGame(launch.run, [](World&) {
-        // The first scene is empty until the start-up sequence is wired in.
-        GameObject::Create("_MainGameEntry");
-    });
+    // Registered before the loop so --scene can name any of them.
+    RegisterGameArt();
+    RegisterArtShowcaseScene();
+    RegisterGameScenes();
+    return RunGame(launch.run, [&launch](World&) { StartSolitaire(launch.buildSettings); });
+}
+
+void ConnectGameParts() {
+    GameDataManager::HookIntoStartup();
+    auto& economy = EconomyHooks::Instance();
+    economy.now = [] { return TimeManager::GetTimeStamp(); };
+    // The login's day change reads the local clock.
+    economy.isNewDay = [](int64_t stamp) {
+        if (auto* clock = TimeManager::Instance()) return clock->IsNewDay(stamp, false);
+        return TimeManager::IsNewCalendarDay(TimeManager::TicksToDate(stamp), TimeManager::DeviceNow());
+    };
+    economy.showUI = [](const std::string& name) {
+        GUIManager::Instance().ShowUI<UIBase>(name, true, true, nullptr);
+    };
+}
+
+void StartSolitaire(const std::string& buildSettingsPath) {
+    BuildSettings::Load(buildSettingsPath);
+    RegisterGameScenes();
+    ConnectGameParts();
+    SceneManager::BuildScene(FrameSetup::kLaunchScene);
 }

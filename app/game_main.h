@@ -11,3 +11,12 @@ struct GameLaunch {
 };
 
 int RunSolitaire(const GameLaunch& launch);
+
+// The first scene, the table scene "StageVerticalMode" (the table's objects with the frame's
+// layout rectangle and back key) and the frame's screen layouts.
+void RegisterGameScenes();
+// Connects the parts that meet through hooks: the player data's start-up slots, and the clock and
+// the screen manager for the economy.
+void ConnectGameParts();
+// Inside a world: reads the build settings, registers the scenes and builds the first scene.
+void StartSolitaire(const std::string& buildSettingsPath = {});

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     cli.add_option("--height", launch.run.windowHeight, "Window height in pixels")
         ->check(CLI::Range(200, 8192));
     cli.add_flag("--benchmark", launch.run.benchmark, "Print frames per second and CPU time per frame");
+    cli.add_option("--renderer", launch.run.renderer, "window, offscreen (software, every frame) or null")
+        ->check(CLI::IsMember({"window", "offscreen", "null"}));
+    cli.add_option("--scene", launch.run.firstScene, "Start in this registered scene instead of the game");
     cli.add_option("--settings", launch.buildSettings,
                    "Build settings JSON (default assets/settings/build.json)");
     CLI11_PARSE(cli, argc, argv);

@@ -14,7 +14,8 @@ void Controller::RegisterCommand(const std::string& name, CommandFactory type) {
 void Controller::RegisterViewCommand(IView* view, const std::vector<std::string>& names) {
     if (!view) return;
     std::lock_guard lock(m_syncRoot);
-    auto it = std::find_if(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](auto& p) { return p.first == view; });
+    auto it =
+        std::find_if(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](auto& p) { return p.first == view; });
     if (it == m_viewCmdMap.end()) {
         m_viewCmdMap.emplace_back(view, std::vector<std::string>{});
         it = std::prev(m_viewCmdMap.end());
@@ -32,7 +33,8 @@ void Controller::ExecuteCommand(const IMessage& message) {
             command = it->second;
         } else {
             for (auto& [view, names] : m_viewCmdMap)
-                if (std::find(names.begin(), names.end(), message.Name()) != names.end()) views.push_back(view);
+                if (std::find(names.begin(), names.end(), message.Name()) != names.end())
+                    views.push_back(view);
         }
     }
     // Called outside the lock, so a command or view may send messages of its own.
@@ -45,7 +47,8 @@ void Controller::ExecuteCommand(const IMessage& message) {
         bool still = false;
         {
             std::lock_guard lock(m_syncRoot);
-            still = std::any_of(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](auto& p) { return p.first == v; });
+            still =
+                std::any_of(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](auto& p) { return p.first == v; });
         }
         if (still) v->OnMessage(message);
     }

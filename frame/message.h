@@ -24,7 +24,8 @@ public:
     const std::string& Type() const override { return type_; }
     void SetType(std::string type) override { type_ = std::move(type); }
     std::string ToString() const override {
-        return "Notification Name: " + name_ + "\nBody:" + (body_.has_value() ? body_.type().name() : "null") +
+        return "Notification Name: " + name_ +
+               "\nBody:" + (body_.has_value() ? body_.type().name() : "null") +
                "\nType:" + (type_.empty() ? "null" : type_);
     }
 

@@ -13,7 +13,9 @@ public:
         subs_.push_back({id, std::move(fn)});
         return id;
     }
-    void Remove(int id) { std::erase_if(subs_, [&](auto& s) { return s.first == id; }); }
+    void Remove(int id) {
+        std::erase_if(subs_, [&](auto& s) { return s.first == id; });
+    }
     bool HasSubscribers() const { return !subs_.empty(); }
     void Clear() { subs_.clear(); }
     void operator()(A... args) const {

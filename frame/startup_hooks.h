@@ -1,7 +1,7 @@
 #pragma once
-// The seams between start-up and the parts built beside it (data managers, game progress,
-// notifications, the stage manager's layout flag, the resume loader). Each owner fills its slot
-// when the first scene is built; an empty slot is skipped. Reset with every world.
+// The seams between start-up and the parts built beside it: the data managers, their entry into
+// play, the notification service and the resume loader. Each owner fills its slot when the first
+// scene is built (app/); an empty slot is skipped. Reset with every world.
 #include <array>
 #include <functional>
 
@@ -11,8 +11,7 @@ enum class DataManagerSlot { Table = 0, Task = 1, Game = 2 };
 
 class StartupHooks : public Singleton<StartupHooks> {
 public:
-    // The data managers (`TableDataManager`, `TaskDataManager`, `GameDataManager`).
-    std::array<std::function<SingletonBase*()>, 3> dataManagers;
+    // `TableDataManager`, `TaskDataManager`, `GameDataManager`: a getter of the instance.
     void SetDataManager(DataManagerSlot slot, std::function<SingletonBase*()> get) {
         dataManagers[size_t(slot)] = std::move(get);
     }
@@ -21,16 +20,11 @@ public:
         return get ? get() : nullptr;
     }
 
-    std::function<void()> enterPlayWorld;    // GameDataManager.EnterPlayWorld
-    std::function<void()> initGameProgress;  // GameProgress: player, name and calendar prefs
-    std::function<void()> initNotifications; // AndroidNotificationSender.Init
+    std::function<void()> enterPlayWorld;     // GameDataManager.EnterPlayWorld
+    std::function<void()> initNotifications;  // AndroidNotificationSender.Init
     // The resume loader's "loaded" flag (ContinueModeGame.loadSuccess); null while no loader exists.
     std::function<bool*()> resumeLoadedFlag;
 
-    // Raised once the table scene's layout has been fitted to the screen; the portrait mode's
-    // loading routine waits for it. Stands for StageManager.mMatchingEnd until the stage manager
-    // owns it.
-    bool mMatchingEnd = false;
-    // GameData.isVertical: the table is portrait.
-    bool isVertical = true;
+private:
+    std::array<std::function<SingletonBase*()>, 3> dataManagers;
 };

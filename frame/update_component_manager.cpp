@@ -7,9 +7,9 @@
 
 namespace {
 constexpr std::array<float, 6> kSpaces = {
-    UpdateComponentManager::noneSpace,       UpdateComponentManager::twentiethSpace,
-    UpdateComponentManager::tenthSpace,      UpdateComponentManager::halfSecondSpace,
-    UpdateComponentManager::secondSpace,     UpdateComponentManager::minuteSpace};
+    UpdateComponentManager::noneSpace,   UpdateComponentManager::twentiethSpace,
+    UpdateComponentManager::tenthSpace,  UpdateComponentManager::halfSecondSpace,
+    UpdateComponentManager::secondSpace, UpdateComponentManager::minuteSpace};
 
 bool ValidSpace(UPDATE_SPACE s) {
     return int(s) >= 0 && int(s) < 6;

@@ -2,9 +2,10 @@
 // The update registry: objects ticked at one of six intervals by the application's frame step.
 //
 //   struct Cover : Component, IUpdateComponent {
-//       void Awake() override { UpdateComponentManager::GetInstance().AddUpdateComponent(this, UPDATE_SPACE::TWENTIETH); }
-//       void OnDestroy() override { UpdateComponentManager::GetInstance().DelUpdateComponent(this); }
-//       void UpdateM(float dt, float fixedDt, float realDt) override { ... }
+//       void Awake() override { UpdateComponentManager::GetInstance().AddUpdateComponent(this,
+//       UPDATE_SPACE::TWENTIETH); } void OnDestroy() override {
+//       UpdateComponentManager::GetInstance().DelUpdateComponent(this); } void UpdateM(float dt, float
+//       fixedDt, float realDt) override { ... }
 //   };
 //
 // A registered object that is a Component (or any Object) is skipped and dropped once destroyed.

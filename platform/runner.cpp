@@ -1,12 +1,70 @@
 #include "platform/runner.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/scene.h"
+#include "platform/ui/screen.h"
 #include "platform/world.h"
+
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly) {
+    char buf[256];
+    std::snprintf(
+        buf, sizeof buf,
+        "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer%s)",
+        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(), lastFrameOnly ? ", last frame only" : "");
+    return buf;
+}
+
+namespace {
+struct Backend {
+    std::unique_ptr<Renderer> renderer;
+    bool everyFrame = true;  // false: only the final picture is drawn
+};
+
+Backend MakeBackend(const RunOptions& o) {
+    std::string kind = o.renderer;
+    if (kind.empty())
+        if (const char* env = std::getenv("SOLITAIRE_RENDERER"); env && *env) kind = env;
+    Backend b;
+    if (kind.empty()) {
+        if (!o.headless) {
+            kind = "window";
+        } else if (!o.screenshot.empty()) {
+            b.renderer = MakeOffscreenRenderer(o.windowWidth, o.windowHeight);
+            b.everyFrame = false;
+            return b;
+        } else {
+            kind = "null";
+        }
+    }
+    if (kind == "window") {
+        if (o.headless) {
+            Log::Warn("headless runs open no window; drawing offscreen");
+            kind = "offscreen";
+        } else {
+            b.renderer = MakeWindowRenderer(o.windowWidth, o.windowHeight, o.title);
+            return b;
+        }
+    }
+    if (kind == "offscreen") {
+        b.renderer = MakeOffscreenRenderer(o.windowWidth, o.windowHeight);
+    } else {
+        if (kind != "null") Log::Warn("unknown renderer '" + kind + "'; drawing nothing");
+        b.renderer = MakeNullRenderer(o.windowWidth, o.windowHeight);
+    }
+    return b;
+}
+}  // namespace
 
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
     Application::SetHeadless(options.headless);
@@ -14,36 +72,92 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
 
+    Backend backend = MakeBackend(options);
+    if (!backend.renderer) {
+        Log::Error(options.headless ? "cannot draw offscreen"
+                                    : "cannot open the game window (try --headless)");
+        return 1;
+    }
+    Renderer& renderer = *backend.renderer;
+    Log::Info(std::string("renderer: ") + renderer.name());
+
     std::unique_ptr<FrameClock> clock;
     if (options.headless)
         clock = std::make_unique<FixedFrameClock>(1.0 / Application::targetFrameRate());
     else
         clock = std::make_unique<SystemFrameClock>();
     World world(std::move(clock));
+    renderer.SetViewResizeHandler([](int w, int h) { Screen::SetSize(w, h); });
+
+    DrawList drawList;
+    if (backend.everyFrame) {
+        world.AddHook(FramePhase::Render, [&] {
+            BuildDrawList(world, drawList);
+            renderer.Draw(drawList);
+        });
+    }
 
     try {
-        start(world);
+        if (!options.firstScene.empty()) {
+            if (!SceneManager::BuildScene(options.firstScene)) return 1;
+        } else {
+            start(world);
+        }
     } catch (const std::exception& e) {
         Log::Error(std::string("start-up failed: ") + e.what());
         return 1;
     }
 
     using Clock = std::chrono::steady_clock;
+    auto wallStart = Clock::now();
+    std::clock_t cpuStart = std::clock();
+    auto deadline = Clock::now();
+    InputQueue& input = world.Service<InputQueue>();
     int frame = 0;
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
-        auto begin = Clock::now();
+        WindowEvents ev = renderer.PumpEvents(input);
+        if (ev.focus != 0) world.SendApplicationFocus(ev.focus > 0);
+        if (ev.minimize != 0) world.SendApplicationPause(ev.minimize > 0);
+        if (ev.quit) {
+            world.quitRequested = true;
+            break;
+        }
         world.Step();
         ++frame;
         if (!options.headless) {
-            // Pace to the target frame rate; the headless clock is virtual and never waits.
+            // Pace to the target frame rate against a running deadline, so short sleeps do not
+            // add up to a slower game; a long stall starts a new schedule instead of racing.
             auto budget = std::chrono::microseconds(1'000'000 / std::max(1, Application::targetFrameRate()));
-            auto spent = Clock::now() - begin;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            deadline += budget;
+            auto now = Clock::now();
+            if (deadline < now - budget)
+                deadline = now;
+            else if (deadline > now)
+                std::this_thread::sleep_until(deadline);
         }
+    }
+    BenchmarkFigures figures;
+    figures.frames = frame;
+    figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    figures.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        // The last frame again, kept this time; nothing stepped since, so it is the same picture.
+        renderer.CaptureNextFrame();
+        BuildDrawList(world, drawList);
+        renderer.Draw(drawList);
+        if (!renderer.SaveScreenshot(options.screenshot)) status = 1;
     }
     world.SendApplicationQuit();
     PlayerPrefs::Save();
     Log::Info("frames run: " + std::to_string(frame));
-    return 0;
+    if (options.benchmark) {
+        std::string line = FormatBenchmark(figures, renderer.name(), !backend.everyFrame);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        Log::Info(line);
+    }
+    return status;
 }

@@ -15,9 +15,26 @@ struct RunOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool benchmark = false;  // print frames per second and CPU time per frame at the end
+    // "window", "offscreen" (software, every frame) or "null". Empty picks a window, or headless
+    // the null renderer (offscreen for the last frame only when a screenshot is asked for).
+    // SOLITAIRE_RENDERER in the environment stands in for an empty value.
+    std::string renderer;
+    // A registered scene built instead of the game's own start, when set.
+    std::string firstScene;
+    std::string title = "Solitaire";
 };
 
 class World;
 
 // Runs the loop; `start` builds the first scene once the world exists. Returns the exit status.
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start);
+
+struct BenchmarkFigures {
+    int frames = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
+    double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
+};
+// The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly = false);

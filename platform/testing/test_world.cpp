@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/player_prefs.h"
+#include "platform/ui/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -28,11 +29,13 @@ TestWorld::TestWorld(double frameSeconds) : lines_(std::make_shared<std::vector<
     });
     auto clock = std::make_unique<FixedFrameClock>(frameSeconds);
     clock_ = clock.get();
+    Screen::SetSize(540, 960);
     world_ = std::make_unique<World>(std::move(clock));
 }
 
 TestWorld::~TestWorld() {
     world_.reset();
+    Screen::SetSize(540, 960);
     Log::RemoveSink(sink_);
     Log::SetFile("");
     PlayerPrefs::Reload();

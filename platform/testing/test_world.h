@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/math.h"
 
 #include "platform/log.h"
 #include "platform/world.h"
@@ -29,6 +32,30 @@ public:
         return done();
     }
     void SetFrameTime(double seconds);
+
+    // ---- Input, through the world's InputQueue like the window's own events. ----
+    // Positions are world units (reference pixels); a path names an active object
+    // ("Canvas/Buttons/Deal") whose world centre is used. Each call queues one event and steps
+    // one frame. The path forms throw std::logic_error when the object is missing or inactive.
+    void PressAt(Vector2 world, int pointerId = 0);
+    void PressAt(std::string_view path, int pointerId = 0);
+    void MoveTo(Vector2 world, int pointerId = 0);
+    void ReleaseAt(Vector2 world, int pointerId = 0);
+    void ReleaseAt(std::string_view path, int pointerId = 0);
+    void ClickAt(Vector2 world, int pointerId = 0);  // press, then release at the same place
+    void ClickAt(std::string_view path, int pointerId = 0);
+    // Press at `from`, move in `steps` equal moves to `to`, release there.
+    void Drag(Vector2 from, Vector2 to, int steps = 4, int pointerId = 0);
+    void Drag(std::string_view path, Vector2 to, int steps = 4, int pointerId = 0);
+    void Scroll(Vector2 world, Vector2 amount);
+    void KeyPress(int key, int mods = 0);  // key down and up
+    // Queues a raw event without stepping.
+    void Push(const struct InputEvent& e);
+    // The world centre of an object: the centre of its rectangle, or its position.
+    static Vector2 WorldCenter(const class GameObject* go);
+    static Vector2 WorldCenter(std::string_view path);
+    // Sets the game view size for this test; restored to 540 x 960 when the world ends.
+    void SetScreenSize(int widthPixels, int heightPixels);
 
     World& world() { return *world_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/ui/camera.h"
 #include "platform/ui/rect_transform.h"
 
 class Canvas : public Component {
@@ -21,6 +22,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceCamera;
     float planeDistance = 100;
     bool pixelPerfect = false;
+    Ref<Camera> worldCamera;  // kept for the screens that set it; every camera sees the same world
 
     int sortingLayerIndex() const { return SortingLayerIndex(sortingLayerName); }
     bool isRootCanvas() const;
@@ -62,3 +64,8 @@ public:
 // Marks a canvas as taking pointer input; a canvas whose raycaster is disabled takes none.
 // Canvases without one take input too.
 class GraphicRaycaster : public Component {};
+
+// A root canvas as the game's screens make them: the given layer and order, the reference
+// scaler (1080 x 1920, expand) and a raycaster.
+Canvas* CreateCanvas(std::string name, const std::string& sortingLayer = "Default", int order = 0,
+                     GameObject* parent = nullptr);

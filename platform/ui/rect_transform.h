@@ -6,6 +6,7 @@
 // anchoredPosition from that point; with stretched anchors the offsets are margins to the
 // parent's edges. The local position is derived, so Transform tweens and SetPosition work on it.
 #include <array>
+#include <string>
 
 #include "platform/object.h"
 
@@ -32,6 +33,7 @@ struct Rect {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
 
     explicit RectTransform(GameObject* owner) : Transform(owner) {}
 
@@ -54,6 +56,9 @@ public:
     // Sets the size along one axis keeping the anchors (the size delta absorbs it).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetSize(Vector2 size);  // both axes
+    // Pins the rectangle to one edge of the parent at `inset` from it, `size` long across that
+    // edge's axis (the anchors of that axis both move to the edge).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;
@@ -93,3 +98,29 @@ private:
     float z_ = 0;
     Canvas* drivingCanvas_ = nullptr;
 };
+
+// A weak reference to the rect transform of an object: empty once the object is destroyed.
+// (Transforms are not objects of their own; the reference follows the object.)
+class RectRef {
+public:
+    RectRef() = default;
+    RectRef(std::nullptr_t) {}
+    RectRef(RectTransform* rt) : go_(rt ? rt->gameObject() : nullptr) {}
+    RectRef(GameObject* go) : go_(go) {}
+    RectTransform* get() const;
+    RectTransform* operator->() const {
+        RectTransform* p = get();
+        if (!p) throw std::logic_error("reference to a destroyed object");
+        return p;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    GameObject* gameObject() const { return go_.get(); }
+
+private:
+    Ref<GameObject> go_;
+};
+
+// The rect transform of a UI object, giving it one first if it still has a plain transform.
+RectTransform* EnsureRectTransform(GameObject* go);
+// A new object with a rect transform (centred anchors and pivot, 100 x 100).
+GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);

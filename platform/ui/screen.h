@@ -23,4 +23,14 @@ public:
     // Screen positions are pixels with the origin at the bottom-left, y up.
     static Vector2 ScreenToWorld(Vector2 screen);
     static Vector2 WorldToScreen(Vector2 world);
+
+    // Where the game view lies in a window of that size: the largest rectangle of the reference
+    // aspect, centred (bars left and right or above and below). Pixels from the window's corner.
+    struct ViewRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static ViewRect LetterBox(int windowWidth, int windowHeight);
+
+    // How far a pressed pointer must move before the press becomes a drag.
+    static float dragThresholdPixels();
 };

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/web/local_time_service.h"
 #include "platform/world.h"
 
@@ -16,6 +17,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string body;  // kept alive for CURLOPT_POSTFIELDS
     std::shared_ptr<WebResult> result;
+    int64_t deadline = 0;  // real-time tick of the frame clock after which it has timed out; 0: none
 };
 
 struct LocalPending {
@@ -132,7 +134,14 @@ std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &result->text);
-    if (spec.timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
+    if (spec.timeoutMs > 0) {
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
+        // The frame clock's real time decides as well, so a headless run with its virtual clock
+        // times out after the same number of frames every time.
+        t->deadline = Time::RealTicks() + int64_t(spec.timeoutMs) * (kTicksPerSecond / 1000);
+    }
+    // The loopback needs no proxy; everything else follows the usual proxy variables.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     std::string method = spec.method;
     std::transform(method.begin(), method.end(), method.begin(), ::toupper);
     if (method == "POST") {
@@ -203,6 +212,15 @@ void WebClient::Poll() {
         curl_slist_free_all((*it)->headers);
         s.transfers.erase(it);
     }
+    const int64_t now = Time::RealTicks();
+    std::erase_if(s.transfers, [&](std::unique_ptr<Transfer>& t) {
+        if (!t->deadline || now <= t->deadline) return false;
+        Fail(t->result, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        curl_multi_remove_handle(s.multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headers);
+        return true;
+    });
 }
 
 void WebClient::WaitForActivity(int ms) {

@@ -15,7 +15,7 @@ struct WebRequestSpec {
     std::string url;
     std::string body;  // sent as given for POST
     std::vector<std::pair<std::string, std::string>> headers;
-    long timeoutMs = 5000;  // 0: no time-out
+    long timeoutMs = 5000;  // 0: no time-out; counted on the frame clock (real time) and by curl
 };
 
 // The state of one request; done turns true once, in a frame's poll.
@@ -37,7 +37,8 @@ struct LocalAnswer {
 
 class WebClient {
 public:
-    using LocalService = std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
+    using LocalService =
+        std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
 
     // Starts a request and returns at once; the world's frame loop advances it.
     static std::shared_ptr<WebResult> Send(WebRequestSpec spec);

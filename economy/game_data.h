@@ -1,0 +1,41 @@
+#pragma once
+// The economy's fixed message texts (shown by the tip toast) and two process-wide flags.
+#include <string>
+
+class GameData {
+public:
+    // The portrait layout is in use; start-up picks the game mode and the HUD variant by it.
+    static inline bool isVertical = true;
+
+    static inline const std::string VIDEO_NO_PLAY = "No Ads Now!";
+    static inline const std::string VIDEO_CANT_USEMAGICBAN = "No card for Tips!";
+    static inline const std::string VIDEO_WAIT_USEMAGICBANING = "Just a moment,please!";
+    static inline const std::string TASK_TASKCANTGET = "Task is uncompleted!";
+    static inline const std::string TASK_ACHIEVEMENTCANTGET = "Achievement is uncompleted!";
+    static inline const std::string TASK_LOGINORONLINE_ERROT =
+        "The bonus is not ready.Please claim it later.";
+    static inline const std::string BUY_ITEM_FULL = "This tool can be got 2 times in this level!";
+    static inline const std::string HUD_DIALYTIP = "You have already claimed this gift bag.";
+    static inline const std::string CASHOUTITEM_COINS_INSUFFICIENT = "You need {0} coins to cash out.";
+    static inline const std::string CASHOUTITEM_NEED_NET = "Connect error,please check your network!";
+    static inline const std::string NOTIFICATION_12 = "Hi! Remember to come back for your money!";
+    static inline const std::string NOTIFICATION_0 = "Your revenue is full! Come and claim it!";
+    static inline const std::string NOTIFICATION_NEXTLOGINGIFT = "Your $10 is ready! Don't miss it!";
+    static inline const std::string TIP_NOTENOUGHCOINS = "Not enough coins.";
+    static inline const std::string TIP_NEXTLOGINGIFT = "Please claim it after ";
+    static inline const std::string TITLE_SURPRISE = "Surprise";
+    static inline const std::string PACKAGE_TIP_1 = "Need More Money!";
+    static inline const std::string PACKAGE_TIP_2 = "Need More iphone piece!";
+    static inline const std::string PACKAGE_TIP_3 = "Need More amazon card piece!";
+};
+
+// Fixed economy limits shared by the prize screens.
+struct GameConst {
+    static constexpr float mMaxCash = 196;  // money at which money prizes are replaced
+    static constexpr int mMaxIphonePiece = 98;
+    static constexpr int mMaxAmazonPiece1 = 23;
+    static constexpr int mMaxAmazonPiece2 = 23;
+    static constexpr int mMaxAmazonPiece3 = 24;
+    static constexpr int mSlotPlayCost = 1000;  // coins per slot spin
+    static constexpr int mMaxPrizePool = 10;    // cap of the slot prize-pool counter
+};

@@ -1,0 +1,134 @@
+#include "economy/game_data_manager.h"
+
+#include <stdexcept>
+
+#include "economy/economy_hooks.h"
+#include "frame/startup_hooks.h"
+#include "platform/application.h"
+#include "platform/log.h"
+#include "services/persistent_master.h"
+
+namespace {
+constexpr const char* kRecordName = "PlayerData";
+}
+
+GameDataManager::~GameDataManager() {
+    unsubscribeClock();
+}
+
+void GameDataManager::InitDataM() {
+    Log::Info("GameDataManager--------InitDataM");
+    LoginInit(Application::deviceUniqueIdentifier());
+}
+
+void GameDataManager::LoginInit(const std::string& uId) {
+    auto& hooks = EconomyHooks::Instance();
+    // An unreadable file has been kept aside by the store; a new record starts from defaults.
+    auto loaded = PersistentMaster::GetJSONData<PlayerData>(kRecordName);
+    if (loaded) {
+        mPlayerData = std::make_unique<PlayerData>(std::move(*loaded));
+    } else {
+        mPlayerData = std::make_unique<PlayerData>();
+        int64_t now = hooks.Now();
+        mPlayerData->creatTime = now;
+        mPlayerData->uId = uId;
+        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
+        EconomyHooks::Call(hooks.addLoginTaskProgress);
+        mPlayerData->mLoginTime = now;
+        EconomyHooks::Call(hooks.reportFirstStartEvents);
+    }
+    // A brand-new record logged in just now, so it never takes the day change here.
+    if (hooks.IsNewDay(mPlayerData->mLoginTime)) {
+        mPlayerData->ResetEveryDay();
+        EconomyHooks::Call(hooks.restDialyTask);
+        EconomyHooks::Call(hooks.addLoginTaskProgress);
+        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
+    }
+    mPlayerData->mLoginTime = hooks.Now();
+}
+
+void GameDataManager::EnterPlayWorld() {
+    auto& hooks = EconomyHooks::Instance();
+    PlayerData& data = playerData();
+    // The guide is shown on the first three entries; after that the offline gift is offered.
+    if (data.mShowGuideCount > 2) {
+        EconomyHooks::Call(hooks.checkOffLineGift);
+    } else {
+        EconomyHooks::Call(hooks.showUI, std::string("GuideScreen"));
+        data.mShowGuideCount += 1;
+    }
+    EconomyHooks::Call(hooks.resetStatusBars);
+    subscribeClock();
+    Save();
+}
+
+void GameDataManager::Save() {
+    if (!mPlayerData) return;
+    mPlayerData->mOffLineTime = EconomyHooks::Instance().Now();
+    PersistentMaster::SaveJSON(*mPlayerData, kRecordName, false);
+    EconomyHooks::Call(EconomyHooks::Instance().saveTaskData);
+}
+
+void GameDataManager::RestSingleData() {
+    if (mPlayerData) mPlayerData->RestEverySingle();
+}
+
+void GameDataManager::DestroyM() {
+    unsubscribeClock();
+    mPlayerData.reset();
+}
+
+PlayerData& GameDataManager::playerData() {
+    if (!mPlayerData) throw std::logic_error("PlayerData not loaded");
+    return *mPlayerData;
+}
+
+void GameDataManager::HookIntoStartup() {
+    auto& startup = StartupHooks::Instance();
+    startup.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
+    startup.enterPlayWorld = [] { GameDataManager::Instance().EnterPlayWorld(); };
+}
+
+void GameDataManager::subscribeClock() {
+    if (subscribed_) return;
+    secondHandler_ = eventHandlerObj([this](const EventArgs&) { onSecond(); });
+    minuteHandler_ = eventHandlerObj([this](const EventArgs& args) { onMinute(args); });
+    dayHandler_ = eventHandlerObj([this](const EventArgs&) { onDay(); });
+    EventDispatcher events;
+    events.AddEvent(kMinuteEvent, minuteHandler_, true);
+    events.AddEvent(kDayEvent, dayHandler_, true);
+    events.AddEvent(kSecondEvent, secondHandler_, true);
+    subscribed_ = true;
+}
+
+void GameDataManager::unsubscribeClock() {
+    if (!subscribed_) return;
+    EventDispatcher events;
+    events.RemoveEvent(kMinuteEvent, minuteHandler_);
+    events.RemoveEvent(kDayEvent, dayHandler_);
+    events.RemoveEvent(kSecondEvent, secondHandler_);
+    subscribed_ = false;
+}
+
+void GameDataManager::onSecond() {
+    if (!mPlayerData) return;
+    mPlayerData->mOnlineTimeAll += 1;
+    mPlayerData->mOnlineTimeCurDay += 1;
+    EconomyHooks::Call(EconomyHooks::Instance().updateOnlineTaskInfo);
+}
+
+void GameDataManager::onMinute(const EventArgs& args) {
+    const int* minute = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (!minute) {
+        Log::Warn("GameDataManager: minute event without its minute");
+        return;
+    }
+    // Every third minute mark of the clock.
+    if ((*minute + 1) % 3 == 0) Save();
+}
+
+void GameDataManager::onDay() {
+    if (!mPlayerData) return;
+    mPlayerData->ResetEveryDay();
+    EconomyHooks::Call(EconomyHooks::Instance().restDialyTask);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The resource kinds of the economy. Their numbers are stored in save files and in the
+// configuration tables, so they never change (there is no 5).
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/json_record.h"
+#include "view/card_type.h"
+
+enum class ResourceType {
+    GOLD = 0,
+    None = 1,
+    MONEY = 2,
+    iphonePiece = 3,
+    Undo = 4,
+    Tips = 6,
+    Score = 7,
+    amazonPiece1 = 8,
+    amazonPiece2 = 9,
+    amazonPiece3 = 10,
+    lottoTicket = 11,
+    slotPrizePool = 101,
+};
+
+// The enumerator's name ("slotPrizePool"): the key of a resource in saved maps.
+std::string ResourceTypeName(ResourceType type);
+// The resource of a saved name; none for a name that is not one of ours.
+std::optional<ResourceType> ResourceTypeFromName(const std::string& name);
+
+enum class eItemType { none = 0, gold = 1, cash = 2, score = 3, undo = 4, magicWand = 5 };
+
+// Special table cards: a red one offers money when opened, a gold one coins.
+
+struct SpecialCard {
+    eCardType mType = eCardType::none;
+    int mID = 0;
+
+    bool operator==(const SpecialCard&) const = default;
+    static constexpr auto Fields() {
+        return std::make_tuple(JsonField("mType", &SpecialCard::mType), JsonField("mID", &SpecialCard::mID));
+    }
+};

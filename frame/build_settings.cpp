@@ -1,0 +1,94 @@
+#include "frame/build_settings.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/file_util.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace {
+BuildSettings& Current() {
+    static BuildSettings s;
+    return s;
+}
+bool& Loaded() {
+    static bool loaded = false;
+    return loaded;
+}
+
+std::string Member(const nlohmann::json& j, const char* key, const std::string& fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+}  // namespace
+
+bool BuildSettings::IsPlainHost(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    size_t colon = host.find(':');
+    std::string name = host.substr(0, colon);
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    if (colon != std::string::npos) {
+        std::string port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+BuildSettings BuildSettings::FromText(const std::string& text, const std::string& source) {
+    BuildSettings s;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error("build settings " + source + ": not a JSON object, using defaults");
+        return s;
+    }
+    s.displayName = Member(j, "displayName", s.displayName);
+    s.applicationId = Member(j, "applicationId", "");
+    s.adAppKey = Member(j, "adAppKey", "");
+    s.attributionDevKey = Member(j, "attributionDevKey", "");
+    for (auto [key, field] :
+         {std::pair{"timeHost", &s.timeHost}, std::pair{"gameServerHost", &s.gameServerHost}}) {
+        std::string host = Member(j, key, "");
+        if (!host.empty() && !IsPlainHost(host)) {
+            // The value is not echoed: a settings file is no place to learn what was typed there.
+            Log::Error(std::string("build settings ") + source + ": " + key + " is not a host name, ignored");
+            host.clear();
+        }
+        *field = host;
+    }
+    return s;
+}
+
+void BuildSettings::Load(const std::filesystem::path& overridePath) {
+    std::optional<std::string> text;
+    std::string source;
+    if (!overridePath.empty()) {
+        text = files::ReadAll(overridePath);
+        source = overridePath.string();
+    } else {
+        text = Resources::LoadText("settings/build.json");
+        source = "settings/build.json";
+    }
+    if (!text) {
+        Log::Warn("build settings " + source + " not found, using defaults");
+        Current() = BuildSettings{};
+    } else {
+        Current() = FromText(*text, source);
+    }
+    Loaded() = true;
+}
+
+void BuildSettings::Set(const BuildSettings& settings) {
+    Current() = settings;
+    Loaded() = true;
+}
+
+const BuildSettings& BuildSettings::Get() {
+    if (!Loaded()) Load();
+    return Current();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The build's keys, ids and hosts (assets/settings/build.json, or a file given with --settings).
+// They are read once and never written to the log.
+#include <filesystem>
+#include <string>
+
+struct BuildSettings {
+    std::string displayName = "Solitaire";
+    std::string applicationId;
+    std::string adAppKey;
+    std::string attributionDevKey;
+    // Host (and optional port) of the network-time service; empty: the local time service.
+    std::string timeHost;
+    // Host of the game server (port 8882 is fixed); empty: none configured.
+    std::string gameServerHost;
+
+    static const BuildSettings& Get();
+    // Reads the shipped file, or `overridePath` when it is set. A missing or broken file gives
+    // the defaults and a log line; a host that is not a plain host name is refused.
+    static void Load(const std::filesystem::path& overridePath = {});
+    // Replaces the settings in use (tests, flags).
+    static void Set(const BuildSettings& settings);
+    static BuildSettings FromText(const std::string& text, const std::string& source);
+
+    // Letters, digits, '.', '-' and an optional ":port": nothing that could change the address's path.
+    static bool IsPlainHost(const std::string& host);
+};

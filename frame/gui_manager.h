@@ -1,0 +1,228 @@
+#pragma once
+// The screen manager: its own camera, the root and top canvases, the layout cache and the stack
+// of open screens. Layouts are builders registered under "GUI/<name>"; every opening builds a new
+// instance, and all loading is synchronous, so a screen is open (callback run) when ShowUI returns.
+//
+//   GUIManager::Instance().ShowUI<SlotScreen>("SlotScreen", true, true, [](SlotScreen* s) { s->InitDataM();
+//   }); GUIManager::Instance().ShowTopUI<TipPanel>([](TipPanel* t) { ... });   // layout "GUI/TipPanel"
+//   GUIManager::Instance().PopUI();
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/manager_base.h"
+#include "frame/type_name.h"
+#include "frame/ui_base.h"
+#include "platform/log.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/canvas.h"
+
+// The UI camera's settings. The renderer draws canvases directly, so these are the values the
+// screens and the HUD read (UICamera), not a second render pass.
+class GUICamera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 953.87548828125f;
+    std::string cullingLayer = "UI";
+    std::string tag = "MainCamera";
+    float depth = 50;
+    bool clearDepthOnly = true;  // the table's camera draws below it
+};
+
+// A layout template: the registered builder at "GUI/<name>".
+struct UITemplate {
+    std::string name;
+    std::string path;
+};
+
+class GUIManager : public ManagerMono {
+public:
+    static GUIManager& Instance();
+    static bool Exists();
+
+    template <class T>
+    using Callback = std::function<void(T*)>;
+
+    template <class T>
+    void ShowUI(const std::string& layoutName, bool isPop, bool isHide, Callback<T> callback) {
+        Log::Info("LoadUI " + layoutName);
+        LoadUI<T>(layoutName, true, isPop, isHide, std::move(callback));
+    }
+    template <class T>
+    void ShowUIFromResource(const std::string& layoutName, bool isPop, bool isHide, Callback<T> callback) {
+        LoadUI<T>(layoutName, true, isPop, isHide, std::move(callback));
+    }
+    // One screen on the top layer at a time: the previous one is destroyed first.
+    template <class T>
+    void ShowTopUI(Callback<T> callback) {
+        if (m_TopUI) Object::Destroy(m_TopUI.get());
+        m_TopUI = nullptr;
+        LoadTopUI<T>(TypeName<T>(), std::move(callback));
+    }
+    template <class T>
+    void ShowChildUI(const std::string& layoutName, GameObject* parent, Callback<T> callback) {
+        if (T* existing = GetChildUI<T>()) {
+            existing->gameObject()->SetActive(true);
+            if (callback) callback(existing);
+            return;
+        }
+        LoadChildUI<T>(layoutName, parent, std::move(callback));
+    }
+
+    // The template loader: cached, else "GUI/<name>"; nothing (no callback) when it is missing.
+    void LoadingUI(const std::string& name, bool isResData,
+                   const std::function<void(const UITemplate&)>& callback);
+
+    void PopUI();
+    void PopUI(bool popOne_, bool isHide_);
+    void PopAndDestroyUI();
+    void ShowRootUI();
+    void CloseAllUI();
+    void PopTopUI();
+    void ClearM();
+    template <class T>
+    void PopChildUI(const std::string&, bool isDestroy) {
+        if (T* child = GetChildUI<T>()) {
+            if (isDestroy)
+                Object::Destroy(child->gameObject());
+            else
+                child->gameObject()->SetActive(false);
+        }
+    }
+
+    template <class T>
+    T* GetTopUI() const {
+        GameObject* top = GetTopUIObj();
+        if (!top) return nullptr;
+        if (T* t = top->GetComponent<T>()) return t;
+        return top->GetComponentInChildren<T>(true);
+    }
+    GameObject* GetTopUIObj() const;
+    template <class T>
+    T* GetTheTopUI() const {
+        return m_TopUI ? m_TopUI->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    T* GetChildUI() const {
+        GameObject* top = GetTopUIObj();
+        if (!top) return nullptr;
+        for (auto& ch : top->children())
+            if (T* t = ch->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    GameObject* FindUI(const std::string& name) const;
+
+    void AddTopUI(GameObject* screen);
+    GameObject* AddTopChild(const UITemplate& tmpl);
+    Canvas* CreateCanvas(const std::string& name, const std::string& sortingLayerName, int sortOrder,
+                         GUICamera* worldCamera, GameObject* parent, Canvas::RenderMode renderMode);
+    GUICamera* UICamera() const { return camera_.get(); }
+    void InitDataM() {}
+    void DestroyM() {}
+
+    // Messages and waiting covers belong to the dialog screen and the tip toast.
+    void ShowWaitingUI(int) {}
+    void ShowMessage(const std::string&, bool, std::function<void()>, std::function<void()>) {}
+    void ConfirmDialog(const std::string&, std::function<void()>) {}
+    void CloseWaitingUI(bool);
+
+    // The open screens, bottom first (dead entries included).
+    const std::vector<Ref<GameObject>>& stack() const { return m_uiStack; }
+    GameObject* topScreen() const { return m_TopUI.get(); }
+    Canvas* rootCanvas() const { return m_rootCanvas.get(); }
+    Canvas* topCanvas() const { return m_topCanvas.get(); }
+    bool IsCached(const std::string& name) const { return m_uiPrefabCache.count(name) > 0; }
+
+    // The pop-up animator on the manager's object; the dialog windows define its states.
+    Animator* animator = nullptr;
+
+private:
+    void Build();
+    GameObject* CreateUIFromPrefab(const UITemplate& tmpl);
+    GameObject* TryLoadUIFromCache(const std::string& name);
+    template <class T>
+    T* ScreenOf(GameObject* obj, const std::string& name) {
+        T* t = obj->GetComponent<T>();
+        if (!t) {
+            Object::Destroy(obj);
+            throw std::logic_error("Layout has no screen of its type: " + name);
+        }
+        return t;
+    }
+    template <class T>
+    void Place(GameObject* obj, T* screen, bool isPop, bool isHide) {
+        if (screen->GetUIType() == UIType::TOP) {
+            AddTopUI(obj);
+        } else {
+            PopUI(isPop, isHide);
+            m_uiStack.emplace_back(obj);
+        }
+    }
+    template <class T>
+    void LoadUI(const std::string& name, bool isResData, bool isPop, bool isHide, Callback<T> callback) {
+        if (GameObject* obj = TryLoadUIFromCache(name)) {
+            T* screen = ScreenOf<T>(obj, name);
+            Place(obj, screen, isPop, isHide);
+            if (callback) callback(screen);
+            return;
+        }
+        m_lastLoadingUIName = name;
+        LoadingUI(name, isResData, [&](const UITemplate& tmpl) {
+            if (m_lastLoadingUIName != name) return;
+            GameObject* obj = CreateUIFromPrefab(tmpl);
+            T* screen = ScreenOf<T>(obj, name);
+            Place(obj, screen, isPop, isHide);
+            if (callback) callback(screen);
+        });
+    }
+    template <class T>
+    void LoadTopUI(const std::string& name, Callback<T> callback) {
+        auto show = [&](GameObject* obj) {
+            T* screen = ScreenOf<T>(obj, name);
+            AddTopUI(obj);
+            m_TopUI = obj;
+            if (callback) callback(screen);
+        };
+        if (GameObject* obj = TryLoadUIFromCache(name)) {
+            show(obj);
+            return;
+        }
+        m_lastLoadingUIName = name;
+        LoadingUI(name, true, [&](const UITemplate& tmpl) {
+            if (m_lastLoadingUIName == name) show(CreateUIFromPrefab(tmpl));
+        });
+    }
+    template <class T>
+    void LoadChildUI(const std::string& name, GameObject* parent, Callback<T> callback) {
+        auto place = [&](const UITemplate& tmpl) {
+            GameObject* host = parent;
+            if (!host) {
+                GameObject* top = GetTopUIObj();
+                if (top && !top->activeInHierarchy()) {
+                    PopAndDestroyUI();
+                    top = GetTopUIObj();
+                }
+                host = top ? top : gameObject();
+            }
+            GameObject* obj = CreateUIFromPrefab(tmpl);
+            obj->SetParent(host, false);
+            T* screen = ScreenOf<T>(obj, name);
+            if (callback) callback(screen);
+        };
+        if (auto it = m_uiPrefabCache.find(name); it != m_uiPrefabCache.end()) {
+            place(it->second);
+            return;
+        }
+        LoadingUI(name, true, place);
+    }
+
+    std::map<std::string, UITemplate> m_uiPrefabCache;
+    std::vector<Ref<GameObject>> m_uiStack;
+    Ref<GameObject> m_TopUI;
+    Ref<Canvas> m_rootCanvas;
+    Ref<Canvas> m_topCanvas;
+    Ref<Canvas> m_buttomCanvas;  // never set
+    Ref<GUICamera> camera_;
+    std::string m_lastLoadingUIName;
+};

@@ -1,0 +1,16 @@
+#include "frame/start_up_command.h"
+
+#include "frame/app_facade.h"
+#include "frame/game_manager.h"
+#include "frame/sdk_manager.h"
+#include "frame/time_manager.h"
+#include "services/my_network_manager.h"
+
+void StartUpCommand::Execute(const IMessage&) {
+    // Each manager's creation step runs inside AddManager, so this is also their order of life.
+    auto& facade = AppFacade::Instance();
+    facade.AddManager<TimeManager>("TimeManager");
+    facade.AddManager<SDKManager>("SDKManager");
+    facade.AddManager<MyNetWorkManager>("NetworkManager");
+    facade.AddManager<GameManager>("GameManager");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The base of every screen opened through the UI manager.
+//
+//   class TaskScreen : public UIBase {
+//       void OnAddListener() override { ... }   // enabled
+//       void InitUI() override { UIBase::InitUI(); ... }  // first frame after creation
+//   public:
+//       void InitDataM(...);  // called by the opener from its load callback
+//   };
+//   GUIManager::Instance().ShowUI<TaskScreen>("TaskScreen", true, true, [](TaskScreen* s) { s->InitDataM();
+//   });
+#include "frame/base.h"
+
+enum class UIType { NORMAl = 0, TOP = 1 };
+
+class UIBase : public Base {
+public:
+    void OnMessage(const IMessage&) override {}
+    virtual void OnAddListener() {}
+    virtual void OnRemoveListener() {}
+    virtual void SetUIMode() {}
+    virtual void InitUI() { SetUIMode(); }
+    virtual UIType GetUIType() const { return UIType::NORMAl; }
+    virtual bool ShowMask() const { return false; }
+
+    // Screens hook OnAddListener, OnRemoveListener and InitUI instead of these.
+    void OnEnable() final { OnAddListener(); }
+    void OnDisable() final { OnRemoveListener(); }
+    void Start() final {
+        InitUI();
+        mIsInit = true;
+    }
+
+    // Destroys the screen's object now, or only deactivates it.
+    void CloseM(bool isDestroy);
+
+    bool mIsInit = false;
+};

@@ -1,0 +1,423 @@
+// The SDL2 backend: a resizable window, or a software renderer on a surface for headless
+// pictures. Sprites are painted by their registered painters at the view's pixel scale and kept
+// as textures; texts come from the text cache.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "platform/input_queue.h"
+#include "platform/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_input.h"
+#include "platform/render/sdl_text.h"
+#include "platform/render/sprite_registry.h"
+
+namespace {
+SDL_Color ToSdl(Color c) {
+    auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// Whether an OpenGL renderer runs on Mesa's CPU rasterisers rather than a graphics card.
+bool EmulatedGpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software Rasterizer") != std::string::npos;
+}
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override {
+        for (auto& [n, t] : sprites_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        text_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool OpenWindow(int w, int h, const std::string& title) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 120, 200);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ && !std::getenv("SDL_RENDER_DRIVER") && EmulatedGpu(renderer_)) {
+            // OpenGL emulated on the CPU (no graphics card) costs ten times SDL's own software
+            // renderer for this game's few quads; draw in software straight to the window instead.
+            Log::Info("no graphics card: drawing in software");
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+        name_ = "window";
+        Finish();
+        return true;
+    }
+
+    bool OpenOffscreen(int w, int h) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // A software renderer on a surface needs no video system and no display.
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            Log::Error(std::string("cannot create an offscreen picture: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            Log::Error(std::string("cannot create an offscreen renderer: ") + SDL_GetError());
+            return false;
+        }
+        name_ = "offscreen";
+        Finish();
+        return true;
+    }
+
+    const char* name() const override { return name_; }
+
+    WindowEvents PumpEvents(InputQueue& input) override {
+        WindowEvents out;
+        if (!window_) return out;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateView();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.focus = 1;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.focus = -1;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        out.minimize = 1;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        out.minimize = -1;
+                        break;
+                    default:
+                        break;
+                }
+                continue;
+            }
+            if (e.type == SDL_QUIT) out.quit = true;
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            TranslateSdlEvent(e, view(), ww, wh, input);
+        }
+        return out;
+    }
+
+    void Draw(const DrawList& list) override {
+        ++frame_;
+        const RenderView& v = view();
+        float spriteScale = SpriteRegistry::QuantizeScale(v.scale);
+        if (spriteScale != spriteScale_) {
+            // Repaint every sprite for the new size, so cards stay sharp.
+            DropSprites();
+            spriteScale_ = spriteScale;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        worldToWindow_ = v.WorldToWindow();
+        viewClip_ = {v.x, v.y, v.width, v.height};
+        currentClip_ = -2;
+        for (const DrawQuad& q : list.quads) {
+            SetClip(list, q.clip);
+            switch (q.kind) {
+                case DrawQuad::Kind::Solid:
+                    DrawSolid(q);
+                    break;
+                case DrawQuad::Kind::Sprite:
+                    DrawSprite(q);
+                    break;
+                case DrawQuad::Kind::Text:
+                    DrawText(q);
+                    break;
+            }
+        }
+        if (frame_ % 60 == 0) text_->Trim(frame_, 300);
+        if (window_) {
+            // The back buffer is undefined after presenting, so keep the frame first.
+            captured_ = false;
+            if (captureNext_) Capture();
+            captureNext_ = false;
+            SDL_RenderPresent(renderer_);
+        }
+        drawn_ = true;
+    }
+
+    void CaptureNextFrame() override { captureNext_ = true; }
+
+    void SetWindowSize(int width, int height) override {
+        if (window_) {
+            SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+            return;
+        }
+        // Offscreen: a new picture of that size.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (surface) SDL_FreeSurface(surface);
+            Log::Error(std::string("cannot resize the offscreen picture: ") + SDL_GetError());
+            return;
+        }
+        // Textures belong to their renderer.
+        DropSprites();
+        text_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        surface_ = surface;
+        renderer_ = renderer;
+        drawn_ = false;
+        Finish();
+    }
+
+    bool ReadFrame(SpriteImage& out) override {
+        // The offscreen surface still holds the last frame.
+        if (!window_ && drawn_) Capture();
+        if (!captured_) return false;
+        out = lastFrame_;
+        return true;
+    }
+
+private:
+    void Finish() {
+        text_ = std::make_unique<SdlTextCache>(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        UpdateView();
+    }
+
+    void UpdateView() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SetView(RenderView::LetterBox(w, h));
+    }
+
+    void Capture() {
+        const RenderView& v = view();
+        SDL_Rect r{v.x, v.y, v.width, v.height};
+        lastFrame_.width = v.width;
+        lastFrame_.height = v.height;
+        lastFrame_.pixels.resize(size_t(v.width) * size_t(v.height));
+        captured_ = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, lastFrame_.pixels.data(),
+                                         v.width * 4) == 0;
+        // The window is opaque; anti-aliased edges can leave the target's alpha short of full.
+        for (auto& p : lastFrame_.pixels) p |= 0xFF000000u;
+    }
+
+    void DropSprites() {
+        for (auto& [n, t] : sprites_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        sprites_.clear();
+    }
+
+    void SetClip(const DrawList& list, int clip) {
+        if (clip == currentClip_) return;
+        currentClip_ = clip;
+        SDL_Rect r = viewClip_;
+        if (clip >= 0 && clip < int(list.clips.size())) {
+            const auto& c = list.clips[size_t(clip)];
+            Vector2 a = worldToWindow_.Apply({c.x, c.y});
+            Vector2 b = worldToWindow_.Apply({c.x + c.width, c.y + c.height});
+            int x0 = int(std::floor(std::min(a.x, b.x))), x1 = int(std::ceil(std::max(a.x, b.x)));
+            int y0 = int(std::floor(std::min(a.y, b.y))), y1 = int(std::ceil(std::max(a.y, b.y)));
+            SDL_Rect cr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            if (!SDL_IntersectRect(&r, &cr, &r)) r = {0, 0, 0, 0};
+        }
+        if (r.w <= 0 || r.h <= 0) {
+            // Nothing of a zero-size clip shows; a 1-pixel clip outside the view hides it.
+            r = {-10, -10, 1, 1};
+        }
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+
+    // Draws `local` (world units through the quad's matrix) with an optional texture part.
+    void DrawQuadGeometry(const Affine2& m, const ::Rect& local, SDL_Texture* tex, float u0, float v0,
+                          float u1, float v1, SDL_Color col) {
+        Affine2 w = worldToWindow_ * m;
+        const float eps = 1e-4f;
+        if (std::fabs(w.b) < eps && std::fabs(w.c) < eps) {
+            Vector2 p0 = w.Apply({local.x, local.y});
+            Vector2 p1 = w.Apply({local.x + local.width, local.y + local.height});
+            SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                          std::fabs(p1.y - p0.y)};
+            if (dst.w <= 0 || dst.h <= 0) return;
+            if (!tex) {
+                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                return;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
+                         int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
+            if (src.w <= 0 || src.h <= 0) return;
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            // Local y runs up, window y down: an unflipped quad has w.d < 0.
+            int flip = (w.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (w.d > 0 ? SDL_FLIP_VERTICAL : 0);
+            if (flip)
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            else
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            return;
+        }
+        // Rotated or skewed: two triangles.
+        Vector2 c[4] = {w.Apply({local.x, local.y + local.height}),
+                        w.Apply({local.x + local.width, local.y + local.height}),
+                        w.Apply({local.x + local.width, local.y}), w.Apply({local.x, local.y})};
+        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        SDL_Vertex verts[4];
+        for (int i = 0; i < 4; ++i) verts[i] = {{c[i].x, c[i].y}, col, uv[i]};
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        SDL_RenderGeometry(renderer_, tex, verts, 4, kIndices, 6);
+    }
+
+    void DrawSolid(const DrawQuad& q) {
+        SDL_Color col = ToSdl(q.color);
+        if (col.a == 0) return;
+        DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
+    }
+
+    // The picture's pixel scale follows the size it is shown at, in half-octave steps around the
+    // view's scale: a card shown at its own size is painted pixel for pixel, a card blown up in
+    // an animation gets a larger picture instead of a blurred one.
+    int ScaleLevel(const DrawQuad& q) const {
+        Vector2 native;
+        if (!SpriteRegistry::NativeSize(q.name, native)) return 0;
+        Affine2 w = worldToWindow_ * q.matrix;
+        float sx = std::sqrt(w.a * w.a + w.b * w.b) * std::fabs(q.local.width * (q.u1 - q.u0)) / native.x;
+        float sy = std::sqrt(w.c * w.c + w.d * w.d) * std::fabs(q.local.height * (q.v1 - q.v0)) / native.y;
+        float e = std::max(sx, sy);
+        if (!(e > 0)) return 0;
+        return std::clamp(int(std::lround(2 * std::log2(e / spriteScale_))), -4, 4);
+    }
+
+    const SpriteTexture* SpriteFor(const std::string& name, int level) {
+        auto key = std::make_pair(name, level);
+        auto it = sprites_.find(key);
+        if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+        SpriteTexture t;
+        if (auto img = SpriteRegistry::Get(name, spriteScale_ * std::exp2(float(level) / 2))) {
+            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          img->width, img->height);
+            if (t.texture) {
+                SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
+                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                t.width = img->width;
+                t.height = img->height;
+            }
+        }
+        auto& slot = sprites_[key] = t;
+        return slot.texture ? &slot : nullptr;
+    }
+
+    void DrawSprite(const DrawQuad& q) {
+        SDL_Color col = ToSdl(q.color);
+        if (col.a == 0) return;
+        const SpriteTexture* t = q.name.empty() ? nullptr : SpriteFor(q.name, ScaleLevel(q));
+        if (!t) {
+            // A missing picture shows as its colour, as an image without a sprite would.
+            DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
+            return;
+        }
+        DrawQuadGeometry(q.matrix, q.local, t->texture, q.u0, q.v0, q.u1, q.v1, col);
+    }
+
+    void DrawText(const DrawQuad& q) {
+        SDL_Color col = ToSdl(q.color);
+        if (col.a == 0 || q.name.empty() || q.fontSize <= 0) return;
+        Affine2 w = worldToWindow_ * q.matrix;
+        float sx = std::sqrt(w.a * w.a + w.b * w.b), sy = std::sqrt(w.c * w.c + w.d * w.d);
+        if (sx <= 0 || sy <= 0) return;
+        TextLayoutKey key;
+        key.text = q.name;
+        key.file = DejaVuFontFile(q.font, q.bold);
+        key.pixelSize = std::clamp(int(std::lround(q.fontSize * sy)), 4, 512);
+        key.wrapWidth = q.wrap ? std::max(1, int(std::floor(q.local.width * sx + 0.5f))) : 0;
+        int col3 = int(q.alignment) % 3, row3 = int(q.alignment) / 3;
+        key.align = col3;
+        key.lineSpacing = int(std::lround(std::clamp(q.lineSpacing, 0.1f, 10.f) * 100));
+        const TextTexture* t = text_->Get(key, frame_);
+        if (!t) return;
+        // The block in local units, placed in the rectangle by the alignment.
+        float bw = float(t->width) / sx, bh = float(t->height) / sy;
+        ::Rect r = q.local;
+        float x = col3 == 0 ? r.x : col3 == 1 ? r.x + (r.width - bw) / 2 : r.xMax() - bw;
+        float y = row3 == 0 ? r.yMax() - bh : row3 == 1 ? r.y + (r.height - bh) / 2 : r.y;
+        DrawQuadGeometry(q.matrix, ::Rect{x, y, bw, bh}, t->texture, 0, 0, 1, 1, col);
+    }
+
+    const char* name_ = "sdl";
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextCache> text_;
+    std::map<std::pair<std::string, int>, SpriteTexture> sprites_;  // (name, scale level)
+    float spriteScale_ = 0;
+    Affine2 worldToWindow_;
+    SDL_Rect viewClip_{};
+    int currentClip_ = -2;
+    int frame_ = 0;
+    SpriteImage lastFrame_;
+    bool captured_ = false;
+    bool captureNext_ = false;
+    bool drawn_ = false;
+};
+}  // namespace
+
+std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title) {
+    auto r = std::make_unique<SdlRenderer>();
+    if (!r->OpenWindow(windowWidth, windowHeight, title)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight) {
+    auto r = std::make_unique<SdlRenderer>();
+    if (!r->OpenOffscreen(windowWidth, windowHeight)) return nullptr;
+    return r;
+}

@@ -1,0 +1,136 @@
+#include "services/my_network_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "frame/app_facade.h"
+#include "frame/helper.h"
+#include "platform/application.h"
+#include "platform/time.h"
+#include "platform/web/web_client.h"
+
+namespace {
+bool Reachable() {
+    return Application::internetReachability() != NetworkReachability::NotReachable;
+}
+
+std::string Seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", s);
+    return buf;
+}
+
+// "url:{0}-->{1}:{2},{3}:{4},runTime:{5}"
+std::string Line(const std::string& url, const char* what, const std::string& sent, const char* how,
+                 const std::string& answer, double runTime) {
+    return "url:" + url + "-->" + what + ":" + sent + "," + how + ":" + answer +
+           ",runTime:" + Seconds(runTime);
+}
+
+std::string ErrorText(const WebResult& r) {
+    return r.error.empty() ? "HTTP/1.1 " + std::to_string(r.status) : r.error;
+}
+}  // namespace
+
+MyNetWorkManager* MyNetWorkManager::Instance() {
+    return AppFacade::Instance().GetManager<MyNetWorkManager>("NetworkManager");
+}
+
+void MyNetWorkManager::Init() {
+    Log::Info("MyNetWorkManager Init");
+}
+
+std::string MyNetWorkManager::QueryOf(const WebParams& params) {
+    if (params.empty()) return {};
+    std::string q = "?";
+    for (auto& [k, v] : params) q += WebClient::Escape(k) + "=" + WebClient::Escape(v) + "&";
+    q.pop_back();  // the last "&"
+    return q;
+}
+
+void MyNetWorkManager::SendGetMessage(const std::string& url, const WebParams& post, TextAction onText,
+                                      ErrorAction onError, int timeOut) {
+    StartCoroutine(SendHttpMessage(url, post, "GET", std::move(onText), std::move(onError), timeOut));
+}
+
+void MyNetWorkManager::SendPostMessage(const std::string& url, const WebParams& post, TextAction onText,
+                                       ErrorAction onError, int timeOut) {
+    StartCoroutine(SendHttpMessage(url, post, "POST", std::move(onText), std::move(onError), timeOut));
+}
+
+void MyNetWorkManager::SendJson(const std::string& url, const std::string& jsonData, TextAction onText,
+                                ErrorAction onError, int timeOut) {
+    StartCoroutine(SendJsonMessage(url, jsonData, std::move(onText), std::move(onError), timeOut));
+}
+
+Routine MyNetWorkManager::SendHttpMessage(std::string url, WebParams post, std::string method,
+                                          TextAction onText, ErrorAction onError, int timeOut) {
+    if (!Reachable()) {
+        if (onError) onError();
+        co_return;
+    }
+    double start = Time::realtimeSinceStartup();
+    std::transform(method.begin(), method.end(), method.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    WebRequestSpec spec;
+    spec.timeoutMs = long(timeOut) * 1000;
+    if (method == "POST") {
+        spec.method = "POST";
+        spec.url = url;
+        spec.body = WebClient::FormEncode(post);
+        spec.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+    } else {
+        spec.method = "GET";
+        spec.url = url + QueryOf(post);
+    }
+    std::shared_ptr<WebResult> result = WebClient::Send(std::move(spec));
+    // A named awaiter: g++ 12 mishandles a lambda temporary inside the co_await expression.
+    WaitAwaiter done = Until([result] { return result->done; });
+    co_await done;
+
+    double runTime = Time::realtimeSinceStartup() - start;
+    if (result->ok()) {
+        if (onText) {
+            Log::Info(Line(url, "post", Helper::GetString(post), "text", result->text, runTime));
+            onText(result->text);
+        }
+    } else {
+        Log::Warn(Line(url, "post", Helper::GetString(post), "error", ErrorText(*result), runTime));
+        if (onError) onError();
+    }
+}
+
+Routine MyNetWorkManager::SendJsonMessage(std::string url, std::string jsonData, TextAction onText,
+                                          ErrorAction onError, int timeOut) {
+    double start = Time::realtimeSinceStartup();
+    if (!Reachable()) {
+        if (onError) onError();
+        co_return;
+    }
+    WebRequestSpec spec;
+    spec.method = "POST";
+    spec.url = url;
+    spec.body = jsonData;  // already UTF-8
+    spec.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    spec.timeoutMs = long(timeOut) * 1000;
+    std::shared_ptr<WebResult> result = WebClient::Send(std::move(spec));
+    // A named awaiter: g++ 12 mishandles a lambda temporary inside the co_await expression.
+    WaitAwaiter done = Until([result] { return result->done; });
+    co_await done;
+
+    double runTime = Time::realtimeSinceStartup() - start;
+    if (result->ok()) {
+        if (onText) {
+            Log::Info("url:" + url + "-->jsonData:" + jsonData + ",result:" + result->text +
+                      ",runTime:" + Seconds(runTime));
+            onText(result->text);
+        } else {
+            Log::Info("url:" + url + "-->jsonData:" + jsonData);
+        }
+    } else {
+        Log::Warn(Line(url, "jsonData", jsonData, "error", ErrorText(*result), runTime));
+        if (onError) onError();
+    }
+}

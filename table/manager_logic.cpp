@@ -1,0 +1,296 @@
+#include "table/manager_logic.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "economy/economy_hooks.h"
+#include "economy/game_data_manager.h"
+#include "table/game_settings.h"
+#include "table/stage_hooks.h"
+#include "table/stats_settings.h"
+
+namespace {
+
+PlayerData& player() {
+    return GameDataManager::Instance().playerData();
+}
+
+EconomyHooks& hooks() {
+    return EconomyHooks::Instance();
+}
+
+void task(eTaskType type, ResourceType res, int amount) {
+    EconomyHooks::Call(hooks().appendTaskInfo, type, res, amount);
+}
+
+void refresh(ResourceType res) {
+    EconomyHooks::Call(hooks().updateBarValue, res);
+}
+
+// A float amount truncated toward zero to an int, defined for every float.
+int truncatedInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= float(INT_MAX)) return INT_MAX;
+    if (value <= float(INT_MIN)) return INT_MIN;
+    return int(value);
+}
+
+int saturatingAdd(int a, int b) {
+    long long sum = (long long)a + b;
+    return int(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+bool contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void addOnce(std::vector<int>& list, int id) {
+    if (!contains(list, id)) list.push_back(id);
+}
+
+}  // namespace
+
+int ManagerLogic::GetSolitaireType() const {
+    const auto& s = GameSettings::Instance();
+    if (s.isOneCardSet && s.isStandardSet) return 0;
+    if (!s.isOneCardSet && s.isStandardSet) return 1;
+    if (s.isOneCardSet && s.isVegasSet) return 2;
+    if (!s.isOneCardSet && s.isVegasSet) return 3;
+    if (s.isOneCardSet && s.isCumulativeVegasSet) return 4;
+    if (!s.isOneCardSet && s.isCumulativeVegasSet) return 5;
+    return 0;
+}
+
+void ManagerLogic::InitScoring() {
+    auto& s = GameSettings::Instance();
+    if (s.isCumulativeVegasSet)
+        player().mScore = s.isOneCardSet ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree;
+    hintTimer.Clear();
+    isAllowBlinkHint = true;
+    s.isGameStarted = false;
+    isGameWin = false;
+    isAllowAutoComplete = true;
+    isAllowFinish = true;
+    resultCounted_ = false;
+}
+
+void ManagerLogic::StartCountGame() {
+    hintTimer.Clear();
+    isAllowBlinkHint = true;
+    auto& s = GameSettings::Instance();
+    if (!s.isGameStarted) {
+        s.isGameStarted = true;
+        StatsSettings::Instance().UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
+    }
+}
+
+void ManagerLogic::AddScore(int value) {
+    PlayerData& p = player();
+    p.mScore = saturatingAdd(p.mScore, value);
+    if (GameSettings::Instance().isStandardSet && p.mScore < 0) p.mScore = 0;
+    task(eTaskType::get, ResourceType::Score, value);
+    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+}
+
+void ManagerLogic::AddMoves() {
+    PlayerData& p = player();
+    p.mMoves += 1;
+    StageHooks::Call(StageHooks::Instance().setMove, p.mMoves);
+}
+
+bool ManagerLogic::HasDeckTurn() const {
+    const auto& s = GameSettings::Instance();
+    int limit = s.isCumulativeVegasSet ? DECK_TURN_LIMIT_VEGAS_CUMULATIVE : DECK_TURN_LIMIT;
+    return s.countDeckTurn < limit;
+}
+
+bool ManagerLogic::canRecycle() const {
+    return GameSettings::Instance().isStandardSet || HasDeckTurn();
+}
+
+bool ManagerLogic::canEarnMoreGoldToday() const {
+    return player().mGetGoldFromCurDay < mGetMaxGoldFromCurDay;
+}
+
+void ManagerLogic::SetStopStatsAndSetting() {
+    auto& s = GameSettings::Instance();
+    s.isGameWon = isGameWin;
+    if (s.isCumulativeVegasSet) SetVegas(player().mScore);
+}
+
+void ManagerLogic::SetVegas(int score) {
+    auto& s = GameSettings::Instance();
+    if (s.isOneCardSet)
+        s.scoreComulativeVegasOne = score;
+    else
+        s.scoreComulativeVegasThree = score;
+}
+
+void ManagerLogic::SetStatsStreak() {
+    auto& stats = StatsSettings::Instance();
+    int type = GetSolitaireType();
+    stats.UpdateStats(type, StatsType::currentWinningStreak, 1);
+    // The losing streak adds what it is given, so it is brought to 0 by its own negative.
+    stats.UpdateStats(type, StatsType::currentLosingStreak, -stats.currentLosingStreak[size_t(type)]);
+    if (stats.currentWinningStreak[size_t(type)] > stats.maxWinningStreak[size_t(type)])
+        stats.UpdateStats(type, StatsType::maxWinningStreak, stats.currentWinningStreak[size_t(type)]);
+    resultCounted_ = true;
+}
+
+void ManagerLogic::SetStatsLoss() {
+    if (!GameSettings::Instance().isGameStarted || isGameWin || resultCounted_) return;
+    auto& stats = StatsSettings::Instance();
+    int type = GetSolitaireType();
+    stats.UpdateStats(type, StatsType::currentLosingStreak, 1);
+    stats.UpdateStats(type, StatsType::currentWinningStreak, -stats.currentWinningStreak[size_t(type)]);
+    resultCounted_ = true;
+}
+
+void ManagerLogic::SetStatsData(const PlayerData& data) {
+    auto& stats = StatsSettings::Instance();
+    int type = GetSolitaireType();
+    size_t i = size_t(type);
+    stats.UpdateStats(type, StatsType::gamesWon, 1);
+    if (data.mScore > stats.topScore[i]) stats.UpdateStats(type, StatsType::topScore, data.mScore);
+    int seconds = wholeSeconds(data.mTimer);
+    if (stats.shortestTime[i] == 0) stats.UpdateStats(type, StatsType::shortestTime, seconds);
+    if (seconds < stats.shortestTime[i]) stats.UpdateStats(type, StatsType::shortestTime, seconds);
+    if (data.mMoves < stats.moves[i]) stats.UpdateStats(type, StatsType::moves, data.mMoves);
+    if (data.mUnDoTime < stats.mUnDoTime[i]) stats.UpdateStats(type, StatsType::unDoTime, data.mUnDoTime);
+    if (data.mMagicBanTime < stats.mMagicBan[i])
+        stats.UpdateStats(type, StatsType::magicBan, data.mMagicBanTime);
+}
+
+void ManagerLogic::ShowAddScoreAni(int whereID, int value) {
+    EconomyHooks::Call(hooks().showAddScoreAni, whereID, value);
+}
+
+int ManagerLogic::wholeSeconds(float seconds) {
+    if (!(seconds > 0)) return 0;  // NaN and negatives too
+    if (seconds >= float(INT_MAX)) return INT_MAX;
+    return int(seconds);
+}
+
+bool ManagerLogic::isBestTime() const {
+    int record = StatsSettings::Instance().shortestTime[size_t(GetSolitaireType())];
+    return record == 0 || wholeSeconds(player().mTimer) < record;
+}
+
+int ManagerLogic::TimeBonus(float seconds) {
+    // A zero (or broken) time would divide by zero and convert an infinity: no bonus instead.
+    if (!(seconds > 0) || std::isinf(seconds)) return 0;
+    float bonus = (1.0f / seconds) * 10000.0f;
+    if (!(bonus < float(INT_MAX))) return INT_MAX;
+    return int(bonus);
+}
+
+int ManagerLogic::AddTimeBonus() {
+    PlayerData& p = player();
+    int bonus = TimeBonus(p.mTimer);
+    p.mScore = saturatingAdd(p.mScore, bonus);
+    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    return bonus;
+}
+
+bool ManagerLogic::CheckUnDoTime() const {
+    return player().mUnDoTime > 0;
+}
+
+void ManagerLogic::CostUnDo() {
+    task(eTaskType::cost, ResourceType::Undo, 1);
+    player().mUnDoTime -= 1;
+    refresh(ResourceType::Undo);
+}
+
+bool ManagerLogic::CheckMagicBanTime() const {
+    return player().mMagicBanTime > 0;
+}
+
+void ManagerLogic::CostMagicBan() {
+    task(eTaskType::cost, ResourceType::Tips, 1);
+    player().mMagicBanTime -= 1;
+    refresh(ResourceType::Tips);
+}
+
+void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
+    PlayerData& p = player();
+    p.mGold += value;
+    task(eTaskType::get, ResourceType::GOLD, int(std::clamp<int64_t>(value, INT_MIN, INT_MAX)));
+    p.mGetGoldFromCurDay += value;
+    if (refreshUI) refresh(ResourceType::GOLD);
+}
+
+void ManagerLogic::AddCash(float value, bool refreshUI) {
+    player().mCash += value;
+    task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
+    EconomyHooks::Call(hooks().playCashGuild);
+    if (refreshUI) refresh(ResourceType::MONEY);
+}
+
+void ManagerLogic::AddPhonePiece(int value, bool refreshUI) {
+    player().mPhonePiece += value;
+    if (refreshUI) refresh(ResourceType::iphonePiece);
+}
+
+void ManagerLogic::AddUnDo(int value, bool refreshUI) {
+    player().mUnDoTime += value;
+    if (refreshUI) refresh(ResourceType::Undo);
+}
+
+void ManagerLogic::AddMagicBan(int value, bool refreshUI) {
+    player().mMagicBanTime += value;
+    if (refreshUI) refresh(ResourceType::Tips);
+}
+
+void ManagerLogic::CostGold(int64_t value) {
+    player().mGold -= value;
+    refresh(ResourceType::GOLD);
+}
+
+void ManagerLogic::CostCash(float value) {
+    player().mCash -= value;
+    refresh(ResourceType::MONEY);
+}
+
+bool ManagerLogic::CheckGold(double value) const {
+    return value <= double(player().mGold);
+}
+
+bool ManagerLogic::CheckCash(float value) const {
+    return value <= player().mCash;
+}
+
+void ManagerLogic::BuyDeskBG(int id) {
+    addOnce(player().mDeskBG, id);
+}
+
+void ManagerLogic::BuyCardBack(int id) {
+    addOnce(player().mCardBack, id);
+}
+
+void ManagerLogic::BuyCardFront(int id) {
+    addOnce(player().mCardFront, id);
+}
+
+bool ManagerLogic::CheckHaveDeskBG(int id) const {
+    return contains(player().mDeskBG, id);
+}
+
+bool ManagerLogic::CheckHaveCardBackBG(int id) const {
+    return contains(player().mCardBack, id);
+}
+
+bool ManagerLogic::CheckHaveCardFront(int id) const {
+    return contains(player().mCardFront, id);
+}
+
+void ManagerLogic::AddDailyBox(int index) {
+    addOnce(player().mDialyBox, index);
+}
+
+void ManagerLogic::AddDialyProgram() {
+    PlayerData& p = player();
+    p.mDialyProgress += 1;
+    EconomyHooks::Call(hooks().updateDialyProgress, p.mDialyProgress, true);
+}

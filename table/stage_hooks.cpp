@@ -1,0 +1,6 @@
+#include "table/stage_hooks.h"
+
+StageHooks& StageHooks::Instance() {
+    static StageHooks hooks;
+    return hooks;
+}

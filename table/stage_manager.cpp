@@ -1,0 +1,574 @@
+#include "table/stage_manager.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "economy/economy_hooks.h"
+#include "economy/game_data_manager.h"
+#include "engine/deal_library.h"
+#include "engine/solitaire.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "table/command_builder.h"
+#include "table/command_executor.h"
+#include "table/command_list_updater.h"
+#include "table/commands_pair.h"
+#include "table/continue_match_link.h"
+#include "table/game_flow_dispatcher.h"
+#include "table/game_settings.h"
+#include "table/player_pref_api.h"
+#include "table/stage_shortcuts.h"
+#include "table/view_commands.h"
+#include "view/smooth_movement_manager.h"
+
+namespace {
+
+GameSettings& settings() {
+    return GameSettings::Instance();
+}
+
+StageHooks& hooks() {
+    return StageHooks::Instance();
+}
+
+PlayerData* player() {
+    auto& data = GameDataManager::Instance();
+    return data.mPlayerData.get();
+}
+
+// The cash-display subscribers, by id.
+std::map<int, std::function<void(bool)>>& cashListeners() {
+    static std::map<int, std::function<void(bool)>> listeners;
+    return listeners;
+}
+
+// The card a wand move puts `id` on: an ace onto its foundation, any other card onto the card of
+// its suit one rank lower.
+int wandTarget(int id) {
+    switch (id) {
+        case 1: return -102;
+        case 14: return -101;
+        case 27: return -103;
+        case 40: return -104;
+        default: return id - 1;
+    }
+}
+
+}  // namespace
+
+StageManager::StageManager()
+    : executor(std::make_unique<CommandExecutor>()),
+      managerLogic(std::make_unique<ManagerLogic>()),
+      dealContract(MakeDealContract()) {}
+
+StageManager::~StageManager() {
+    if (instance == this) instance = nullptr;
+}
+
+StageManager* StageManager::Instance() {
+    if (instance) return instance;
+    if (GameObject* go = GameObject::Find("StageManager")) instance = go->GetComponent<StageManager>();
+    return instance;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cash display
+
+int StageManager::AddSetCashTypeListener(std::function<void(bool)> listener) {
+    static int nextId = 1;
+    int id = nextId++;
+    cashListeners()[id] = std::move(listener);
+    return id;
+}
+
+void StageManager::RemoveSetCashTypeListener(int id) {
+    cashListeners().erase(id);
+}
+
+void StageManager::SetCashType(bool value) {
+    Log::Info(std::string("SetCashType:") + (value ? "True" : "False"));
+    showMoney = value;
+    // A listener may unsubscribe while it is called: walk a copy.
+    auto listeners = cashListeners();
+    for (auto& [id, listener] : listeners)
+        if (listener) listener(showMoney);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene life
+
+void StageManager::Awake() {
+    instance = this;
+    if (!gameObject()->GetComponent<StageShortcuts>()) gameObject()->AddComponent<StageShortcuts>();
+}
+
+void StageManager::Start() {
+    settings().isGameStarted = false;
+    manager = this;
+    viewer = view();
+    commandUpdater = CommandListUpdater::instanse;
+    connectView();
+}
+
+void StageManager::Update() {
+    if (!settings().isGameStarted || managerLogic->isGameWin) return;
+    IncreaseTimers(Time::deltaTime());
+    CheckFinihUpdate();
+}
+
+void StageManager::OnDestroy() {
+    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
+    if (instance == this) instance = nullptr;
+}
+
+void StageManager::OnApplicationPause(bool paused) {
+    if (paused && GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
+}
+
+void StageManager::runAter(std::function<void()> action, double seconds) {
+    struct Delay {
+        static Routine Run(std::function<void()> action, double seconds) {
+            co_await Wait(seconds);
+            if (action) action();
+        }
+    };
+    StartCoroutine(Delay::Run(std::move(action), seconds));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deals
+
+void StageManager::OnNewGame() {
+    if (!viewer) viewer = view();
+    // A started game that is left unwon is a lost one.
+    managerLogic->SetStatsLoss();
+    if (viewer) viewer->UnblinkAll();
+    removeCards();
+    // Dealing waits for the end of the frame, so a caller that clears the stored deal right after
+    // asking for a new one gets a fresh deal.
+    struct Deal {
+        static Routine Run(StageManager* self) {
+            co_await EndOfFrame();
+            self->InitGenegal();
+        }
+    };
+    StartCoroutine(Deal::Run(this));
+}
+
+void StageManager::InitGenegal() {
+    InitSolitaire();
+    if (!solitaire) return;
+    managerLogic->InitScoring();
+    InitViewer();
+    commandBuilder = std::make_unique<CommandBuilder>(solitaire.get(), manager ? manager : this, viewer);
+    InitHUD();
+    setDeckImage(settings().isStandardSet || managerLogic->HasDeckTurn());
+}
+
+void StageManager::InitSolitaire() {
+    auto& s = settings();
+    std::vector<Card> cards;
+    std::vector<ContractCommand> commands;
+    auto parse = [&]() {
+        try {
+            cards = CalendarParser::DeckParse(s.calendarData[0]);
+            commands = CalendarParser::SolutionCommandsParse(s.calendarData[1]);
+            return cards.size() >= 28;
+        } catch (const DealFormatError& e) {
+            Log::Error(std::string("stored deal unreadable, dealing a new one: ") + e.what());
+            return false;
+        }
+    };
+    if (s.calendarData[0].empty() || !parse()) {
+        try {
+            DealPair pair;
+            try {
+                pair = SolutionAsset(s.isOneCardSet).GetPlayable();
+            } catch (const DealLibraryError&) {
+                // No library loader installed: read the library of the draw mode straight away.
+                pair = SolutionAsset(s.LoadDealLibrary(s.isOneCardSet)).GetPlayable();
+            }
+            s.calendarData = pair.strings;
+            cards = std::move(pair.cards);
+            commands = std::move(pair.commands);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("no deal can be made: ") + e.what());
+            solitaire.reset();
+            return;
+        }
+    }
+    PlayerPrefAPI::Set();
+    solitaire = std::make_unique<Solitaire>(std::move(cards), std::move(commands));
+    auto& eh = EconomyHooks::Instance();
+    EconomyHooks::Call(eh.updateBarValue, ResourceType::GOLD);
+    EconomyHooks::Call(eh.updateBarValue, ResourceType::Undo);
+    EconomyHooks::Call(eh.updateBarValue, ResourceType::MONEY);
+    EconomyHooks::Call(eh.updateBarValue, ResourceType::Tips);
+    if (PlayerData* p = player()) {
+        StageHooks::Call(hooks().setMove, p->mMoves);
+        StageHooks::Call(hooks().setScore, p->mScore);
+    }
+}
+
+void StageManager::InitViewer() {
+    if (!viewer) return;
+    const ConstantContainer ids = solitaire->GetStackHolderId();
+    viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(), ids.TABLEAU_STACK_HOLDER(),
+                 solitaire->GetStartingCards(), dealContract);
+    attachTableView();
+}
+
+void StageManager::InitHUD() {
+    StageHooks::Call(hooks().initData);
+}
+
+void StageManager::OnRestartGame() {
+    if (!solitaire) return;
+    managerLogic->SetStatsLoss();
+    managerLogic->InitScoring();
+    InitHUD();
+    solitaire->Restart();
+    resetView();
+    if (viewer) viewer->Restart(solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+}
+
+void StageManager::OnGameRestarted() {
+    SetCashType(showMoney);
+}
+
+void StageManager::ResetActivity() {
+    executor->Reset();
+    if (CommandListUpdater* u = updater()) u->Reset();
+    if (viewer) viewer->UnblinkAll();
+    resetView();
+}
+
+void StageManager::GeneralNewGame() {
+    ResetActivity();
+    StageHooks::Call(hooks().visibleButtonComplete, false);
+    StageHooks::Call(hooks().restFlyGift);
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToNewGame();
+    else
+        OnNewGame();
+}
+
+void StageManager::GeneralRestartGame() {
+    ResetActivity();
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToRestartGame();
+    else
+        OnRestartGame();
+    StageHooks::Call(hooks().restFlyGift);
+}
+
+void StageManager::GeneralBackToMenu() {
+    ResetActivity();
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToMenu();
+    else
+        settings().isMenu = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card actions
+
+void StageManager::executeRecorded(const std::shared_ptr<ICommand>& command) {
+    executor->Execute(command, true);
+}
+
+void StageManager::OnClickCard(int id, int parent_id) {
+    managerLogic->StartCountGame();
+    if (!settings().isAutoTapMoveSet || !solitaire || !commandBuilder) return;
+    if (hooks().isMagicWand && hooks().isMagicWand()) {
+        wandMove(id, parent_id);
+        return;
+    }
+    if (!solitaire->HasBetterPlace(id)) {
+        cue("MissCard");
+        executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);
+        return;
+    }
+    setMovingSpeed(Speed::Move);
+    const int target = solitaire->GetBetterPlace(id);
+    Log::Info("HasBetterPlace best_place_id:" + std::to_string(target));
+    const bool open = viewParentOpen(parent_id);
+    auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true);
+    StageHooks::Call(hooks().addDataStep, id, target, parent_id, open, int(viewParentType(parent_id)));
+    executeRecorded(command);
+    managerLogic->AddMoves();
+}
+
+void StageManager::wandMove(int id, int parent_id) {
+    setMovingSpeed(Speed::Move);
+    const int target = wandTarget(id);
+    Log::Info("best_place_id:" + std::to_string(target));
+    // The wand does not ask the rules: it is the player's paid way around them.
+    auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, true, true);
+    StageHooks::Call(hooks().addDataStep, id, target, parent_id, viewParentOpen(parent_id),
+                     int(viewParentType(parent_id)));
+    executeRecorded(command);
+    managerLogic->AddMoves();
+    StageHooks::Call(hooks().clearMagicWand);
+}
+
+void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
+    if (dropBlockedByMarker(cardItem) || !solitaire || !commandBuilder) {
+        refuseDrop(id, parent_id);
+        return;
+    }
+    managerLogic->StartCountGame();
+    const int nullCard = solitaire->GetStackHolderId().NULL_CARD();
+    for (int candidate : nearest_cards_id) {
+        if (candidate == id || candidate == parent_id || candidate == nullCard)
+            throw std::logic_error("Invalid near card!");
+        if (!solitaire->CanAttach(id, candidate)) continue;
+        const bool open = viewParentOpen(parent_id);
+        StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
+        setMovingSpeed(Speed::Move);
+        executeRecorded(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
+        managerLogic->AddMoves();
+        return;
+    }
+    refuseDrop(id, parent_id);
+}
+
+void StageManager::refuseDrop(int id, int parent_id) {
+    cue("MissCard");
+    executor->Execute(std::make_shared<MoveCardCommand>(viewer, id, parent_id, -1, false), false);
+}
+
+void StageManager::OnClickDeck() {
+    cue("TouchCard");
+    if (!solitaire || !commandBuilder || solitaire->IsDeckEmpty()) return;
+    managerLogic->StartCountGame();
+    setMovingSpeed(Speed::Deck);
+    const bool one = settings().isOneCardSet;
+    auto command = one ? commandBuilder->CreateShiftDeckCommand()
+                       : commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), 3));
+    StageHooks::Call(hooks().addDataStep, -99, -99, one ? 1 : 3, false, int(eCardType::none));
+    executeRecorded(command);
+    managerLogic->AddMoves();
+}
+
+void StageManager::OnTurnDeck() {
+    cue("TouchCard");
+    if (!solitaire || !commandBuilder || !solitaire->IsDeckEmpty()) return;
+    managerLogic->StartCountGame();
+    if (!settings().isStandardSet && !managerLogic->HasDeckTurn()) {
+        cue("MissCard");
+        return;
+    }
+    auto command = commandBuilder->CreateTurnDeckCommand();
+    StageHooks::Call(hooks().addDataStep, 0, 0, 0, false, int(eCardType::none));
+    executeRecorded(command);
+    managerLogic->AddMoves();
+}
+
+void StageManager::OnClickAnywhere() {
+    if (viewer) viewer->UnblinkAll();
+    managerLogic->StartCountGame();
+}
+
+void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType) {
+    if (!commandBuilder) return;
+    switch (commandCase) {
+        case kStepRecycle:
+            executeRecorded(commandBuilder->CreateTurnDeckCommand());
+            break;
+        case kStepDraw:
+            executeRecorded(commandBuilder->CreateShiftDeckCommand(parent_id));
+            break;
+        default:
+            executeRecorded(std::make_shared<CommandsPair>(
+                std::make_shared<MoveCardCommand>(viewer, id, near_id, parent_id, true),
+                std::make_shared<TurnCardCommand>(viewer, parent_id, isOpen)));
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// HUD actions
+
+void StageManager::OnBackToMenuPressed() {
+    GeneralBackToMenu();
+}
+
+void StageManager::OnStorePressed() {
+    StageDialogRequest request;
+    request.title = "STORE";
+    request.text = "Here you can remove ads\nand restore purchase.";
+    request.buttons = {{"Remove ads", 1, [this] { closeDialog(); }},
+                       {"Restore purchase", 0, [this] { closeDialog(); }},
+                       {"Cancel", 2, [this] { closeDialog(); }}};
+    showDialog(std::move(request));
+}
+
+void StageManager::OnNewGamePressed() {
+    cue("Up");
+    GeneralNewGame();
+}
+
+void StageManager::OnRestartPressed() {
+    clearAllDataCard(false);
+    GeneralRestartGame();
+}
+
+void StageManager::OnUndoPressed() {
+    cue("Up");
+    if (!executor->HasCommands()) return;
+    setMovingSpeed(Speed::Undo);
+    executor->Unexecute();
+    managerLogic->AddMoves();  // an undo is a move too
+}
+
+void StageManager::OnMagicBanPressed() {
+    cue("Up");
+}
+
+size_t StageManager::RecordedCommandCount() const {
+    return executor->executedCommands.size();
+}
+
+bool StageManager::CheckCanUndoCommands() {
+    return executor->HasCommands();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine side of the commands
+
+void StageManager::Move(int idFrom, int idTo) {
+    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->Move(idFrom, idTo);
+}
+
+void StageManager::TurnCard(int id) {
+    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->TurnCard(id);
+}
+
+void StageManager::ShiftDeck() {
+    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->ShiftDeck();
+}
+
+void StageManager::UndoShiftDeck() {
+    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->UndoShiftDeck();
+}
+
+void StageManager::ReverseDeck(bool isOpenCard) {
+    if (!solitaire || !ContinueMatchLink::LoadSuccess()) return;
+    auto& s = settings();
+    if (!isOpenCard) {
+        cue("Down");
+        s.countDeckTurn += 1;
+    } else {
+        cue("Up");
+        s.countDeckTurn -= 1;
+    }
+    PlayerPrefAPI::Set();
+    setDeckImage(s.isStandardSet ? true : managerLogic->HasDeckTurn());
+    solitaire->ReverseDeck(isOpenCard);
+}
+
+void StageManager::Score(int score) {
+    managerLogic->AddGold(score, true);  // every table point is a coin as well
+    managerLogic->AddScore(score);
+}
+
+void StageManager::ShowAddScoreAni(int whereID, int value) {
+    managerLogic->ShowAddScoreAni(whereID, value);
+}
+
+void StageManager::SetThronCardMove(int id, bool isMoved) {
+    if (solitaire) solitaire->SetThronCardMove(id, isMoved);
+}
+
+void StageManager::SetCommunityCardMove(int id, bool isMoved) {
+    if (solitaire) solitaire->SetCommunityCardMove(id, isMoved);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints and the clock
+
+std::vector<ContractCommand> StageManager::GetHints() {
+    if (!solitaire) return {};
+    std::vector<ContractCommand> hints = solitaire->GetHints();
+    if (!hints.empty()) return hints;
+    if (!solitaire->IsDeckEmpty() && solitaire->HasHintInDeck(settings().isOneCardSet))
+        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck(), -1)};
+    return {};
+}
+
+int StageManager::GetRandomHint() {
+    std::vector<ContractCommand> hints = GetHints();
+    if (hints.empty() || !solitaire) return NULL_CARD;
+    return solitaire->GetLogic().GetUtils().RandomElement(hints).IdFrom();
+}
+
+void StageManager::OnHintsPressed() {
+    managerLogic->StartCountGame();
+    if (CommandListUpdater* u = updater()) u->Reset();
+    std::vector<std::shared_ptr<ICommand>> list;
+    for (const ContractCommand& hint : GetHints()) {
+        if (hint.Action() == ContractCommand::State::ShiftDeckOnece) {
+            // A useful card waits in the stock: point at the stock instead of flying a card.
+            if (viewer) viewer->BlinkCard(hint.IdFrom());
+            managerLogic->isAllowBlinkHint = false;
+            return;
+        }
+        list.push_back(std::make_shared<MoveHintCommand>(viewer, hint.IdFrom(), hint.IdTo()));
+    }
+    setMovingSpeed(Speed::Hint);
+    StageHooks::Call(hooks().showTriggerLess, std::function<void()>([this] {
+                         if (CommandListUpdater* u = updater()) u->Reset();
+                         StageHooks::Call(hooks().hideTriggerLess);
+                     }));
+    if (CommandListUpdater* u = updater())
+        u->ExecuteList(list, {}, [] { StageHooks::Call(hooks().hideTriggerLess); });
+}
+
+void StageManager::IncreaseTimers(float dt) {
+    PlayerData* p = player();
+    if (!p) return;
+    p->mTimer += dt;
+    StageHooks::Call(hooks().setTime, int(p->mTimer));
+    if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint && HasHint()) {
+        if (viewer) viewer->BlinkCard(GetRandomHint());
+        managerLogic->isAllowBlinkHint = false;  // one blink until the player acts again
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small helpers
+
+void StageManager::cue(const std::string& name) const {
+    if (settings().isSoundSet) StageHooks::Call(hooks().playCue, name);
+}
+
+CommandListUpdater* StageManager::updater() {
+    if (!commandUpdater) commandUpdater = CommandListUpdater::instanse;
+    return commandUpdater;
+}
+
+void StageManager::clearAllDataCard(bool resetGameData) {
+    if (hooks().clearAllDataCard) {
+        hooks().clearAllDataCard(resetGameData);
+        return;
+    }
+    // Without the saved game in progress only the stored deal is kept: forget it, so that the
+    // next deal is a new one.
+    if (resetGameData) {
+        settings().calendarData = {"", ""};
+        PlayerPrefAPI::Set();
+    }
+}
+
+void StageManager::showDialog(StageDialogRequest request) {
+    Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
+    lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
+    StageHooks::Call(hooks().showDialog, *lastDialog);
+}
+
+void StageManager::closeDialog() {
+    lastDialog.reset();
+    closeTopLayer();
+}

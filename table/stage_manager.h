@@ -1,0 +1,221 @@
+#pragma once
+// The controller of the card table: one game from its deal to its end. It takes a deal, builds
+// the engine and has the view lay the cards out, answers every card and HUD action (asking the
+// engine what is legal), turns moves into undoable commands, keeps score, moves and time through
+// the table rules, offers hints, auto-completion and the stored solution, and leads a won game to
+// the win screens. The commands call back into it as their engine side.
+//
+// Sections of the implementation: stage_manager.cpp (scene life, deals, card and HUD actions,
+// engine side of the commands, hints, the per-frame clock) and stage_manager_end.cpp (the end of a
+// game: auto-complete, the win, giving up, the solution replay and the scene-bound handlers).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/contract_command.h"
+#include "frame/manager_base.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "table/i_card_actions.h"
+#include "table/i_hud_actions.h"
+#include "table/i_manager_base_commands.h"
+#include "table/i_view_base_commands.h"
+#include "table/manager_logic.h"
+#include "table/stage_hooks.h"
+
+class CardItem;
+class CommandBuilder;
+class CommandExecutor;
+class CommandListUpdater;
+class ICommand;
+enum class Speed;
+enum class eCardType;
+class Solitaire;
+
+class StageManager : public ManagerBase<StageManager>, public ICardActions, public IHUDActions, public IManagerBaseCommands {
+public:
+    // The saved game's step kinds for CreateCommand.
+    static constexpr int kStepMove = 0;
+    static constexpr int kStepDraw = 1;
+    static constexpr int kStepRecycle = 2;
+
+    // Delays of the end of a game, in seconds.
+    static constexpr double kOfferDelay = 0.5;      // all face up -> auto-complete button
+    static constexpr double kWinDelay = 0.5;        // complete -> win sequence
+    static constexpr double kRecheckDelay = 0.7;    // undo / wand -> re-check of the offer
+    static constexpr double kReplayDelay = 1.6;     // restart -> first replayed command
+    static constexpr int kComplete80Left = 5;       // commands OnComplete80 leaves to play
+
+    StageManager();
+    ~StageManager() override;
+
+    // The table scene's stage manager: the registered one, else the object named "StageManager".
+    static StageManager* Instance();
+    static inline StageManager* instance = nullptr;
+    // Raised by the safe-area fitting once the table layout fits the screen; start-up waits on it.
+    static inline bool mMatchingEnd = false;
+    // The cash display: card objects subscribe to follow it.
+    static inline bool showMoney = false;
+    static int AddSetCashTypeListener(std::function<void(bool)> listener);
+    static void RemoveSetCashTypeListener(int id);
+    static void SetCashType(bool value);
+
+    // ---- Component
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // ---- ICardActions
+    void OnClickCard(int id, int parent_id) override;
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) override;
+    void OnClickDeck() override;
+    void OnTurnDeck() override;
+    void OnClickAnywhere() override;
+
+    // ---- IHUDActions
+    void OnBackToMenuPressed() override;
+    void OnStorePressed() override;
+    void OnSolutionPressed() override;
+    void OnNewGamePressed() override;
+    void OnRestartPressed() override;
+    void OnHintsPressed() override;
+    void OnUndoPressed() override;
+    void OnMagicBanPressed() override;
+    bool CheckCanUndoCommands() override;
+    void OnNoUsefulHintsPressed() override;
+    void OnExitSolution() override;
+
+    // ---- IManagerBaseCommands
+    void Move(int idFrom, int idTo) override;
+    void TurnCard(int id) override;
+    void ShiftDeck() override;
+    void UndoShiftDeck() override;
+    void ReverseDeck(bool isOpenCard) override;
+    void Score(int score) override;
+    void ShowAddScoreAni(int whereID, int value) override;
+    void SetThronCardMove(int id, bool isMoved) override;
+    void SetCommunityCardMove(int id, bool isMoved) override;
+    void Init() override {}
+    void ClearEvent() override {}
+
+    // ---- Deals (the flow dispatcher's entry points)
+    void OnNewGame();
+    void OnRestartGame();
+    void OnPause() {}
+    void OnGameRestarted();
+    void GeneralNewGame();
+    void GeneralRestartGame();
+    void GeneralBackToMenu();
+    void ResetActivity();
+
+    Solitaire* GetSolitaire() const { return solitaire.get(); }
+    ManagerLogic& GetManagerLogic() { return *managerLogic; }
+    bool GetBestTime() const { return isBestTime; }
+
+    // ---- Hints
+    bool HasHint() { return !GetHints().empty(); }
+    std::vector<ContractCommand> GetHints();
+    int GetRandomHint();
+
+    // The saved-game restore: one replayed step, executed and recorded for undo.
+    void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
+
+    // ---- The end of a game
+    void CheckFinihUpdate();
+    bool IsRuleAprooveAutoComplete();
+    void PopUpAutoComplete();
+    void AutoCompleteGame();
+    void OnAuto() { AutoCompleteGame(); }
+    Routine VisibleButtonComplete();
+    void ResetAllowAutoComplete(bool allow);
+    void OnGameCompleted();
+    void AddScoreTimeBonus();
+    void OnCardDance();
+    void OnGameCompletedAction();
+    void PopUpReturnToMenu();
+    Routine ShowSolution();
+    void PopUpExitSolution();
+    void OnSolutionNewGame();
+    void OnSolutionRestart();
+    void OnComplete80();
+    // Handlers for buttons that the scene binds.
+    void OnReturnContinue();
+    void OnReturnSolution();
+    void OnReturnRetry();
+    void OnReturnReplay();
+    void OnReturnMenuClose();
+    void OnStageCancel();
+    void OnManual();
+    void OnWinDealGame();
+
+    // The win's bonus for a game of `seconds`: truncate(10000 / seconds) in single precision; a
+    // time of 0 (or anything not positive) earns nothing.
+    static int TimeBonus(float seconds);
+
+    // Waits `seconds` of game time, then runs `action` (when there is one).
+    void runAter(std::function<void()> action, double seconds);
+
+    // Drops the saved game in progress and, with `resetGameData`, the stored deal, so that the
+    // next deal is a new one (ContinueModeGame.ClearAllDataCard).
+    void clearAllDataCard(bool resetGameData);
+
+    // The dialog asked for last ("STORE", "DONE"); kept so that the dialog screen, or a test, can
+    // take it up once it exists.
+    const StageDialogRequest* LastDialog() const { return lastDialog.get(); }
+    // Player commands on the undo stack.
+    size_t RecordedCommandCount() const;
+    // How many times the win sequence has begun (the win window was asked for) in this scene.
+    int WinSequenceCount() const { return winSequenceCount; }
+
+    // Fields in the order the table's description gives them.
+    IManagerBaseCommands* manager = nullptr;
+    IViewBaseCommands* viewer = nullptr;
+    std::unique_ptr<Solitaire> solitaire;
+    std::unique_ptr<CommandExecutor> executor;  // made with the manager, lives as long as it
+    CommandListUpdater* commandUpdater = nullptr;
+    std::unique_ptr<CommandBuilder> commandBuilder;
+    std::unique_ptr<ManagerLogic> managerLogic;
+    bool isBestTime = false;
+    bool isDealing = false;  // the HUD's deal-again wait; the card view ignores input meanwhile
+    DealContract dealContract;
+
+private:
+    void InitGenegal();
+    void InitSolitaire();
+    void InitViewer();
+    void InitHUD();
+    void IncreaseTimers(float dt);
+    // Executes a command and keeps it for undo.
+    void executeRecorded(const std::shared_ptr<ICommand>& command);
+    void wandMove(int id, int parent_id);
+    void refuseDrop(int id, int parent_id);
+    void cue(const std::string& name) const;
+    void showDialog(StageDialogRequest request);
+    void closeDialog();
+    CommandListUpdater* updater();
+
+    // What the stage manager asks of the table view beyond its command interface, and of the
+    // screen manager (stage_manager_links.cpp).
+    IViewBaseCommands* view();
+    void connectView();
+    void attachTableView();
+    void removeCards();
+    void resetView();
+    void startAutoMove();
+    void showDance(std::function<void()> onDone);
+    void setDeckImage(bool recycleAllowed);
+    void setMovingSpeed(Speed speed);
+    bool viewParentOpen(int parent_id) const;
+    eCardType viewParentType(int parent_id) const;
+    bool dropBlockedByMarker(CardItem* cardItem) const;
+    void closeTopScreen();
+    void closeTopLayer();
+    void showWinWindow();
+    void showResultWindow(const std::vector<StageResultLine>& lines);
+
+    std::unique_ptr<StageDialogRequest> lastDialog;
+    int winSequenceCount = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The few screen-manager calls of the table, kept in one place so that the table's own headers
+// and the screen manager's never meet in one file.
+#include <functional>
+#include <string>
+
+namespace StageScreens {
+// Opens a stacked screen by layout name; `onLoaded` runs once it is open. Without the layout the
+// screen manager shows nothing and `onLoaded` never runs.
+void Show(const std::string& layoutName, std::function<void()> onLoaded);
+// Closes the top screen of the stack.
+void PopUI();
+// Closes the screen on the top layer (dialogs, toasts, covers).
+void PopTopUI();
+bool HasTopLayerScreen();
+bool HasStackScreen();
+}  // namespace StageScreens

@@ -1,0 +1,89 @@
+#include "table/stage_shortcuts.h"
+
+#include "economy/game_data_manager.h"
+#include "platform/input_queue.h"
+#include "platform/log.h"
+#include "platform/ui/key_router.h"
+#include "platform/world.h"
+#include "table/game_settings.h"
+#include "table/stage_hooks.h"
+#include "table/stage_manager.h"
+#include "table/stage_screens.h"
+
+void StageShortcuts::OnEnable() {
+    World* world = World::Current();
+    if (!world) return;
+    KeyRouter& keys = world->Service<KeyRouter>();
+    bindings = {keys.Bind('z', KeyMod::Ctrl, [this] { Undo(); }), keys.Bind('h', 0, [this] { Hint(); }),
+                keys.Bind('n', 0, [this] { NewGame(); }), keys.Bind(Key::Escape, 0, [this] { Back(); })};
+}
+
+void StageShortcuts::OnDisable() {
+    World* world = World::Current();
+    if (world)
+        if (KeyRouter* keys = world->FindService<KeyRouter>())
+            for (int id : bindings) keys->Unbind(id);
+    bindings.clear();
+}
+
+StageManager* StageShortcuts::stage() const {
+    return gameObject()->GetComponent<StageManager>();
+}
+
+void StageShortcuts::Undo() {
+    StageManager* sm = stage();
+    if (!sm || sm->GetManagerLogic().isGameWin || !sm->CheckCanUndoCommands()) return;
+    ManagerLogic& ml = sm->GetManagerLogic();
+    if (!ml.CheckUnDoTime()) {
+        // No undo in stock: the undo shop, as the HUD's button opens it.
+        Log::Info("Undo Shop");
+        StageScreens::Show("ShowRewardScreen", nullptr);
+        return;
+    }
+    sm->OnClickAnywhere();
+    sm->OnUndoPressed();
+    sm->StartCoroutine(sm->VisibleButtonComplete());
+    ml.CostUnDo();
+}
+
+void StageShortcuts::Hint() {
+    StageManager* sm = stage();
+    if (!sm || sm->GetManagerLogic().isGameWin) return;
+    sm->OnClickAnywhere();
+    if (sm->HasHint())
+        sm->OnHintsPressed();
+    else
+        StageHooks::Call(StageHooks::Instance().showNoHints);
+}
+
+void StageShortcuts::NewGame() {
+    StageManager* sm = stage();
+    if (!sm || sm->isDealing) return;
+    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().RestSingleData();
+    sm->StartCoroutine(DealAgain(sm));
+}
+
+Routine StageShortcuts::DealAgain(StageManager* sm) {
+    sm->isDealing = true;
+    co_await Wait(kDealAgainWait);
+    sm->OnNewGamePressed();
+    // Asked in the same frame as the deal, which waits for the end of the frame: a fresh pair.
+    sm->clearAllDataCard(true);
+    auto& s = GameSettings::Instance();
+    s.randomDeal = true;
+    s.isCalendarGame = false;
+    sm->isDealing = false;
+}
+
+void StageShortcuts::Back() {
+    if (StageScreens::HasTopLayerScreen()) {
+        StageScreens::PopTopUI();
+        return;
+    }
+    if (StageScreens::HasStackScreen()) {
+        StageScreens::PopUI();
+        return;
+    }
+    Log::Info("Esc: quit");
+    if (World* world = World::Current()) world->quitRequested = true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The desktop shortcuts of the card table, bound through the key router while the table is live:
+// Ctrl+Z undo (with the undo stock, as the HUD's undo button), H hint, N new game (the HUD's
+// deal-again sequence), Esc closes the top screen, or quits when none is open.
+// Added to the stage manager's object by the stage manager itself.
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+class StageManager;
+
+class StageShortcuts : public Component {
+public:
+    static constexpr double kDealAgainWait = 0.5;  // the deal-again sequence's pause before dealing
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Undo();
+    void Hint();
+    void NewGame();
+    void Back();
+
+private:
+    StageManager* stage() const;
+    static Routine DealAgain(StageManager* stage);
+    std::vector<int> bindings;
+};

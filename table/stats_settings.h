@@ -1,0 +1,74 @@
+#pragma once
+// The per-game-type statistics, kept under the preferences key "StatsGame" and saved after every
+// change. A scene component; the table rules update it and the result and statistics screens read it.
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "platform/json_record.h"
+#include "platform/object.h"
+
+enum class StatsType {
+    moves = 0,
+    topScore = 1,
+    unDoTime = 2,
+    magicBan = 3,
+    gamesPlayed = 4,
+    gamesWon = 5,
+    winRate = 6,
+    shortestTime = 7,
+    currentWinningStreak = 8,
+    currentLosingStreak = 9,
+    maxWinningStreak = 10,
+};
+
+// The stored form: each member is the wrapped JSON text of one six-number array.
+struct StatsData {
+    std::string movesData, topScoreData, mUnDoTimeData, mMagicBanData, gamesPlayedData, gamesWonData,
+        winRateData, shortestTimeData, currentWinningStreakData, currentLosingStreakData,
+        maxWinningStreakData;
+
+    static constexpr auto Fields() {
+        using S = StatsData;
+        return std::make_tuple(
+            JsonField("movesData", &S::movesData), JsonField("topScoreData", &S::topScoreData),
+            JsonField("mUnDoTimeData", &S::mUnDoTimeData), JsonField("mMagicBanData", &S::mMagicBanData),
+            JsonField("gamesPlayedData", &S::gamesPlayedData), JsonField("gamesWonData", &S::gamesWonData),
+            JsonField("winRateData", &S::winRateData), JsonField("shortestTimeData", &S::shortestTimeData),
+            JsonField("currentWinningStreakData", &S::currentWinningStreakData),
+            JsonField("currentLosingStreakData", &S::currentLosingStreakData),
+            JsonField("maxWinningStreakData", &S::maxWinningStreakData));
+    }
+};
+
+class StatsSettings : public Component {
+public:
+    static constexpr int kGameTypes = 6;
+    static constexpr int kNoMoves = 9999;  // fewest moves before any win
+    static constexpr const char* kKey = "StatsGame";
+    using Row = std::array<int, kGameTypes>;
+
+    // The component of the loaded scene; std::logic_error("StatsSetting Not In Hierarchy ")
+    // when there is none.
+    static StatsSettings& Instance();
+
+    Row moves{}, topScore{}, mUnDoTime{}, mMagicBan{}, gamesPlayed{}, gamesWon{}, winRate{}, shortestTime{},
+        currentWinningStreak{}, currentLosingStreak{}, maxWinningStreak{};
+    StatsData statsData;
+
+    StatsSettings();
+    // Loads the record as soon as the component exists: the scene's first frame may already
+    // count a game, and that must not save over the stored records with fresh ones.
+    void Awake() override;
+
+    // Played, won and the two current streaks grow by `value`; every other record is set to it.
+    void UpdateStats(int position, StatsType statsType, int value);
+    void ResetAllStats();
+    void Load();
+    void Save();
+
+    Row& row(StatsType type);
+
+private:
+    void setFresh();
+};

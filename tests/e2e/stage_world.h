@@ -1,0 +1,141 @@
+#pragma once
+// A whole table in the headless world: the real table scene, the stage manager, the flow
+// dispatcher and the statistics, a logged-in player and one fixed solved deal per draw mode. The
+// stage manager's seams to parts that come later (HUD, dialogs, ads) record what they were asked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/stage_objects.h"
+#include "app/table_scene.h"
+#include "economy/economy_hooks.h"
+#include "economy/game_data_manager.h"
+#include "engine/deal_library.h"
+#include "engine/solitaire.h"
+#include "fixed_deals.h"
+#include "platform/testing/test_world.h"
+#include "table/game_settings.h"
+#include "table/stage_hooks.h"
+#include "table/stage_manager.h"
+#include "table/stats_settings.h"
+#include "view/card_item.h"
+#include "view/card_shaker_anim.h"
+#include "view/stage_view_helper.h"
+#include "view/table_links.h"
+
+namespace stagetest {
+
+enum class Scoring { Standard, Vegas, CumulativeVegas };
+
+struct Mode {
+    bool oneCard = true;
+    Scoring scoring = Scoring::Standard;
+};
+
+inline void UseMode(Mode mode) {
+    auto& s = GameSettings::Instance();
+    s.isOneCardSet = mode.oneCard;
+    s.isStandardSet = mode.scoring == Scoring::Standard;
+    s.isVegasSet = mode.scoring == Scoring::Vegas;
+    s.isCumulativeVegasSet = mode.scoring == Scoring::CumulativeVegas;
+}
+
+class StageWorld {
+public:
+    explicit StageWorld(Mode mode = {}) : world(1.0 / 45.0) {
+        GameSettings::Reset();
+        StageHooks::Instance().Clear();
+        TableLinks::Get() = TableLinks{};
+        SolutionAsset::SetTextLoader([](bool isOneCard) {
+            return isOneCard ? OnePairLibrary(kDrawOneDeal, kDrawOneSolution)
+                             : OnePairLibrary(kDrawThreeDeal, kDrawThreeSolution);
+        });
+        UseMode(mode);
+        auto& hooks = StageHooks::Instance();
+        hooks.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
+        hooks.playCue = [this](const std::string& cue) { cues.push_back(cue); };
+        hooks.playInterstitial = [this](const std::string& placement, std::function<void()> done,
+                                        std::function<void()>) {
+            ads.push_back(placement);
+            done();
+        };
+        hooks.showResultWindow = [this](const std::vector<StageResultLine>& l, bool won) {
+            resultLines = l;
+            resultWon = won;
+            ++resultWindows;
+        };
+        scene = BuildTableScene();
+        objects = AddStageObjects(scene.root);
+        GameDataManager::Instance().LoginInit("device");
+        world.Step();
+        DealSettled();
+    }
+    ~StageWorld() {
+        SolutionAsset::SetTextLoader({});
+        StageHooks::Instance().Clear();
+        TableLinks::Get() = TableLinks{};
+        GameSettings::Reset();
+    }
+
+    StageManager& stage() { return *objects.stageManager; }
+    ManagerLogic& rules() { return stage().GetManagerLogic(); }
+    Solitaire& engine() { return *stage().GetSolitaire(); }
+    PlayerData& player() { return GameDataManager::Instance().playerData(); }
+    StatsSettings& stats() { return *objects.stats; }
+    GameSettings& settings() { return GameSettings::Instance(); }
+    SolitaireStageViewHelperClass& view() { return *scene.helper; }
+    CardItem* card(int id) { return scene.helper->FindCard(id); }
+    int type() { return rules().GetGameTypeIndex(); }
+
+    // Waits until a deal is laid out and every card is at rest.
+    void DealSettled(const Solitaire* previous = nullptr) {
+        ASSERT_TRUE(world.StepUntil(
+            [&] {
+                return stage().GetSolitaire() && stage().GetSolitaire() != previous && !view().IsDealing() &&
+                       view().IsSettled();
+            },
+            45 * 30));
+        world.Step(2);
+    }
+    void Settle() {
+        ASSERT_TRUE(world.StepUntil([&] { return view().IsSettled(); }, 45 * 10));
+        world.Step();
+    }
+
+    // The centre of a card or slot root on the table, in world units.
+    Vector2 At(int id) { return TestWorld::WorldCenter(card(id)->gameObject()); }
+    // A tap on the stock, through the pointer.
+    void TapStock() {
+        world.ClickAt(At(engine().GetStackHolderId().DECK_STACK_HOLDER()));
+        Settle();
+    }
+
+    // The cards shaking right now (a shake is how the table points at a hint).
+    std::vector<int> Shaking() {
+        std::vector<int> ids;
+        for (CardItem* c : scene.root->GetComponentsInChildren<CardItem>())
+            if (c->shaker() && c->shaker()->IsShaking()) ids.push_back(c->Id());
+        return ids;
+    }
+
+    // Plays the stored solution through the pointer until the game is won.
+    bool PlayToWin(int maxFrames = 45 * 600) {
+        GameObject* go = GameObject::Create("Autoplayer");
+        autoplayer = go->AddComponent<Autoplayer>(true);
+        return world.StepUntil([&] { return rules().isGameWin; }, maxFrames);
+    }
+
+    TestWorld world;
+    TableScene scene;
+    StageObjects objects;
+    Autoplayer* autoplayer = nullptr;
+    std::vector<std::string> dialogs, cues, ads;
+    std::vector<StageResultLine> resultLines;
+    bool resultWon = false;
+    int resultWindows = 0;
+};
+
+}  // namespace stagetest

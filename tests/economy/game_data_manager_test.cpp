@@ -1,0 +1,230 @@
+// The player-data manager: first start and later days, entering the table, the clock's events,
+// the saves and what survives them, and an unreadable record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "economy/economy_hooks.h"
+#include "economy/game_data_manager.h"
+#include "frame/event_dispatcher.h"
+#include "platform/file_util.h"
+#include "platform/testing/test_world.h"
+#include "services/persistent_master.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t kDay = 24LL * 3600 * 1000;
+// Noon, local time, of some day: day changes are tested by whole days from here.
+int64_t localNoon() {
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 10;
+    tm.tm_hour = 12;
+    tm.tm_isdst = -1;
+    return int64_t(std::mktime(&tm)) * 1000;
+}
+
+class GameDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { fillHooks(); }
+
+    // The hooks belong to one world; a restart of the app is a new world with the same data folder.
+    void fillHooks() {
+        auto& h = EconomyHooks::Instance();
+        h.now = [this] { return now; };
+        h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) {
+            calls.push_back("task " + std::to_string(int(t)) + " " + std::to_string(int(r)) + " " +
+                            std::to_string(a));
+        };
+        h.addLoginTaskProgress = [this] { calls.push_back("login gift"); };
+        h.restDialyTask = [this] { calls.push_back("daily tasks"); };
+        h.reportFirstStartEvents = [this] { calls.push_back("first start events"); };
+        h.saveTaskData = [this] { calls.push_back("task save"); };
+        h.updateOnlineTaskInfo = [this] { calls.push_back("online"); };
+        h.showUI = [this](const std::string& name) { calls.push_back("show " + name); };
+        h.checkOffLineGift = [this] { calls.push_back("offline gift"); };
+        h.resetStatusBars = [this] { calls.push_back("status bars"); };
+    }
+
+    // Ends the run as the app does (the manager stops), then starts a new one on the same folder.
+    void restartApp() {
+        GameDataManager::Instance().DestroyM();
+        fs::path dir = world->dataDir();
+        std::string keep = dir.string() + "-kept";
+        fs::copy(dir, keep, fs::copy_options::recursive);
+        world.reset();
+        world = std::make_unique<TestWorld>();
+        fs::remove_all(world->dataDir());
+        fs::copy(keep, world->dataDir(), fs::copy_options::recursive);
+        fs::remove_all(keep);
+        calls.clear();
+        fillHooks();
+    }
+
+    PlayerData& player() { return GameDataManager::Instance().playerData(); }
+    std::string savedText() { return PersistentMaster::GetData("PlayerData"); }
+    void raise(const char* event, EventArgs args = {}) { EventDispatcher().DoEvent(event, args); }
+
+    std::unique_ptr<TestWorld> world = std::make_unique<TestWorld>();
+    int64_t now = localNoon();
+    std::vector<std::string> calls;
+};
+
+TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
+    GameDataManager::Instance().InitDataM();
+    EXPECT_TRUE(world->Logged("GameDataManager--------InitDataM"));
+    PlayerData& p = player();
+    EXPECT_EQ(p.creatTime, now);
+    EXPECT_EQ(p.mLoginTime, now);
+    EXPECT_FALSE(p.uId.empty());
+    EXPECT_EQ(p.mGold, 0);
+    EXPECT_EQ(p.mUnDoTime, 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"task 4 1 1", "login gift", "first start events"}));
+    EXPECT_EQ(savedText(), "");  // nothing is written before the table is entered
+
+    GameDataManager::Instance().EnterPlayWorld();
+    EXPECT_NE(savedText(), "");
+    restartApp();
+    now += 3600 * 1000;  // later the same day
+    GameDataManager::Instance().LoginInit("dev");
+    EXPECT_TRUE(calls.empty());  // no new-record events, no day change
+    EXPECT_EQ(player().creatTime, localNoon());
+    EXPECT_EQ(player().mLoginTime, now);
+}
+
+TEST_F(GameDataManagerTest, ALaterDayResetsTheDailyPartsAndKeepsTheWallet) {
+    auto& m = GameDataManager::Instance();
+    m.LoginInit("dev");
+    PlayerData& p = player();
+    p.mGold = 250;
+    p.mCash = 3.5f;
+    p.mLottoTicket = 0;
+    p.mDialyProgress = 3;
+    p.mDialyBox = {3};
+    p.mGetGoldFromCurDay = 250;
+    p.mOnlineTimeCurDay = 900;
+    uint32_t bonus = p.mTotalBonus;
+    m.EnterPlayWorld();
+    restartApp();
+
+    now += kDay;
+    calls.clear();
+    GameDataManager::Instance().LoginInit("dev");
+    PlayerData& q = player();
+    EXPECT_EQ(q.mLottoTicket, 3);
+    EXPECT_EQ(q.mDialyProgress, 0);
+    EXPECT_TRUE(q.mDialyBox.empty());
+    EXPECT_EQ(q.mGetGoldFromCurDay, 0);
+    EXPECT_EQ(q.mOnlineTimeCurDay, 0);
+    EXPECT_GE(q.mTotalBonus, bonus + 500);
+    EXPECT_LE(q.mTotalBonus, bonus + 799);
+    EXPECT_EQ(q.mGold, 250);
+    EXPECT_EQ(q.mCash, 3.5f);
+    EXPECT_EQ(q.mLoginTime, now);
+    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks", "login gift", "task 4 1 1"}));
+}
+
+TEST_F(GameDataManagerTest, EnteringTheTableShowsTheGuideThreeTimesThenOffersTheOfflineGift) {
+    GameDataManager::Instance().LoginInit("dev");
+    for (int entry = 1; entry <= 4; ++entry) {
+        calls.clear();
+        GameDataManager::Instance().EnterPlayWorld();
+        std::string first = entry <= 3 ? "show GuideScreen" : "offline gift";
+        EXPECT_EQ(calls, (std::vector<std::string>{first, "status bars", "task save"})) << entry;
+    }
+    EXPECT_EQ(player().mShowGuideCount, 3);
+}
+
+TEST_F(GameDataManagerTest, SavesOnEnteringAndEveryThirdMinuteAndTheyReloadWhole) {
+    auto& m = GameDataManager::Instance();
+    m.Save();  // no record yet: nothing happens
+    EXPECT_EQ(savedText(), "");
+    m.LoginInit("dev");
+    m.EnterPlayWorld();
+    EXPECT_EQ(player().mOffLineTime, now);
+    auto saved = PersistentMaster::GetJSONData<PlayerData>("PlayerData");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mShowGuideCount, 1);
+
+    // The minute event carries the minute of the hour; minutes 2, 5, 8 ... save.
+    player().mGold = 77;
+    for (int minute : {0, 1, 3, 4}) raise(GameDataManager::kMinuteEvent, {minute});
+    EXPECT_EQ(PersistentMaster::GetJSONData<PlayerData>("PlayerData")->mGold, 0);
+    raise(GameDataManager::kMinuteEvent, {});  // a malformed event saves nothing and does not fail
+    now += 5000;
+    raise(GameDataManager::kMinuteEvent, {2});
+    saved = PersistentMaster::GetJSONData<PlayerData>("PlayerData");
+    EXPECT_EQ(saved->mGold, 77);
+    EXPECT_EQ(saved->mOffLineTime, now);
+
+    // Every second of play counts; the day event resets the day.
+    raise(GameDataManager::kSecondEvent);
+    raise(GameDataManager::kSecondEvent);
+    EXPECT_EQ(player().mOnlineTimeAll, 2);
+    EXPECT_EQ(player().mOnlineTimeCurDay, 2);
+    player().mLottoTicket = 1;
+    calls.clear();
+    raise(GameDataManager::kDayEvent);
+    EXPECT_EQ(player().mLottoTicket, 3);
+    EXPECT_EQ(player().mOnlineTimeCurDay, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks"}));
+
+    // A won game's save, then a restart of the app: the record comes back as it was.
+    player().mScore = 140;
+    player().mUnDoTime = 2;
+    m.Save();
+    std::string text = savedText();
+    restartApp();
+    GameDataManager::Instance().LoginInit("dev");
+    EXPECT_EQ(player().mGold, 77);
+    EXPECT_EQ(player().mUnDoTime, 2);
+    EXPECT_EQ(player().mScore, 140);
+    EXPECT_EQ(player().mOnlineTimeAll, 2);
+    GameDataManager::Instance().Save();
+    PlayerData back = *PersistentMaster::GetJSONData<PlayerData>("PlayerData");
+    // Nothing is lost on the way; only the two time stamps of the new run differ.
+    auto before = FromJsonText<PlayerData>(text);
+    ASSERT_TRUE(before);
+    back.mOffLineTime = before->mOffLineTime;
+    back.mLoginTime = before->mLoginTime;
+    EXPECT_EQ(ToJsonText(back), text);
+}
+
+TEST_F(GameDataManagerTest, ClockEventsStopReachingAStoppedManager) {
+    auto& m = GameDataManager::Instance();
+    m.LoginInit("dev");
+    m.EnterPlayWorld();
+    m.DestroyM();
+    EXPECT_EQ(m.mPlayerData, nullptr);
+    raise(GameDataManager::kSecondEvent);
+    raise(GameDataManager::kMinuteEvent, {2});
+    EXPECT_TRUE(EventDispatcher::savedPool()[GameDataManager::kSecondEvent].empty());
+    EXPECT_THROW(m.playerData(), std::logic_error);
+}
+
+TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
+    fs::path file = world->dataDir() / "PlayerData.dat";
+    for (std::string bad :
+         {std::string("{\"mGold\":"), std::string("[]"), std::string("{\"mGold\":\"lots\"}")}) {
+        { std::ofstream(file, std::ios::binary) << bad; }
+        calls.clear();
+        world->ClearLog();
+        GameDataManager::Instance().LoginInit("dev");
+        EXPECT_EQ(player().mGold, 0) << bad;
+        EXPECT_EQ(player().mUnDoTime, 5);
+        EXPECT_EQ(calls.front(), "task 4 1 1");  // treated as a first start
+        EXPECT_TRUE(world->Logged("|PlayerData"));
+        auto kept = files::ReadAll(fs::path(file.string() + ".corrupt"));
+        ASSERT_TRUE(kept) << bad;
+        EXPECT_EQ(*kept, bad);
+        GameDataManager::Instance().Save();
+        EXPECT_TRUE(PersistentMaster::GetJSONData<PlayerData>("PlayerData"));
+        fs::remove(file.string() + ".corrupt");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The longer flows of the table: automatic completion, the dance entry point and special cards.
+#include "tests/view/table_fixture.h"
+#include "view/salute_animator.h"
+
+namespace viewtest {
+namespace {
+
+using TableFlowsTest = TableFixture;
+
+TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
+    Deal(5);
+    std::vector<int> tops;
+    for (int i = 0; i < 7; ++i) tops.push_back(Column(i)->TopItem()->Id());
+    // A stage manager that only listens: nothing moves, so each pass taps the same tops.
+    struct Recorder : ICardActions {
+        void OnClickCard(int id, int) override { taps.push_back(id); }
+        void OnDropCard(int, int, std::vector<int>, CardItem*) override {}
+        void OnClickDeck() override {}
+        void OnTurnDeck() override {}
+        void OnClickAnywhere() override {}
+        std::vector<int> taps;
+    } recorder;
+    scene.helper->manager = &recorder;
+    RoutineHandle run = scene.helper->StartAutoMove();
+    ASSERT_TRUE(world.StepUntil([&] { return recorder.taps.size() >= 7; }, 60));
+    EXPECT_EQ(std::vector<int>(recorder.taps.begin(), recorder.taps.begin() + 7), tops);
+    scene.helper->StopAutoMove();
+    world.RunFor(0.5);
+    EXPECT_FALSE(run.IsRunning());
+    scene.helper->manager = this;
+}
+
+TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
+    Deal(5);
+    std::function<void()> tap, danceDone;
+    TableLinks::Get().showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
+    TableLinks::Get().startDance = [&](std::array<CardItem*, 4> anchors, std::function<void()> done) {
+        EXPECT_EQ(anchors[0], scene.helper->GetFoundationStacks()[0]);
+        danceDone = done;
+    };
+    int actions = 0;
+    scene.helper->ShowDance([&] { ++actions; });
+    EXPECT_FALSE(Column(6)->TopItem()->gameObject()->activeSelf());  // the table's cards are hidden
+    ASSERT_TRUE(tap && danceDone);
+    tap();
+    danceDone();
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
+    struct Case {
+        eCardType type;
+        bool cashShown, dealing;
+        bool rewarded;
+    };
+    const Case cases[] = {{eCardType::gold, false, false, true},
+                          {eCardType::red, true, false, true},
+                          {eCardType::red, false, false, false},   // cash display off: flips, no screen
+                          {eCardType::gold, false, true, false}};  // the deal-again wait
+    std::vector<eCardType> asked;
+    const Case* now = &cases[0];
+    TableLinks::Get().openSpecialCardReward = [&](eCardType t) { asked.push_back(t); };
+    TableLinks::Get().isShowCash = [&] { return now->cashShown; };
+    TableLinks::Get().isDealing = [&] { return now->dealing; };
+    for (const Case& c : cases) {
+        now = &c;
+        Deal(5);
+        asked.clear();
+        CardItem* card = Column(4)->TopItem()->Parent();
+        card->mCardType = eCardType::none;
+        card->SetSpecialCard(c.type);
+        PlayMove(Column(4)->TopItem()->Id(), Column(5)->TopItem()->Id());
+        Settle();
+        EXPECT_TRUE(card->isOppened());
+        EXPECT_EQ(asked.size(), c.rewarded ? 1u : 0u) << int(c.type) << c.cashShown << c.dealing;
+    }
+}
+
+TEST_F(TableFlowsTest, SavedGameGroupsFollowTheSlotOrder) {
+    Deal(5);
+    auto groups = scene.helper->SaveAllCardInMatch(nullptr, nullptr);
+    ASSERT_EQ(groups.size(), 13u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(groups[i].size(), i + 1);
+    EXPECT_EQ(groups[11].size(), 24u);
+    EXPECT_TRUE(groups[12].empty());
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+TEST_F(TableFlowsTest, SaluteAndItsSoundOnlyWithEffectsOn) {
+    std::vector<std::string> cues;
+    TableLinks::Get().playSound = [&](const std::string& cue) { cues.push_back(cue); };
+    for (bool effects : {true, false}) {
+        Deal(5);
+        GameSettings::Instance().isEffectSet = effects;
+        cues.clear();
+        CardItem* top = Column(1)->TopItem();
+        PlayMove(top->Id(), Logic::ThronForSuit(top->Suit()));
+        Settle();
+        const bool played = std::count(cues.begin(), cues.end(), "CardFound") == 1;
+        EXPECT_EQ(played, effects);
+        EXPECT_EQ(top->salute->IsPlaying(), effects);
+    }
+}
+
+TEST_F(TableFlowsTest, CumulativeVegasLocksTheStockPictureWithTheLastDraw) {
+    GameSettings::Instance().isCumulativeVegasSet = true;
+    Deal(5);
+    for (int i = 0; i < 23; ++i) scene.deck->OnPress();
+    EXPECT_EQ(scene.deck->image, scene.deck->sprire_refresh);
+    scene.deck->OnPress();
+    EXPECT_FALSE(Stock()->Child());
+    EXPECT_EQ(scene.deck->image, scene.deck->sprire_lock);
+}
+
+TEST_F(TableFlowsTest, LeftHandedLayoutPutsTheStockOnTheLeft) {
+    for (bool left : {false, true}) {
+        GameSettings::Instance().isHandSet = left;
+        Deal(5);
+        const float stockX = Stock()->transform()->position().x;
+        const float firstColumnX = Column(0)->transform()->position().x;
+        const float lastColumnX = Column(6)->transform()->position().x;
+        EXPECT_FLOAT_EQ(stockX, left ? firstColumnX : lastColumnX);
+        // The foundations stand on the other side.
+        const float foundationX = scene.helper->GetFoundationStacks()[3]->transform()->position().x;
+        EXPECT_EQ(foundationX > 540, left);
+    }
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// A saved game found at start-up and being replayed onto the table.
+class Restoring : public IContinueMatch {
+public:
+    bool LoadSuccess() const override { return live; }
+    bool HasDataInMatch() const override { return true; }
+    bool IsLoadingContinueMatchData() const override { return !live; }
+    void UndoCardInMatch() override {}
+    void SaveDataCardInMatch() override { ++saves; }
+    void StartLoadContinueMatch() override {}
+    bool live = false;
+    int saves = 0;
+};
+
+TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingOnScreen) {
+    Restoring match;
+    ContinueMatchLink::Set(&match);
+    int restores = 0;
+    TableLinks::Get().startRestore = [&] { ++restores; };
+    Deal(5, false);
+    world.Step(60);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(Stock()->Child());  // placed at the stock, not laid on it
+    const Vector2 stockAt = Stock()->transform()->position().xy();
+    for (int id = 1; id <= 52; ++id) EXPECT_EQ(Card(id)->transform()->position().xy(), stockAt);
+    EXPECT_EQ(scene.view->ShiftDeck(true), 0);
+    MoveCardCommand move(scene.view, 1, -105, -100, true);
+    move.execute();
+    EXPECT_FALSE(Card(1)->Parent());
+    EXPECT_EQ(match.saves, 0);
+    ContinueMatchLink::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace viewtest

@@ -1,0 +1,53 @@
+#include "view/card_touch_handler.h"
+
+#include "engine/card_table_view.h"
+#include "table/game_settings.h"
+#include "view/card_item.h"
+#include "view/card_shaker_anim.h"
+#include "view/i_card_item_actions.h"
+#include "view/table_links.h"
+
+bool CardTouchHandler::CoveredInWaste() const {
+    return targetCard && targetCard->RootItem()->Id() == WASTE_SLOT_ID && targetCard->Child();
+}
+
+bool CardTouchHandler::Blocked() const {
+    return !targetCard || !view || !targetCard->allowClick();
+}
+
+void CardTouchHandler::OnPress() {
+    if (Blocked()) return;
+    if (CoveredInWaste()) {
+        targetCard->shaker()->Shake();
+        return;
+    }
+    view->pressByCard(targetCard);
+    pressedIn = true;
+    if (GameSettings::Instance().isSoundSet)
+        if (auto& play = TableLinks::Get().playSound) play("TouchCard");
+}
+
+void CardTouchHandler::OnRelease() {
+    if (!pressedIn) return;
+    pressedIn = false;
+    if (Blocked()) return;
+    view->clickByCard(targetCard);
+}
+
+void CardTouchHandler::OnBeginDrag() {
+    if (!targetCard || !view) return;
+    if (CoveredInWaste()) {
+        targetCard->shaker()->Shake();
+        return;
+    }
+    pressedIn = false;
+    if (draggable) view->startDragCard(targetCard);
+}
+
+void CardTouchHandler::OnDragTo(Vector3 worldPosition) {
+    if (draggable && view) view->dragCard(worldPosition);
+}
+
+void CardTouchHandler::OnEndDrag() {
+    if (draggable && view) view->endDragCard(targetCard);
+}

@@ -1,0 +1,46 @@
+#include "view/smooth_movement_manager.h"
+
+SmoothMovementManager* SmoothMovementManager::instance = nullptr;
+
+SmoothMovementManager::SmoothMovementManager() {
+    instance = this;
+}
+
+SmoothMovementManager::~SmoothMovementManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SmoothMovementManager::SetMovingSpeed(Speed speed) {
+    currentSpeedType = speed;
+    switch (speed) {
+        case Speed::Deal:
+            smoothTimeMove = speedDeal;
+            break;
+        case Speed::Deck:
+            smoothTimeMove = speedDeck;
+            break;
+        case Speed::Move:
+            smoothTimeMove = speedMove;
+            break;
+        case Speed::Undo:
+            smoothTimeMove = speedUndo;
+            break;
+        case Speed::Hint:
+            smoothTimeMove = speedHint;
+            break;
+        case Speed::AutoComplete:
+            smoothTimeMove = speedAutoComplete;
+            break;
+        case Speed::Solution1x:
+            smoothTimeMove = speedSolution1x;
+            break;
+        case Speed::Solution2x:
+            smoothTimeMove = speedSolution2x;
+            break;
+        case Speed::Solution3x:
+            smoothTimeMove = speedSolution3x;
+            break;
+        default:
+            break;
+    }
+}
