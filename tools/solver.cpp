@@ -63,9 +63,15 @@ public:
         std::swap(n_, o.n_);
         std::swap(bytes_, o.bytes_);
     }
-    size_t size() const { return n_; }
-    T& operator[](size_t i) { return data_[i]; }
-    const T& operator[](size_t i) const { return data_[i]; }
+    size_t size() const {
+        return n_;
+    }
+    T& operator[](size_t i) {
+        return data_[i];
+    }
+    const T& operator[](size_t i) const {
+        return data_[i];
+    }
 
 private:
     T* data_ = nullptr;
@@ -95,7 +101,9 @@ public:
         }
     }
     void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) { *slot = {hash, node + 1, uint16_t(g)}; }
+    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) {
+        *slot = {hash, node + 1, uint16_t(g)};
+    }
     // Keeps the load under one half.
     void grow(size_t used) {
         if (used * 2 < slots_.size()) return;
@@ -149,7 +157,8 @@ public:
                 int cost = node.g + remaining(b);
                 if (bound_ == 0 || cost < bound_) {
                     if (best < 0) {
-                        uint64_t extra = std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
+                        uint64_t extra =
+                            std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
                         stopAt = std::min(stopAt, expanded + extra);
                     }
                     best = idx;
@@ -300,12 +309,17 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // so that a small budget still leaves room for the full search and its proofs.
     uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
     uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
-    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    uint64_t second =
+        std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
     Phase phases[4] = {
         {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
         {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
         {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first - zero - second},
+        {envInt("SD_B_G", 1),
+         envInt("SD_B_H", 3),
+         envInt("SD_B_D", 1),
+         {true, 99},
+         limits.maxStates - first - zero - second},
     };
     for (Phase& phase : phases) {
         phase.gen.kingForEmpty = envInt("SD_KING", 1) != 0;
@@ -315,7 +329,8 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
-        for (long i = goal; i != 0; i = search.node(i).parent) moves.push_back(Move::unpack(search.node(i).move));
+        for (long i = goal; i != 0; i = search.node(i).parent)
+            moves.push_back(Move::unpack(search.node(i).move));
         std::reverse(moves.begin(), moves.end());
         return moves;
     };
@@ -352,8 +367,8 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
     const int recycles = recyclesUsed(replay(t, best));
-    uint64_t improve = std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)),
-                                          findStates * uint64_t(envInt("SD_I_MUL", 2)));
+    uint64_t improve =
+        std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)), findStates * uint64_t(envInt("SD_I_MUL", 2)));
     improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
     if (recycles > 2 && improve > 0) {
