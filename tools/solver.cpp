@@ -1,6 +1,7 @@
 #include "tools/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -27,6 +28,10 @@ struct Phase {
     // took times extraMul, within [extraMin, extraMax]) keeping the cheapest goal, and drops
     // every board that cannot beat it. extraMax 0: the first goal is the answer.
     uint64_t extraMul = 0, extraMin = 0, extraMax = 0;
+    // The stock cards still to draw count in h, but in f with this weight instead of hWeight:
+    // weighed like the rest, drawing through the stock looks like progress and the search
+    // races through it, which costs extra passes.
+    int stockWeight = 2;
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -38,6 +43,11 @@ struct Node {
     uint16_t g;
     uint8_t state;
 };
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
 
 // A zero-filled array of plain records straight from the system. Large tables ask for huge
 // pages: the lookups land all over the table, and small pages would cost a TLB miss each.
@@ -208,7 +218,7 @@ private:
         Packed board;
         uint64_t hash;
         uint32_t move;
-        int g, rest, down;
+        int g, rest, down, stock;
     };
 
     // False when the board cannot beat the best goal found so far.
@@ -221,6 +231,8 @@ private:
         child.g = g;
         child.down = 0;
         for (int col = 0; col < 7; ++col) child.down += c.down[col];
+        int left = std::popcount(c.talon) - c.waste;
+        child.stock = t_.draw == 1 ? left : (left + 2) / 3;
         return true;
     }
 
@@ -245,6 +257,7 @@ private:
         table_.grow(nodes_.size());
         size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
                    size_t(phase_.downWeight) * child.down;
+        f -= size_t(phase_.hWeight - phase_.stockWeight) * size_t(child.stock);
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
@@ -293,11 +306,6 @@ std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) 
     return rec;
 }
 
-int envInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
 }  // namespace
 
 SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLimits& limits) {
@@ -326,6 +334,12 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
         phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
         phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
+    }
+    // The first two searches, where most deals are won, do not let stock draws pass for
+    // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
+    for (int p = 0; p < 4; ++p) {
+        phases[p].stockWeight =
+            std::min(phases[p].hWeight, envInt(p < 2 ? "SD_STOCKW" : "SD_STOCKW_LATE", p < 2 ? 0 : 2));
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
