@@ -31,7 +31,7 @@ struct Phase {
     // The stock cards still to draw count in h, but in f with this weight instead of hWeight:
     // weighed like the rest, drawing through the stock looks like progress and the search
     // races through it, which costs extra passes.
-    int stockWeight = 2;
+    int stockWeight = 2;  // at most hWeight
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -339,7 +339,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
     for (int p = 0; p < 4; ++p) {
         phases[p].stockWeight =
-            std::min(phases[p].hWeight, envInt(p < 2 ? "SD_STOCKW" : "SD_STOCKW_LATE", p < 2 ? 0 : 2));
+            std::min(phases[p].hWeight, p < 2 ? envInt("SD_STOCKW", 0) : phases[p].hWeight);
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
