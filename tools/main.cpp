@@ -21,6 +21,7 @@ namespace {
 // skipped, and the run stays quick); solve and bench may search longer.
 constexpr uint64_t kGenerateStates = 500'000;
 constexpr uint64_t kDefaultStates = 2'000'000;
+constexpr uint64_t kBenchStates = 50'000'000;  // bench is capped by its time budget first
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     ben->add_option("--deals", dealsFile, "lines of <id> <deal string> instead of shuffled deals");
     int64_t benchBudget = 10000;
     ben->add_option("--budget-ms", benchBudget, "time cap per deal")->capture_default_str();
-    ben->add_option("--max-states", maxStates, "solver states per deal")->capture_default_str();
+    uint64_t benchStates = kBenchStates;
+    ben->add_option("--max-states", benchStates, "solver states per deal")->capture_default_str();
     ben->add_flag("--verbose", verbose, "one line per deal on stderr");
 
     CLI11_PARSE(app, argc, argv);
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
                 }
             }
             deals::BenchReport r =
-                deals::runBench(list, draw, {maxStates, benchBudget}, verbose ? &std::cerr : nullptr);
+                deals::runBench(list, draw, {benchStates, benchBudget}, verbose ? &std::cerr : nullptr);
             std::cout << deals::formatBench(r);
             return 0;
         }

@@ -1,6 +1,7 @@
 #include "tools/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -27,6 +28,10 @@ struct Phase {
     // took times extraMul, within [extraMin, extraMax]) keeping the cheapest goal, and drops
     // every board that cannot beat it. extraMax 0: the first goal is the answer.
     uint64_t extraMul = 0, extraMin = 0, extraMax = 0;
+    // The stock cards still to draw count in h, but in f with this weight instead of hWeight:
+    // weighed like the rest, drawing through the stock looks like progress and the search
+    // races through it, which costs extra passes.
+    int stockWeight = 2;  // at most hWeight
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -38,6 +43,11 @@ struct Node {
     uint16_t g;
     uint8_t state;
 };
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
 
 // A zero-filled array of plain records straight from the system. Large tables ask for huge
 // pages: the lookups land all over the table, and small pages would cost a TLB miss each.
@@ -63,9 +73,15 @@ public:
         std::swap(n_, o.n_);
         std::swap(bytes_, o.bytes_);
     }
-    size_t size() const { return n_; }
-    T& operator[](size_t i) { return data_[i]; }
-    const T& operator[](size_t i) const { return data_[i]; }
+    size_t size() const {
+        return n_;
+    }
+    T& operator[](size_t i) {
+        return data_[i];
+    }
+    const T& operator[](size_t i) const {
+        return data_[i];
+    }
 
 private:
     T* data_ = nullptr;
@@ -95,7 +111,9 @@ public:
         }
     }
     void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) { *slot = {hash, node + 1, uint16_t(g)}; }
+    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) {
+        *slot = {hash, node + 1, uint16_t(g)};
+    }
     // Keeps the load under one half.
     void grow(size_t used) {
         if (used * 2 < slots_.size()) return;
@@ -149,7 +167,8 @@ public:
                 int cost = node.g + remaining(b);
                 if (bound_ == 0 || cost < bound_) {
                     if (best < 0) {
-                        uint64_t extra = std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
+                        uint64_t extra =
+                            std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
                         stopAt = std::min(stopAt, expanded + extra);
                     }
                     best = idx;
@@ -199,7 +218,7 @@ private:
         Packed board;
         uint64_t hash;
         uint32_t move;
-        int g, rest, down;
+        int g, rest, down, stock;
     };
 
     // False when the board cannot beat the best goal found so far.
@@ -212,6 +231,8 @@ private:
         child.g = g;
         child.down = 0;
         for (int col = 0; col < 7; ++col) child.down += c.down[col];
+        int left = std::popcount(c.talon) - c.waste;
+        child.stock = t_.draw == 1 ? left : (left + 2) / 3;
         return true;
     }
 
@@ -236,6 +257,7 @@ private:
         table_.grow(nodes_.size());
         size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
                    size_t(phase_.downWeight) * child.down;
+        f -= size_t(phase_.hWeight - phase_.stockWeight) * size_t(child.stock);
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
@@ -284,11 +306,6 @@ std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) 
     return rec;
 }
 
-int envInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
 }  // namespace
 
 SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLimits& limits) {
@@ -300,21 +317,34 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // so that a small budget still leaves room for the full search and its proofs.
     uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
     uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
-    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    uint64_t second =
+        std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
     Phase phases[4] = {
         {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
         {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
         {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
-        {envInt("SD_B_G", 1), envInt("SD_B_H", 3), envInt("SD_B_D", 1), {true, 99}, limits.maxStates - first - zero - second},
+        {envInt("SD_B_G", 1),
+         envInt("SD_B_H", 3),
+         envInt("SD_B_D", 1),
+         {true, 99},
+         limits.maxStates - first - zero - second},
     };
     for (Phase& phase : phases) {
+        phase.gen.kingForEmpty = envInt("SD_KING", 1) != 0;
         phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
         phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
         phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
     }
+    // The first two searches, where most deals are won, do not let stock draws pass for
+    // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
+    for (int p = 0; p < 4; ++p) {
+        phases[p].stockWeight =
+            std::min(phases[p].hWeight, p < 2 ? envInt("SD_STOCKW", 0) : phases[p].hWeight);
+    }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
-        for (long i = goal; i != 0; i = search.node(i).parent) moves.push_back(Move::unpack(search.node(i).move));
+        for (long i = goal; i != 0; i = search.node(i).parent)
+            moves.push_back(Move::unpack(search.node(i).move));
         std::reverse(moves.begin(), moves.end());
         return moves;
     };
@@ -351,8 +381,8 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
     const int recycles = recyclesUsed(replay(t, best));
-    uint64_t improve = std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)),
-                                          findStates * uint64_t(envInt("SD_I_MUL", 2)));
+    uint64_t improve =
+        std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)), findStates * uint64_t(envInt("SD_I_MUL", 2)));
     improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
     if (recycles > 2 && improve > 0) {

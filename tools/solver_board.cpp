@@ -247,6 +247,16 @@ void generateMoves(const Board& b, const DealTables& t, const MoveGenOptions& op
         }
     }
 
+    // Emptying a column only helps a King that could move into it. The quick searches ask for
+    // one already in sight (face up in the tableau, not heading a column, or in the talon).
+    bool kingInSight = opt.complete || !opt.kingForEmpty;
+    for (int q = 0; q < n && !kingInSight; ++q) kingInSight = rankOf(t.stock[list[q]]) == 13;
+    for (int c = 0; c < 7 && !kingInSight; ++c) {
+        for (int i = 0; i < b.nUp[c]; ++i) {
+            if (rankOf(b.up[c][i]) == 13 && (i > 0 || b.down[c] > 0)) kingInSight = true;
+        }
+    }
+
     for (int a = 0; a < 7; ++a) {
         int nUp = b.nUp[a];
         if (!nUp) continue;
@@ -256,6 +266,7 @@ void generateMoves(const Board& b, const DealTables& t, const MoveGenOptions& op
             int card = b.up[a][i];
             if (i == 0 && b.down[a] == 0 && rankOf(card) == 13) continue;  // a King already heads its column
             if (i > 0 && !opt.complete && !b.playable(b.up[a][i - 1])) continue;
+            if (i == 0 && b.down[a] == 0 && !kingInSight) continue;
             forTargets(card, a, [&](int col) {
                 out.push_back({kTabTab, uint8_t(a), uint8_t(col), uint8_t(i)});
             });

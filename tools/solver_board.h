@@ -86,8 +86,9 @@ struct Move {
 };
 
 struct MoveGenOptions {
-    bool complete = true;  // every legal move; else drop moves that rarely help
-    int maxRecycles = 99;  // waste turns allowed in the whole game
+    bool complete = true;       // every legal move; else drop moves that rarely help
+    int maxRecycles = 99;       // waste turns allowed in the whole game
+    bool kingForEmpty = false;  // when not complete: empty a column only with a King in sight
 };
 
 // Appends the candidate moves of a board (after its safe foundation moves have been made).

@@ -36,8 +36,8 @@ bool done(const Board& b) {
 
 // The boards along a solution (after each move and its safe foundation moves, the initial one
 // first) and the cost up to each; false when a move is illegal or the end is no win.
-bool walk(const DealTables& t, const std::vector<Move>& moves, std::vector<Board>& boards, std::vector<int>& cost,
-          int& total) {
+bool walk(const DealTables& t, const std::vector<Move>& moves, std::vector<Board>& boards,
+          std::vector<int>& cost, int& total) {
     std::vector<Move> scratch;
     boards.clear();
     cost.clear();
@@ -64,7 +64,8 @@ Packed keyOf(const Board& b) {
 }
 
 bool sameColumn(const Board& x, int cx, const Board& y, int cy) {
-    return x.down[cx] == y.down[cy] && x.nUp[cx] == y.nUp[cy] && std::equal(x.up[cx], x.up[cx] + x.nUp[cx], y.up[cy]);
+    return x.down[cx] == y.down[cy] && x.nUp[cx] == y.nUp[cy] &&
+           std::equal(x.up[cx], x.up[cx] + x.nUp[cx], y.up[cy]);
 }
 
 // The column of `x` that holds what column k of `y` holds, for boards equal up to the order of
@@ -131,7 +132,8 @@ public:
                 std::vector<Move> next(moves.begin(), moves.begin() + long(i));
                 next.insert(next.end(), best_.seq.begin(), best_.seq.end());
                 if (best_.to > 0) {
-                    for (size_t k = size_t(best_.to); k < moves.size(); ++k) next.push_back(remap(moves[k], best_.map));
+                    for (size_t k = size_t(best_.to); k < moves.size(); ++k)
+                        next.push_back(remap(moves[k], best_.map));
                 }
                 std::vector<Board> boards;
                 std::vector<int> cost;
@@ -218,7 +220,8 @@ int solutionCost(const DealTables& t, const std::vector<Move>& moves) {
     return walk(t, moves, boards, cost, total) ? total : -1;
 }
 
-std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves, const ShortenOptions& options) {
+std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,
+                                  const ShortenOptions& options) {
     return Shortener(t, options).run(std::move(moves));
 }
 

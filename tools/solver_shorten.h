@@ -12,9 +12,9 @@
 namespace deals {
 
 struct ShortenOptions {
-    int depth = 2;          // moves per detour search
-    int maxRecycles = 2;    // the shortened solution turns the waste at most this often...
-    int passes = 4;         // ...and at most this many sweeps over the solution are made
+    int depth = 2;                 // moves per detour search
+    int maxRecycles = 2;           // the shortened solution turns the waste at most this often...
+    int passes = 4;                // ...and at most this many sweeps over the solution are made
     uint64_t maxBoards = 400'000;  // boards looked at over all sweeps
 };
 
@@ -24,6 +24,7 @@ int solutionCost(const DealTables& t, const std::vector<Move>& moves);
 
 // A solution no longer than `moves` (the same one when nothing shorter is found). The waste is
 // turned no more often than in `moves` or `options.maxRecycles`, whichever is more.
-std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves, const ShortenOptions& options);
+std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,
+                                  const ShortenOptions& options);
 
 }  // namespace deals

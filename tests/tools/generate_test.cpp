@@ -37,8 +37,9 @@ TEST(Generate, SameOutputForAnyNumberOfThreads) {
 TEST(Generate, WritesCrLfPairsThatVerify) {
     std::vector<GeneratedPair> pairs = generate(smallRun(3, 2));
     ASSERT_EQ(pairs.size(), 6u);
-    EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end(),
-                               [](const GeneratedPair& x, const GeneratedPair& y) { return x.index < y.index; }));
+    EXPECT_TRUE(
+        std::is_sorted(pairs.begin(), pairs.end(),
+                       [](const GeneratedPair& x, const GeneratedPair& y) { return x.index < y.index; }));
     const std::string text = libraryText(pairs);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 12);

@@ -63,7 +63,8 @@ TEST(Verify, CatchesEachKindOfBrokenSolution) {
 
         r = s.records;
         r.insert(r.begin(), Record{kReverseDeck, -1, -1});
-        cases.push_back({"a recycle with cards in the stock", r, "record 1 (6:-1:-1): the stock is not empty"});
+        cases.push_back(
+            {"a recycle with cards in the stock", r, "record 1 (6:-1:-1): the stock is not empty"});
 
         // The bottom card of the seventh column lies face down under six others.
         DealCodes codes;
@@ -71,8 +72,9 @@ TEST(Verify, CatchesEachKindOfBrokenSolution) {
         ASSERT_TRUE(parseDeal(s.deal, codes, error)) << error;
         r = s.records;
         r.insert(r.begin(), Record{kMove, codes[21] + 1, -105});
-        cases.push_back({"a face-down card moved", r, "record 1 (1:" + std::to_string(codes[21] + 1) +
-                                                          ":-105): the moved card is face down"});
+        cases.push_back(
+            {"a face-down card moved", r,
+             "record 1 (1:" + std::to_string(codes[21] + 1) + ":-105): the moved card is face down"});
 
         r = s.records;
         r.insert(r.begin(), Record{kTurnCard, 5, -1});
@@ -123,7 +125,8 @@ TEST(Verify, LibraryCountsPassedAndFailedPairsAndChecksLineEnds) {
     EXPECT_EQ(r.records, (std::vector<int>{int(s.records.size()), int(s.records.size())}));
     const int turns = std::min(recyclesUsed(s.records), 3);
     EXPECT_EQ(r.recycles[turns], 2);
-    EXPECT_NE(formatLibraryFigures(r).find("median " + std::to_string(s.records.size()) + ".0"), std::string::npos)
+    EXPECT_NE(formatLibraryFigures(r).find("median " + std::to_string(s.records.size()) + ".0"),
+              std::string::npos)
         << formatLibraryFigures(r);
 
     struct Case {
