@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/solitaire.h"
+#include "platform/application.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -11,6 +12,7 @@
 #include "platform/world.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_screens.h"
 #include "view/card_item.h"
 #include "view/stage_view_helper.h"
 
@@ -55,7 +57,7 @@ void Autoplayer::Update() {
         }
         if (headless && Time::time() - wonAt >= kQuitAfterWin) {
             done = true;
-            if (World* w = World::Current()) w->quitRequested = true;
+            Application::Quit();
         }
         return;
     }
@@ -79,7 +81,7 @@ void Autoplayer::Update() {
                 restSince = Time::time();
                 return;
             }
-            if (!headless && Time::time() - restSince < kWindowStepPause) return;
+            if (paused || (!headless && Time::time() - restSince < kWindowStepPause)) return;
             begin(step);
             return;
         }
@@ -147,7 +149,9 @@ bool Autoplayer::stepTookEffect() const {
 
 bool Autoplayer::tableAtRest() {
     auto* helper = SolitaireStageViewHelperClass::Instance();
-    const bool still = helper && !helper->IsDealing() && helper->IsSettled();
+    // A cover or a toast on the top layer would take the gesture: wait until it has gone.
+    const bool still =
+        helper && !helper->IsDealing() && helper->IsSettled() && !StageScreens::HasTopLayerScreen();
     stillFrames = still ? stillFrames + 1 : 0;
     return stillFrames >= kSettleFrames;
 }
@@ -170,5 +174,6 @@ Vector2 Autoplayer::dropPoint(int id) const {
 
 Vector2 Autoplayer::stockPoint() const {
     StageManager* sm = StageManager::Instance();
-    return dropPoint(sm && sm->GetSolitaire() ? sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER() : -100);
+    return dropPoint(sm && sm->GetSolitaire() ? sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER()
+                                              : -100);
 }

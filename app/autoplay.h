@@ -24,9 +24,9 @@ public:
     static constexpr double kWindowStepPause = 0.45;  // rest before each gesture
     static constexpr int kWindowDragFrames = 14;      // frames a drag takes from card to target
     static constexpr int kHeadlessDragFrames = 3;
-    static constexpr int kSettleFrames = 2;            // settled frames in a row that mean "at rest"
-    static constexpr int kRetries = 3;                 // attempts of a gesture the table ignored
-    static constexpr double kQuitAfterWin = 1.5;       // headless: seconds of the win sequence kept
+    static constexpr int kSettleFrames = 2;       // settled frames in a row that mean "at rest"
+    static constexpr int kRetries = 3;            // attempts of a gesture the table ignored
+    static constexpr double kQuitAfterWin = 1.5;  // headless: seconds of the win sequence kept
 
     explicit Autoplayer(bool headless) : headless(headless) {}
 
@@ -36,6 +36,11 @@ public:
 
     void Update() override;
 
+    // No new gesture is begun; one under way is finished first.
+    void Pause() { paused = true; }
+    void Continue() { paused = false; }
+    // Between gestures: no pointer is held.
+    bool idle() const { return phase == Phase::Wait; }
     bool finished() const { return done; }
     int stepsPlayed() const { return stepIndex; }
 
@@ -52,6 +57,7 @@ private:
 
     bool headless;
     bool done = false;
+    bool paused = false;
     const Solitaire* planned = nullptr;
     std::vector<AutoplayStep> plan;
     int stepIndex = 0;

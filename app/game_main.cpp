@@ -1,5 +1,7 @@
 #include "app/game_main.h"
 
+#include "app/autoplay.h"
+#include "app/stage_objects.h"
 #include "app/table_scene.h"
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
@@ -21,6 +23,7 @@ void RegisterGameScenes() {
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
+        AddStageObjects();
     });
     RegisterTablePreviewScene();
 }
@@ -38,7 +41,10 @@ int RunSolitaire(const GameLaunch& launch) {
     RegisterGameArt();
     RegisterArtShowcaseScene();
     RegisterGameScenes();
-    return RunGame(launch.run, [&launch](World&) { StartSolitaire(launch.buildSettings); });
+    return RunGame(launch.run, [&launch](World& world) {
+        StartSolitaire(launch.buildSettings);
+        Autoplayer::Install(world, launch.autoplay, launch.run.headless);
+    });
 }
 
 void ConnectGameParts() {

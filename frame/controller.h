@@ -14,7 +14,7 @@
 
 class IController {
 public:
-    using CommandFactory = std::function<std::unique_ptr<ICommand>()>;
+    using CommandFactory = std::function<std::unique_ptr<Mvc::ICommand>()>;
     virtual ~IController() = default;
     virtual void RegisterCommand(const std::string& name, CommandFactory type) = 0;
     virtual void RegisterViewCommand(IView* view, const std::vector<std::string>& names) = 0;
@@ -31,7 +31,7 @@ public:
 
     template <class T>
     static CommandFactory TypeOf() {
-        return [] { return std::unique_ptr<ICommand>(std::make_unique<T>()); };
+        return [] { return std::unique_ptr<Mvc::ICommand>(std::make_unique<T>()); };
     }
 
     void RegisterCommand(const std::string& name, CommandFactory type) override;

@@ -35,13 +35,17 @@ private:
     std::string type_;
 };
 
+// The message bus's command interface. It lives in its own namespace because the table's
+// undoable commands are also called `ICommand`, and one program holds both.
+namespace Mvc {
 class ICommand {
 public:
     virtual ~ICommand() = default;
     virtual void Execute(const IMessage& message) = 0;
 };
+}  // namespace Mvc
 
-class ControllerCommand : public ICommand {
+class ControllerCommand : public Mvc::ICommand {
 public:
     void Execute(const IMessage&) override {}
 };

@@ -123,8 +123,7 @@ Routine MyNetWorkManager::SendJsonMessage(std::string url, std::string jsonData,
     double runTime = Time::realtimeSinceStartup() - start;
     if (result->ok()) {
         if (onText) {
-            Log::Info("url:" + url + "-->jsonData:" + jsonData + ",result:" + result->text +
-                      ",runTime:" + Seconds(runTime));
+            Log::Info(Line(url, "jsonData", jsonData, "result", result->text, runTime));
             onText(result->text);
         } else {
             Log::Info("url:" + url + "-->jsonData:" + jsonData);

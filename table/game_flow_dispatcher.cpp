@@ -7,7 +7,8 @@
 
 GameFlowDispatcher* GameFlowDispatcher::Instance() {
     if (instance) return instance;
-    if (GameObject* go = GameObject::Find("GameFlowDispatcher")) instance = go->GetComponent<GameFlowDispatcher>();
+    if (GameObject* go = GameObject::Find("GameFlowDispatcher"))
+        instance = go->GetComponent<GameFlowDispatcher>();
     return instance;
 }
 

@@ -12,32 +12,40 @@ OrientationType OrientationFromInt(int v) {
     if (v == 2) return OrientationType::LandSpace;
     return OrientationType::Auto;
 }
+
+// The settings kept as they are in the record, each beside its field there: saving and loading walk
+// this one list, so a setting cannot be saved and then not read back. The orientation and the
+// calendar deal change shape on the way and are copied apart.
+template <class Record, class Copy>
+void CopyStoredSettings(GameSettings& g, Record& r, Copy copy) {
+    copy(g.isSoundSet, r.isSoundSet);
+    copy(g.isStandardSet, r.isStandardSet);
+    copy(g.isVegasSet, r.isVegasSet);
+    copy(g.isCumulativeVegasSet, r.isComulativeVegasSet);
+    copy(g.isOneCardSet, r.isOneCardSet);
+    copy(g.isAutoTapMoveSet, r.isAutoTapMoveSet);
+    copy(g.isAutoHintSet, r.isAutoHintSet);
+    copy(g.isHandSet, r.isHandSet);
+    copy(g.isScoreSet, r.isScoreSet);
+    copy(g.isMoveTimeSet, r.isMoveTimeSet);
+    copy(g.isEffectSet, r.isEffectSet);
+    copy(g.isAutoCompleteSet, r.isAutoCompleteSet);
+    copy(g.isCongratsScreenSet, r.isCongratsScreenSet);
+    copy(g.scoreComulativeVegasOne, r.scoreComulativeVegasOne);
+    copy(g.scoreComulativeVegasThree, r.scoreComulativeVegasThree);
+    copy(g.countDeckTurn, r.countDeckTurn);
+    copy(g.danceCurrentCounter, r.danceCurrentCounter);
+}
 }  // namespace
 
 void PlayerPrefAPI::Set() {
     auto& g = GameSettings::Instance();
     PrefMainData d;
     RecordPref& r = d.settings;
-    r.isSoundSet = g.isSoundSet;
-    r.isStandardSet = g.isStandardSet;
-    r.isVegasSet = g.isVegasSet;
-    r.isComulativeVegasSet = g.isCumulativeVegasSet;
-    r.isOneCardSet = g.isOneCardSet;
-    r.isAutoTapMoveSet = g.isAutoTapMoveSet;
-    r.isAutoHintSet = g.isAutoHintSet;
-    r.isHandSet = g.isHandSet;
-    r.isScoreSet = g.isScoreSet;
-    r.isMoveTimeSet = g.isMoveTimeSet;
-    r.isEffectSet = g.isEffectSet;
-    r.isAutoCompleteSet = g.isAutoCompleteSet;
-    r.isCongratsScreenSet = g.isCongratsScreenSet;
+    CopyStoredSettings(g, r, [](const auto& setting, auto& stored) { stored = setting; });
     r.orientationType = int(g.orientationType);
     r.data1 = g.calendarData[0];
     r.data2 = g.calendarData[1];
-    r.scoreComulativeVegasOne = g.scoreComulativeVegasOne;
-    r.scoreComulativeVegasThree = g.scoreComulativeVegasThree;
-    r.countDeckTurn = g.countDeckTurn;
-    r.danceCurrentCounter = g.danceCurrentCounter;
     PlayerPrefs::SetString(kSettingKey, ToJsonText(d));
     PlayerPrefs::Save();
 }
@@ -61,25 +69,9 @@ void PlayerPrefAPI::Get() {
     }
     const RecordPref& r = parsed->settings;
     auto& g = GameSettings::Instance();
-    g.isSoundSet = r.isSoundSet;
-    g.isStandardSet = r.isStandardSet;
-    g.isVegasSet = r.isVegasSet;
-    g.isCumulativeVegasSet = r.isComulativeVegasSet;
-    g.isOneCardSet = r.isOneCardSet;
-    g.isAutoTapMoveSet = r.isAutoTapMoveSet;
-    g.isAutoHintSet = r.isAutoHintSet;
-    g.isHandSet = r.isHandSet;
-    g.isScoreSet = r.isScoreSet;
-    g.isMoveTimeSet = r.isMoveTimeSet;
-    g.isEffectSet = r.isEffectSet;
-    g.isAutoCompleteSet = r.isAutoCompleteSet;
-    g.isCongratsScreenSet = r.isCongratsScreenSet;
+    CopyStoredSettings(g, r, [](auto& setting, const auto& stored) { setting = stored; });
     g.orientationType = OrientationFromInt(r.orientationType);
     g.calendarData = {r.data1, r.data2};
-    g.scoreComulativeVegasOne = r.scoreComulativeVegasOne;
-    g.scoreComulativeVegasThree = r.scoreComulativeVegasThree;
-    g.countDeckTurn = r.countDeckTurn;
-    g.danceCurrentCounter = r.danceCurrentCounter;
 }
 
 void PlayerPrefAPI::ApplyDefaultGameSettings() {

@@ -34,19 +34,19 @@ public:
     static StageHooks& Instance();
 
     // ---- HUDController
-    std::function<void()> initData;                      // InitData, at every deal
-    std::function<void(int)> setTime;                    // SetTime(seconds)
-    std::function<void(int)> setScore;                   // SetScore
-    std::function<void(int)> setMove;                    // SetMove
-    std::function<void(bool)> visibleButtonComplete;     // the auto-complete button
-    std::function<void(bool)> visibleLayout;             // the play layout
-    std::function<void(bool)> setSolutionLayout;         // the solution playback controls
-    std::function<void()> hideFlyGift;                   // HideFlyGift
-    std::function<void()> restFlyGift;                   // RestFlyGift
+    std::function<void()> initData;                   // InitData, at every deal
+    std::function<void(int)> setTime;                 // SetTime(seconds)
+    std::function<void(int)> setScore;                // SetScore
+    std::function<void(int)> setMove;                 // SetMove
+    std::function<void(bool)> visibleButtonComplete;  // the auto-complete button
+    std::function<void(bool)> visibleLayout;          // the play layout
+    std::function<void(bool)> setSolutionLayout;      // the solution playback controls
+    std::function<void()> hideFlyGift;                // HideFlyGift
+    std::function<void()> restFlyGift;                // RestFlyGift
     // The table overlay `triggerLess`: shown with the action a tap on it runs (may be empty).
     std::function<void(std::function<void()>)> showTriggerLess;
     std::function<void()> hideTriggerLess;
-    std::function<void()> showNoHints;                   // the "no useful hint" panel
+    std::function<void()> showNoHints;  // the "no useful hint" panel
     // The HUD's process-wide magic-wand flag: armed by the HUD, cleared by the wand move.
     std::function<bool()> isMagicWand;
     std::function<void()> clearMagicWand;

@@ -7,6 +7,7 @@
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
+#include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -18,6 +19,7 @@
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
+#include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
 #include "view/smooth_movement_manager.h"
@@ -47,11 +49,16 @@ std::map<int, std::function<void(bool)>>& cashListeners() {
 // its suit one rank lower.
 int wandTarget(int id) {
     switch (id) {
-        case 1: return -102;
-        case 14: return -101;
-        case 27: return -103;
-        case 40: return -104;
-        default: return id - 1;
+        case 1:
+            return -102;
+        case 14:
+            return -101;
+        case 27:
+            return -103;
+        case 40:
+            return -104;
+        default:
+            return id - 1;
     }
 }
 
@@ -118,12 +125,18 @@ void StageManager::Update() {
 }
 
 void StageManager::OnDestroy() {
+    if (cashListener) RemoveSetCashTypeListener(cashListener);
+    cashListener = 0;
     if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
     if (instance == this) instance = nullptr;
 }
 
 void StageManager::OnApplicationPause(bool paused) {
     if (paused && GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
+}
+
+void StageManager::OnApplicationQuit() {
+    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().Save();
 }
 
 void StageManager::runAter(std::function<void()> action, double seconds) {
@@ -164,6 +177,14 @@ void StageManager::InitGenegal() {
     commandBuilder = std::make_unique<CommandBuilder>(solitaire.get(), manager ? manager : this, viewer);
     InitHUD();
     setDeckImage(settings().isStandardSet || managerLogic->HasDeckTurn());
+    restartDebugGame();
+}
+
+void StageManager::restartDebugGame() {
+    if (!debugGame || !solitaire) return;
+    debugGame->StopTesting();
+    if (auto* viewSide = dynamic_cast<const IDebugGame*>(viewer))
+        debugGame->StartTesting(*viewSide, *solitaire);
 }
 
 void StageManager::InitSolitaire() {
@@ -214,8 +235,8 @@ void StageManager::InitSolitaire() {
 void StageManager::InitViewer() {
     if (!viewer) return;
     const ConstantContainer ids = solitaire->GetStackHolderId();
-    viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(), ids.TABLEAU_STACK_HOLDER(),
-                 solitaire->GetStartingCards(), dealContract);
+    viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
+                 ids.TABLEAU_STACK_HOLDER(), solitaire->GetStartingCards(), dealContract);
     attachTableView();
 }
 
@@ -231,6 +252,7 @@ void StageManager::OnRestartGame() {
     solitaire->Restart();
     resetView();
     if (viewer) viewer->Restart(solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+    restartDebugGame();
 }
 
 void StageManager::OnGameRestarted() {
@@ -327,7 +349,8 @@ void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_ca
         const bool open = viewParentOpen(parent_id);
         StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
         setMovingSpeed(Speed::Move);
-        executeRecorded(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
+        executeRecorded(
+            commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
         managerLogic->AddMoves();
         return;
     }
@@ -371,7 +394,8 @@ void StageManager::OnClickAnywhere() {
     managerLogic->StartCountGame();
 }
 
-void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType) {
+void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen,
+                                 eCardType) {
     if (!commandBuilder) return;
     switch (commandCase) {
         case kStepRecycle:
@@ -494,7 +518,8 @@ std::vector<ContractCommand> StageManager::GetHints() {
     std::vector<ContractCommand> hints = solitaire->GetHints();
     if (!hints.empty()) return hints;
     if (!solitaire->IsDeckEmpty() && solitaire->HasHintInDeck(settings().isOneCardSet))
-        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck(), -1)};
+        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck(),
+                                -1)};
     return {};
 }
 
@@ -531,7 +556,8 @@ void StageManager::IncreaseTimers(float dt) {
     if (!p) return;
     p->mTimer += dt;
     StageHooks::Call(hooks().setTime, int(p->mTimer));
-    if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint && HasHint()) {
+    if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint &&
+        HasHint()) {
         if (viewer) viewer->BlinkCard(GetRandomHint());
         managerLogic->isAllowBlinkHint = false;  // one blink until the player acts again
     }
@@ -565,7 +591,10 @@ void StageManager::clearAllDataCard(bool resetGameData) {
 void StageManager::showDialog(StageDialogRequest request) {
     Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
     lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
-    StageHooks::Call(hooks().showDialog, *lastDialog);
+    if (hooks().showDialog)
+        hooks().showDialog(*lastDialog);
+    else
+        StageScreens::Show("DialogWindowScreen", nullptr);  // nothing shows until the dialog exists
 }
 
 void StageManager::closeDialog() {

@@ -25,6 +25,7 @@
 #include "table/stage_hooks.h"
 
 class CardItem;
+class DebugGame;
 class CommandBuilder;
 class CommandExecutor;
 class CommandListUpdater;
@@ -33,7 +34,10 @@ enum class Speed;
 enum class eCardType;
 class Solitaire;
 
-class StageManager : public ManagerBase<StageManager>, public ICardActions, public IHUDActions, public IManagerBaseCommands {
+class StageManager : public ManagerBase<StageManager>,
+                     public ICardActions,
+                     public IHUDActions,
+                     public IManagerBaseCommands {
 public:
     // The saved game's step kinds for CreateCommand.
     static constexpr int kStepMove = 0;
@@ -41,11 +45,11 @@ public:
     static constexpr int kStepRecycle = 2;
 
     // Delays of the end of a game, in seconds.
-    static constexpr double kOfferDelay = 0.5;      // all face up -> auto-complete button
-    static constexpr double kWinDelay = 0.5;        // complete -> win sequence
-    static constexpr double kRecheckDelay = 0.7;    // undo / wand -> re-check of the offer
-    static constexpr double kReplayDelay = 1.6;     // restart -> first replayed command
-    static constexpr int kComplete80Left = 5;       // commands OnComplete80 leaves to play
+    static constexpr double kOfferDelay = 0.5;    // all face up -> auto-complete button
+    static constexpr double kWinDelay = 0.5;      // complete -> win sequence
+    static constexpr double kRecheckDelay = 0.7;  // undo / wand -> re-check of the offer
+    static constexpr double kReplayDelay = 1.6;   // restart -> first replayed command
+    static constexpr int kComplete80Left = 5;     // commands OnComplete80 leaves to play
 
     StageManager();
     ~StageManager() override;
@@ -67,6 +71,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // ---- ICardActions
     void OnClickCard(int id, int parent_id) override;
@@ -181,12 +186,16 @@ public:
     bool isBestTime = false;
     bool isDealing = false;  // the HUD's deal-again wait; the card view ignores input meanwhile
     DealContract dealContract;
+    // The development checker of view against engine, when the scene has one; restarted with every
+    // deal and restart.
+    DebugGame* debugGame = nullptr;
 
 private:
     void InitGenegal();
     void InitSolitaire();
     void InitViewer();
     void InitHUD();
+    void restartDebugGame();
     void IncreaseTimers(float dt);
     // Executes a command and keeps it for undo.
     void executeRecorded(const std::shared_ptr<ICommand>& command);
@@ -217,5 +226,6 @@ private:
     void showResultWindow(const std::vector<StageResultLine>& lines);
 
     std::unique_ptr<StageDialogRequest> lastDialog;
+    int cashListener = 0;
     int winSequenceCount = 0;
 };

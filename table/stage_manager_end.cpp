@@ -103,6 +103,8 @@ void StageManager::OnGameCompleted() {
     ml.SetStopStatsAndSetting();
     ml.SetStatsStreak();
     ml.SetStatsData(p);
+    // The player record is kept after every win, so a quit on the win screens loses nothing.
+    GameDataManager::Instance().Save();
     cue("Win");
     StageHooks::Call(hooks().visibleLayout, false);
     StageHooks::Call(hooks().setSolutionLayout, false);
@@ -175,7 +177,8 @@ Routine StageManager::ShowSolution() {
     co_await Wait(kReplayDelay);
     if (!solitaire || !commandBuilder) co_return;
     setMovingSpeed(Speed::Solution1x);
-    auto list = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
+    auto list =
+        commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
     StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
     if (CommandListUpdater* u = updater()) u->ExecuteList(list, {}, [this] { PopUpExitSolution(); });
     // A replayed game is never won and never offered the auto-complete.
@@ -213,7 +216,8 @@ void StageManager::OnSolutionRestart() {
 
 void StageManager::OnComplete80() {
     if (!solitaire || !commandBuilder) return;
-    auto list = commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
+    auto list =
+        commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
     if (int(list.size()) <= kComplete80Left) return;
     for (size_t i = 0; i + kComplete80Left < list.size(); ++i) executeRecorded(list[i]);
 }

@@ -8,8 +8,8 @@
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
 #include "view/smooth_movement_manager.h"
-#include "view/stage_view_helper.h"
 #include "view/stage_view.h"
+#include "view/stage_view_helper.h"
 #include "view/table_links.h"
 
 namespace {
@@ -25,8 +25,16 @@ void StageManager::connectView() {
     if (auto* h = helper(); h && !h->manager) h->manager = this;
     if (CardItemsDeck::instance && !CardItemsDeck::instance->manager) CardItemsDeck::instance->manager = this;
     TableLinks& links = TableLinks::Get();
-    if (!links.isDealing) links.isDealing = [] { return StageManager::instance && StageManager::instance->isDealing; };
+    if (!links.isDealing)
+        links.isDealing = [] { return StageManager::instance && StageManager::instance->isDealing; };
     if (!links.isShowCash) links.isShowCash = [] { return StageManager::showMoney; };
+    // The cards follow the cash display: a change reaches every card on the table.
+    if (!cashListener)
+        cashListener = AddSetCashTypeListener([](bool show) {
+            if (auto* h = helper())
+                for (auto& [id, card] : h->cardsOnStage)
+                    if (card) card->OnSetCashType(show);
+        });
 }
 
 IViewBaseCommands* StageManager::view() {

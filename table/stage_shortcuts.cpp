@@ -1,6 +1,7 @@
 #include "table/stage_shortcuts.h"
 
 #include "economy/game_data_manager.h"
+#include "platform/application.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/ui/key_router.h"
@@ -84,6 +85,5 @@ void StageShortcuts::Back() {
         StageScreens::PopUI();
         return;
     }
-    Log::Info("Esc: quit");
-    if (World* world = World::Current()) world->quitRequested = true;
+    Application::Quit();
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-GameObject* Place(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = CreateUIObject(name, parent);
-    auto* rt = EnsureRectTransform(go);
-    // Anchored at the parent's lower-left corner, so positions read as world units of the view.
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return go;
-}
-
 Text* AddLabel(GameObject* parent, const std::string& name, const std::string& text, float size, Color color,
                TextAnchor align) {
     GameObject* go = CreateUIObject(name, parent);
@@ -34,7 +24,8 @@ Text* AddLabel(GameObject* parent, const std::string& name, const std::string& t
 }
 
 void AddCard(GameObject* cards, int i, const char* rank, const char* suit, bool red, bool faceUp) {
-    GameObject* card = Place("Card " + std::to_string(i + 1), cards, demo::CardCentre(i), demo::kCardSize);
+    GameObject* card =
+        CreateUIObjectAt("Card " + std::to_string(i + 1), cards, demo::CardCentre(i), demo::kCardSize);
     auto* img = card->AddComponent<Image>();
     card->AddComponent<DemoDraggable>();
     if (!faceUp) {
@@ -51,7 +42,7 @@ void AddCard(GameObject* cards, int i, const char* rank, const char* suit, bool 
 
 void AddButton(GameObject* parent, const std::string& name, Vector2 centre, Color color,
                const std::string& label, DemoState* state, bool interactable) {
-    GameObject* go = Place(name, parent, centre, {420, 110});
+    GameObject* go = CreateUIObjectAt(name, parent, centre, {420, 110});
     go->AddComponent<Image>()->SetColor(color);
     auto* b = go->AddComponent<Button>();
     b->SetInteractable(interactable);
@@ -109,7 +100,7 @@ GameObject* BuildDemoScene() {
     AddButton(buttons, "Disabled", demo::kDisabledCentre, Color::FromRGB(0x7A7A7A), "Disabled", state, false);
 
     Canvas* top = CreateCanvas("TopCanvas", "Top", 0);
-    GameObject* caption = Place("Caption", top->gameObject(), demo::kCaptionCentre, {700, 110});
+    GameObject* caption = CreateUIObjectAt("Caption", top->gameObject(), demo::kCaptionCentre, {700, 110});
     auto* capImage = caption->AddComponent<Image>();
     capImage->SetColor(Color(0, 0, 0, 0.55f));
     capImage->raycastTarget = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/object.h"
 #include "platform/ui/canvas.h"
@@ -10,8 +11,14 @@
 
 namespace {
 
-float LerpF(float a, float b, float k) {
+float Lerp(float a, float b, float k) {
     return a + (b - a) * k;
+}
+Vector2 Lerp(Vector2 a, Vector2 b, float k) {
+    return Vector2::Lerp(a, b, k);
+}
+Vector3 Lerp(Vector3 a, Vector3 b, float k) {
+    return Vector3::Lerp(a, b, k);
 }
 
 // The object is looked up each frame: its transform may have been replaced by a rect transform.
@@ -46,108 +53,108 @@ float ShortestTo(float from, float to) {
     return from + d;
 }
 
+// One value of the transform, read at the start and eased from there to `to`.
+template <class T, class Get, class Set>
+TweenHandle ValueTween(Transform* t, T to, float duration, Get get, Set set) {
+    auto from = std::make_shared<T>();
+    return ObjectTween(
+        t, duration, [from, get](Transform* tr) { *from = get(tr); },
+        [from, to, set](Transform* tr, float k) { set(tr, Lerp(*from, to, k)); });
+}
+
+// A plain value handed to `set` every frame; nothing is read at the start.
+template <class T>
+TweenHandle PlainTween(T from, T to, float duration, std::function<void(T)> set, const Object* target) {
+    return MakeTween(target, nullptr, duration, nullptr, [=](float k) {
+        if (set) set(Lerp(from, to, k));
+    });
+}
+
+Vector3 WithX(Vector3 p, float x) {
+    p.x = x;
+    return p;
+}
+
+Vector3 WithY(Vector3 p, float y) {
+    p.y = y;
+    return p;
+}
+
 }  // namespace
 
 TweenHandle DOMove(Transform* t, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->position(); },
-        [from, to](Transform* tr, float k) { tr->SetPosition(Vector3::Lerp(*from, to, k)); });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->position(); },
+        [](Transform* tr, Vector3 p) { tr->SetPosition(p); });
 }
 
 TweenHandle DOMoveX(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->position().x; },
-        [from, to](Transform* tr, float k) {
-            Vector3 p = tr->position();
-            p.x = LerpF(*from, to, k);
-            tr->SetPosition(p);
-        });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->position().x; },
+        [](Transform* tr, float x) { tr->SetPosition(WithX(tr->position(), x)); });
 }
 
 TweenHandle DOMoveY(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->position().y; },
-        [from, to](Transform* tr, float k) {
-            Vector3 p = tr->position();
-            p.y = LerpF(*from, to, k);
-            tr->SetPosition(p);
-        });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->position().y; },
+        [](Transform* tr, float y) { tr->SetPosition(WithY(tr->position(), y)); });
 }
 
 TweenHandle DOLocalMove(Transform* t, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->localPosition(); },
-        [from, to](Transform* tr, float k) { tr->SetLocalPosition(Vector3::Lerp(*from, to, k)); });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->localPosition(); },
+        [](Transform* tr, Vector3 p) { tr->SetLocalPosition(p); });
 }
 
 TweenHandle DOLocalMoveX(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->localPosition().x; },
-        [from, to](Transform* tr, float k) {
-            Vector3 p = tr->localPosition();
-            p.x = LerpF(*from, to, k);
-            tr->SetLocalPosition(p);
-        });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->localPosition().x; },
+        [](Transform* tr, float x) { tr->SetLocalPosition(WithX(tr->localPosition(), x)); });
 }
 
 TweenHandle DOLocalMoveY(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->localPosition().y; },
-        [from, to](Transform* tr, float k) {
-            Vector3 p = tr->localPosition();
-            p.y = LerpF(*from, to, k);
-            tr->SetLocalPosition(p);
-        });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->localPosition().y; },
+        [](Transform* tr, float y) { tr->SetLocalPosition(WithY(tr->localPosition(), y)); });
 }
 
 TweenHandle DOAnchorPos(Transform* t, Vector2 to, float duration) {
-    auto from = std::make_shared<Vector2>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = AnchorPos(tr); },
-        [from, to](Transform* tr, float k) { SetAnchorPos(tr, Vector2::Lerp(*from, to, k)); });
+    return ValueTween(t, to, duration, AnchorPos, SetAnchorPos);
 }
 
 TweenHandle DOAnchorPosX(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = AnchorPos(tr).x; },
-        [from, to](Transform* tr, float k) {
-            SetAnchorPos(tr, {LerpF(*from, to, k), AnchorPos(tr).y});
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return AnchorPos(tr).x; },
+        [](Transform* tr, float x) {
+            SetAnchorPos(tr, {x, AnchorPos(tr).y});
         });
 }
 
 TweenHandle DOAnchorPosY(Transform* t, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = AnchorPos(tr).y; },
-        [from, to](Transform* tr, float k) {
-            SetAnchorPos(tr, {AnchorPos(tr).x, LerpF(*from, to, k)});
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return AnchorPos(tr).y; },
+        [](Transform* tr, float y) {
+            SetAnchorPos(tr, {AnchorPos(tr).x, y});
         });
 }
 
 TweenHandle DOSizeDelta(Transform* t, Vector2 to, float duration) {
-    auto from = std::make_shared<Vector2>();
-    return ObjectTween(
-        t, duration,
-        [from](Transform* tr) {
-            if (auto* rt = AsRect(tr)) *from = rt->sizeDelta();
+    // A plain transform has no size: the tween then only runs its time.
+    return ValueTween(
+        t, to, duration,
+        [](Transform* tr) {
+            auto* rt = AsRect(tr);
+            return rt ? rt->sizeDelta() : Vector2{};
         },
-        [from, to](Transform* tr, float k) {
-            if (auto* rt = AsRect(tr)) rt->SetSizeDelta(Vector2::Lerp(*from, to, k));
+        [](Transform* tr, Vector2 size) {
+            if (auto* rt = AsRect(tr)) rt->SetSizeDelta(size);
         });
 }
 
 TweenHandle DOScale(Transform* t, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return ObjectTween(
-        t, duration, [from](Transform* tr) { *from = tr->localScale(); },
-        [from, to](Transform* tr, float k) { tr->SetLocalScale(Vector3::Lerp(*from, to, k)); });
+    return ValueTween(
+        t, to, duration, [](Transform* tr) { return tr->localScale(); },
+        [](Transform* tr, Vector3 s) { tr->SetLocalScale(s); });
 }
 
 TweenHandle DOScale(Transform* t, float to, float duration) {
@@ -163,7 +170,7 @@ TweenHandle DOLocalRotate(Transform* t, float toDegrees, float duration, RotateM
             *from = tr->localRotation();
             *end = mode == RotateMode::Fast ? ShortestTo(*from, toDegrees) : toDegrees;
         },
-        [from, end](Transform* tr, float k) { tr->SetLocalRotation(LerpF(*from, *end, k)); });
+        [from, end](Transform* tr, float k) { tr->SetLocalRotation(Lerp(*from, *end, k)); });
 }
 
 TweenHandle DORotate(Transform* t, float toDegrees, float duration, RotateMode mode) {
@@ -178,7 +185,7 @@ TweenHandle DORotate(Transform* t, float toDegrees, float duration, RotateMode m
             float localTo = toDegrees - parents;
             *end = mode == RotateMode::Fast ? ShortestTo(*from, localTo) : localTo;
         },
-        [from, end](Transform* tr, float k) { tr->SetLocalRotation(LerpF(*from, *end, k)); });
+        [from, end](Transform* tr, float k) { tr->SetLocalRotation(Lerp(*from, *end, k)); });
 }
 
 TweenHandle DOFade(Graphic* g, float toAlpha, float duration) {
@@ -186,7 +193,7 @@ TweenHandle DOFade(Graphic* g, float toAlpha, float duration) {
     auto from = std::make_shared<float>();
     return MakeTween(
         g, g->gameObject(), duration, [ref, from] { *from = ref->color().a; },
-        [ref, from, toAlpha](float k) { ref->SetAlpha(LerpF(*from, toAlpha, k)); });
+        [ref, from, toAlpha](float k) { ref->SetAlpha(Lerp(*from, toAlpha, k)); });
 }
 
 TweenHandle DOColor(Graphic* g, Color to, float duration) {
@@ -196,8 +203,7 @@ TweenHandle DOColor(Graphic* g, Color to, float duration) {
         g, g->gameObject(), duration, [ref, from] { *from = ref->color(); },
         [ref, from, to](float k) {
             Color a = *from;
-            ref->SetColor(
-                {LerpF(a.r, to.r, k), LerpF(a.g, to.g, k), LerpF(a.b, to.b, k), LerpF(a.a, to.a, k)});
+            ref->SetColor({Lerp(a.r, to.r, k), Lerp(a.g, to.g, k), Lerp(a.b, to.b, k), Lerp(a.a, to.a, k)});
         });
 }
 
@@ -206,28 +212,22 @@ TweenHandle DOFade(CanvasGroup* group, float toAlpha, float duration) {
     auto from = std::make_shared<float>();
     return MakeTween(
         group, group->gameObject(), duration, [ref, from] { *from = ref->alpha; },
-        [ref, from, toAlpha](float k) { ref->alpha = LerpF(*from, toAlpha, k); });
+        [ref, from, toAlpha](float k) { ref->alpha = Lerp(*from, toAlpha, k); });
 }
 
 TweenHandle DOValue(float from, float to, float duration, std::function<void(float)> set,
                     const Object* target) {
-    return MakeTween(target, nullptr, duration, nullptr, [=](float k) {
-        if (set) set(LerpF(from, to, k));
-    });
+    return PlainTween(from, to, duration, std::move(set), target);
 }
 
 TweenHandle DOValue(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> set,
                     const Object* target) {
-    return MakeTween(target, nullptr, duration, nullptr, [=](float k) {
-        if (set) set(Vector2::Lerp(from, to, k));
-    });
+    return PlainTween(from, to, duration, std::move(set), target);
 }
 
 TweenHandle DOValue(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> set,
                     const Object* target) {
-    return MakeTween(target, nullptr, duration, nullptr, [=](float k) {
-        if (set) set(Vector3::Lerp(from, to, k));
-    });
+    return PlainTween(from, to, duration, std::move(set), target);
 }
 
 TweenHandle DODelay(float seconds, const Object* target) {

@@ -157,6 +157,15 @@ GameObject* CreateUIObject(std::string name, GameObject* parent) {
     return go;
 }
 
+GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vector2 centre, Vector2 size) {
+    GameObject* go = CreateUIObject(std::move(name), parent);
+    auto* rt = EnsureRectTransform(go);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    return go;
+}
+
 RectTransform* RectRef::get() const {
     GameObject* g = go_.get();
     return g ? dynamic_cast<RectTransform*>(g->transform()) : nullptr;

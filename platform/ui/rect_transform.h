@@ -124,3 +124,6 @@ private:
 RectTransform* EnsureRectTransform(GameObject* go);
 // A new object with a rect transform (centred anchors and pivot, 100 x 100).
 GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
+// A new UI object of `size`, anchored at the parent's lower-left corner with its centre at `centre`:
+// positions then read as the parent's own units from that corner.
+GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vector2 centre, Vector2 size);

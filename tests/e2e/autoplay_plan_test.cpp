@@ -51,12 +51,11 @@ TEST_P(AutoplayPlanTest, GesturesOfTheStoredSolutionCompleteTheDeal) {
     EXPECT_TRUE(game.IsComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredDeals, AutoplayPlanTest,
-                         ::testing::Values(PlanCase{"DrawOne", stagetest::kDrawOneDeal,
-                                                    stagetest::kDrawOneSolution, true},
-                                           PlanCase{"DrawThree", stagetest::kDrawThreeDeal,
-                                                    stagetest::kDrawThreeSolution, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StoredDeals, AutoplayPlanTest,
+    ::testing::Values(PlanCase{"DrawOne", stagetest::kDrawOneDeal, stagetest::kDrawOneSolution, true},
+                      PlanCase{"DrawThree", stagetest::kDrawThreeDeal, stagetest::kDrawThreeSolution, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayPlan, TurnsNeedNoGestureAndDrawsFollowTheDrawMode) {
     using S = ContractCommand::State;
@@ -67,7 +66,8 @@ TEST(AutoplayPlan, TurnsNeedNoGestureAndDrawsFollowTheDrawMode) {
     const AutoplayStep drag{Kind::Drag, 12, -105};
     const AutoplayStep tap{Kind::TapStock, 0, 0};
 
-    EXPECT_EQ(BuildAutoplayPlan(solution, true), (std::vector<AutoplayStep>{drag, tap, tap, tap, tap, tap, tap}));
+    EXPECT_EQ(BuildAutoplayPlan(solution, true),
+              (std::vector<AutoplayStep>{drag, tap, tap, tap, tap, tap, tap}));
     EXPECT_EQ(BuildAutoplayPlan(solution, false), (std::vector<AutoplayStep>{drag, tap, tap, tap}));
 }
 

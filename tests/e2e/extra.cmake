@@ -6,3 +6,12 @@ add_test(NAME e2e.headless_start
     -DGAME=$<TARGET_FILE:solitaire>
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_headless_start
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/headless_start.cmake)
+
+# The autoplayer wins the first deal through the pointer; the run ends by itself and leaves the
+# player record and the statistics of one won game.
+add_test(NAME e2e.autoplay_solution
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_solution
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_solution.cmake)
+set_tests_properties(e2e.autoplay_solution PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "platform/render/renderer.h"
+#include "platform/testing/picture_checks.h"
 #include "view/art/art_showcase.h"
 
 namespace fs = std::filesystem;
+using namespace picturetest;
 
 namespace {
 struct ShellRun {
@@ -43,20 +45,6 @@ fs::path Fresh(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
-}
-
-int R(uint32_t p) {
-    return int((p >> 16) & 255);
-}
-int G(uint32_t p) {
-    return int((p >> 8) & 255);
-}
-int B(uint32_t p) {
-    return int(p & 255);
-}
-
-uint32_t PixelAt(const SpriteImage& img, Vector2 world) {
-    return img.At(int(world.x * 0.5f), int((1920 - world.y) * 0.5f));
 }
 
 // The art showcase shows the 52 faces: check the picture is the table with its cards.

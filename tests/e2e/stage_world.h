@@ -16,7 +16,10 @@
 #include "engine/deal_library.h"
 #include "engine/solitaire.h"
 #include "fixed_deals.h"
+#include "frame/gui_manager.h"
+#include "platform/application.h"
 #include "platform/testing/test_world.h"
+#include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/stage_hooks.h"
 #include "table/stage_manager.h"
@@ -67,6 +70,7 @@ public:
             resultWon = won;
             ++resultWindows;
         };
+        GUIManager::Instance();  // the screen manager that start-up makes
         scene = BuildTableScene();
         objects = AddStageObjects(scene.root);
         GameDataManager::Instance().LoginInit("device");
@@ -74,6 +78,7 @@ public:
         DealSettled();
     }
     ~StageWorld() {
+        Application::ResetQuit();  // Esc and the autoplayer may have asked to quit
         SolutionAsset::SetTextLoader({});
         StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
@@ -121,10 +126,11 @@ public:
         return ids;
     }
 
+    // The player of stored solutions, on the pointer like a person.
+    void StartAutoplayer() { autoplayer = GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(true); }
     // Plays the stored solution through the pointer until the game is won.
     bool PlayToWin(int maxFrames = 45 * 600) {
-        GameObject* go = GameObject::Create("Autoplayer");
-        autoplayer = go->AddComponent<Autoplayer>(true);
+        StartAutoplayer();
         return world.StepUntil([&] { return rules().isGameWin; }, maxFrames);
     }
 

@@ -87,7 +87,7 @@ TEST_F(MessageBusTest, ViewsGetTheirMessagesInRegistrationOrderUntilTheyGo) {
 
 TEST_F(MessageBusTest, ACommandMaySendAMessageOfItsOwn) {
     facade.RegisterCommand("First",
-                           []() -> std::unique_ptr<ICommand> { return std::make_unique<Forwarding>(); });
+                           []() -> std::unique_ptr<Mvc::ICommand> { return std::make_unique<Forwarding>(); });
     AddListener("v", {"Second"});
     facade.SendMessageCommand("First");
     EXPECT_EQ(journal, (std::vector<std::string>{"v Second 7"}));

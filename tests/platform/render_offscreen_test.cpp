@@ -11,31 +11,18 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/testing/demo_scene.h"
+#include "platform/testing/picture_checks.h"
 #include "platform/testing/test_world.h"
 
-namespace {
-int R(uint32_t p) {
-    return int((p >> 16) & 255);
-}
-int G(uint32_t p) {
-    return int((p >> 8) & 255);
-}
-int B(uint32_t p) {
-    return int(p & 255);
-}
+using namespace picturetest;
 
+namespace {
 DrawQuad Solid(Rect world, Color c) {
     DrawQuad q;
     q.kind = DrawQuad::Kind::Solid;
     q.local = world;
     q.color = c;
     return q;
-}
-
-// The pixel of the view at a world point (540 x 960 view: half scale, y flipped).
-uint32_t PixelAt(const SpriteImage& img, Vector2 world) {
-    int x = int(world.x * 0.5f), y = int((1920 - world.y) * 0.5f);
-    return img.At(x, y);
 }
 
 class OffscreenTest : public ::testing::Test {

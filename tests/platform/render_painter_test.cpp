@@ -4,21 +4,9 @@
 #include <stdexcept>
 
 #include "platform/render/painter.h"
+#include "platform/testing/picture_checks.h"
 
-namespace {
-int A(uint32_t p) {
-    return int(p >> 24);
-}
-int R(uint32_t p) {
-    return int((p >> 16) & 255);
-}
-int G(uint32_t p) {
-    return int((p >> 8) & 255);
-}
-int B(uint32_t p) {
-    return int(p & 255);
-}
-}  // namespace
+using namespace picturetest;
 
 TEST(RenderPainter, ScaleMapsUnitsToPixels) {
     Painter p(10, 20, 2);

@@ -7,18 +7,9 @@
 #include "view/art/art_names.h"
 
 namespace {
-GameObject* Place(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
-    GameObject* go = CreateUIObject(name, parent);
-    auto* rt = EnsureRectTransform(go);
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return go;
-}
-
 Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 centre,
                 Vector2 size) {
-    GameObject* go = Place(name, parent, centre, size);
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
     auto* img = go->AddComponent<Image>();
     img->SetSprite(sprite);
     img->raycastTarget = false;
@@ -27,7 +18,7 @@ Image* AddImage(GameObject* parent, const std::string& name, const std::string& 
 
 Text* AddText(GameObject* parent, const std::string& text, Vector2 centre, Vector2 size, float fontSize,
               bool bold) {
-    GameObject* go = Place("Text", parent, centre, size);
+    GameObject* go = CreateUIObjectAt("Text", parent, centre, size);
     auto* t = go->AddComponent<Text>();
     t->SetText(text);
     t->fontSize = fontSize;

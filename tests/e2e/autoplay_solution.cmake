@@ -1,0 +1,43 @@
+# Plays the stored solution of the first deal headless and checks what the data folder holds.
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND "${GAME}" --headless --autoplay solution --frames 20000 --data-dir "${DATA}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "solitaire exited with ${rc}\n${out}\n${err}")
+endif()
+file(READ "${DATA}/log.txt" log)
+if(NOT log MATCHES "autoplay: won after [0-9]+ gestures")
+  message(FATAL_ERROR "the game was not won:\n${log}")
+endif()
+if(NOT EXISTS "${DATA}/PlayerData.dat")
+  message(FATAL_ERROR "no PlayerData.dat in ${DATA}")
+endif()
+if(NOT EXISTS "${DATA}/prefs.json")
+  message(FATAL_ERROR "no preferences file in ${DATA}")
+endif()
+
+# The statistics record is a JSON text under "StatsGame"; each of its members wraps one array of
+# the six game types. The first deal is draw one with standard scoring: type 0.
+file(READ "${DATA}/prefs.json" prefs)
+string(JSON stats GET "${prefs}" "StatsGame")
+foreach(member gamesPlayedData gamesWonData currentWinningStreakData)
+  string(JSON wrapped GET "${stats}" "${member}")
+  string(JSON value GET "${wrapped}" "private_ad" 0)
+  if(NOT value EQUAL 1)
+    message(FATAL_ERROR "${member}[0] is ${value}, not 1: ${stats}")
+  endif()
+endforeach()
+foreach(member topScoreData shortestTimeData)
+  string(JSON wrapped GET "${stats}" "${member}")
+  string(JSON value GET "${wrapped}" "private_ad" 0)
+  if(NOT value GREATER 0)
+    message(FATAL_ERROR "${member}[0] is ${value}: ${stats}")
+  endif()
+endforeach()
+
+# The record of the player holds the won game's coins (one per card on a foundation).
+file(READ "${DATA}/PlayerData.dat" record)
+string(JSON gold GET "${record}" "mGold")
+if(gold LESS 52)
+  message(FATAL_ERROR "the player record holds ${gold} coins after the win")
+endif()
