@@ -213,7 +213,9 @@ TEST(CommandListUpdaterTest, PlaysOneCommandPerTenFramesAndEndsOneStepLater) {
     ASSERT_EQ(frames.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(frames[i] % 10, 0);
-        if (i) EXPECT_EQ(frames[i] - frames[i - 1], 10);
+        if (i) {
+            EXPECT_EQ(frames[i] - frames[i - 1], 10);
+        }
     }
     EXPECT_EQ(endFrame, frames.back() + 10);
     EXPECT_EQ(ends, 1);
