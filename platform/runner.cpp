@@ -82,10 +82,14 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     Log::Info(std::string("renderer: ") + renderer.name());
 
     std::unique_ptr<FrameClock> clock;
-    if (options.headless)
-        clock = std::make_unique<FixedFrameClock>(1.0 / Application::targetFrameRate());
-    else
+    FixedFrameClock* fixedClock = nullptr;
+    if (options.headless) {
+        auto fixed = std::make_unique<FixedFrameClock>(1.0 / Application::targetFrameRate());
+        fixedClock = fixed.get();
+        clock = std::move(fixed);
+    } else {
         clock = std::make_unique<SystemFrameClock>();
+    }
     World world(std::move(clock));
     renderer.SetViewResizeHandler([](int w, int h) { Screen::SetSize(w, h); });
 
@@ -123,6 +127,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             world.quitRequested = true;
             break;
         }
+        // Headless frames last 1 / target frame rate, as a paced window's would; the game
+        // changes its target during start-up and again when the table opens.
+        if (fixedClock) fixedClock->SetStep(1.0 / std::max(1, Application::targetFrameRate()));
         world.Step();
         ++frame;
         if (!options.headless) {
