@@ -38,6 +38,10 @@ bool ParseInt64(std::string_view s, int64_t& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// The calendar the game reads dates in runs from 0001-01-01 to 9999-12-31 (UTC).
+constexpr int64_t kEarliestStamp = -62135596800000;
+constexpr int64_t kLatestStamp = 253402300799999;
+
 float RealNow() {
     return float(Time::realtimeSinceStartup());
 }
@@ -74,11 +78,17 @@ bool TimeManager::OnTimeAnswer(const std::string& text) {
         int64_t stamp = 0;
         if (t->is_string()) {
             if (!ParseInt64(t->get_ref<const std::string&>(), stamp)) return false;
+        } else if (t->is_number_unsigned()) {
+            uint64_t u = t->get<uint64_t>();
+            if (u > uint64_t(kLatestStamp)) return false;
+            stamp = int64_t(u);
         } else if (t->is_number_integer()) {
             stamp = t->get<int64_t>();
         } else {
             return false;
         }
+        // A date the calendar cannot hold is no answer; it would also overflow the clock's sums.
+        if (stamp < kEarliestStamp || stamp > kLatestStamp) return false;
         std::tm tm = LocalTm(TicksToDate(stamp));
         networkTimestamp = stamp;
         startScaledGameTime = RealNow();

@@ -50,6 +50,11 @@ TEST_F(TimeManagerTest, AnswerShapes) {
         {R"({"data":{"t":"17000abc"}})", false},
         {R"({"data":{"t":"1.5"}})", false},
         {R"({"data":{"t":""}})", false},
+        // Past the last date of the calendar, or no 64-bit number at all: no answer.
+        {R"({"data":{"t":"9223372036854775807"}})", false},
+        {R"({"data":{"t":"-9223372036854775808"}})", false},
+        {R"({"data":{"t":253402300800000}})", false},
+        {R"({"data":{"t":18446744073709551615}})", false},
         {R"({"data":{"t":true}})", false},
         {R"({"data":"1700000000123"})", false},
         {R"({"t":"1700000000123"})", false},
