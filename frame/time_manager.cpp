@@ -122,7 +122,8 @@ void TimeManager::Update() {
 
 int64_t TimeManager::ServerTime() const {
     if (!IsNetworkTime()) return -1;
-    auto elapsed = int32_t((RealNow() - startScaledGameTime) * 1000.f);
+    // Whole milliseconds, in 64 bits: a 32-bit count would run out after 24.8 days of play.
+    auto elapsed = int64_t((RealNow() - startScaledGameTime) * 1000.f);
     return networkTimestamp + elapsed;
 }
 

@@ -84,6 +84,13 @@ TEST_F(TimeManagerTest, TheCountStartsAtTheLocalTimeOfDayAndTheClockRunsOnRealTi
     EXPECT_EQ(TimeManager::GetTimeStamp(clock->Now(), false), kStamp + 2000);
 }
 
+TEST_F(TimeManagerTest, TheNetworkClockKeepsRunningPastTwentyFiveDays) {
+    Answer(kStamp);
+    // As if the answer came 2.2 million seconds (25.5 days) ago.
+    clock->startScaledGameTime -= 2200000.f;
+    EXPECT_NEAR(double(clock->ServerTime() - kStamp), 2200000000.0, 1000.0);
+}
+
 TEST_F(TimeManagerTest, WithoutAnAnswerNoClockEventFires) {
     world.Step(120);
     EXPECT_TRUE(raised.empty());
