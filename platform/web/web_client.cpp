@@ -132,6 +132,10 @@ std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
     curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A moved address is followed, as a web request does by default (at most 32 hops, web only).
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &result->text);
     if (spec.timeoutMs > 0) {

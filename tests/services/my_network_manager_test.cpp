@@ -150,6 +150,14 @@ TEST_F(WebClientTest, AnAnswerThatIsNoRecordEndsTheRequestWithALoggedError) {
     EXPECT_TRUE(world.Logged("answer is not a record"));
 }
 
+TEST_F(WebClientTest, ARedirectIsFollowedToItsAnswer) {
+    Outcome o;
+    net->SendGetMessage(server.Url("/moved"), {}, OnText(o), OnError(o), 5);
+    ASSERT_TRUE(StepUntilDone(o));
+    EXPECT_EQ(o.text.value_or(""), "got /echo");
+    EXPECT_EQ(o.errors, 0);
+}
+
 TEST_F(WebClientTest, Status500IsAFailureEvenWithABody) {
     Outcome o;
     net->SendGetMessage(server.Url("/fail"), {}, OnText(o), OnError(o), 5);

@@ -36,6 +36,10 @@ public:
             record(req);
             res.set_content(R"({"text":"hi","extra":1})", "application/json");
         });
+        server_.Get("/moved", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_redirect("/echo");
+        });
         server_.Get("/fail", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.status = 500;
