@@ -8,5 +8,5 @@ SDKManager* SDKManager::Instance() {
 }
 
 void SDKManager::Init() {
-    Log::Info("SDKManager Init");
+    Log::Info("SDK Init");
 }

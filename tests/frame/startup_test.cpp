@@ -65,8 +65,8 @@ TEST_F(StartUpTest, ManagersComeToLifeInOrderAndStartTheDataManagers) {
             if (lines[i].text == text) return int(i);
         return -1;
     };
-    EXPECT_GE(index("SDKManager Init"), 0);
-    EXPECT_LT(index("SDKManager Init"), index("MyNetWorkManager Init"));
+    EXPECT_GE(index("SDK Init"), 0);
+    EXPECT_LT(index("SDK Init"), index("MyNetWorkManager Init"));
     EXPECT_LT(index("MyNetWorkManager Init"), index("正在准备前端数据"));
 
     EXPECT_EQ(data.journal,
