@@ -79,6 +79,24 @@ TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {
     EXPECT_EQ(PlayerPrefs::GetString("Setting"), kFreshSetting);
 }
 
+// The auto-complete option and the recycle count are not among the defaults: whatever the asset
+// (or the running game) holds stays, for a fresh install and for an unreadable record alike.
+TEST_F(GameSettingsTest, DefaultsLeaveTheAutoCompleteOptionAndTheRecycleCount) {
+    for (const char* stored : {"", "{not json"}) {
+        if (*stored) PlayerPrefs::SetString("Setting", stored);
+        auto& g = GameSettings::Instance();
+        g.isAutoCompleteSet = false;
+        g.countDeckTurn = 2;
+        g.isSoundSet = false;
+        PlayerPrefAPI::Get();
+        EXPECT_TRUE(g.isSoundSet) << stored;  // the defaults were applied
+        EXPECT_FALSE(g.isAutoCompleteSet) << stored;
+        EXPECT_EQ(g.countDeckTurn, 2) << stored;
+        EXPECT_EQ(PlayerPrefs::HasKey("Setting"), *stored != 0);  // nothing written
+        GameSettings::Reset();
+    }
+}
+
 TEST_F(GameSettingsTest, UnreadableRecordFallsBackToDefaults) {
     PlayerPrefs::SetString("Setting", "{not json");
     GameSettings::Instance().isSoundSet = false;
