@@ -68,6 +68,23 @@ TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
     }
 }
 
+// A record that is there but cannot be read (here: a folder where the file should be) is no
+// first start: it fails like a broken one, loudly, and is kept away from the next save.
+TEST_F(PersistentMasterTest, ARecordThatCannotBeReadIsAFailureNotAFirstStart) {
+    fs::path file = world.dataDir() / "PlayerData.dat";
+    fs::create_directories(file);
+    WriteFile(file / "inside", "x");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    bool failureLine = false;
+    for (auto& l : world.logLines())
+        if (l.text.rfind("读取失败----", 0) == 0 && l.text.find("|PlayerData") != std::string::npos)
+            failureLine = true;
+    EXPECT_TRUE(failureLine);
+    EXPECT_TRUE(fs::exists(world.dataDir() / "PlayerData.dat.corrupt" / "inside"));
+    EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{3, 0, "new"}, "PlayerData", false));
+    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 3);
+}
+
 TEST_F(PersistentMasterTest, ClearAllDataKeepsOtherFiles) {
     PersistentMaster::Save("PlayerData", std::string("{}"), false);
     PersistentMaster::Save("TaskData", std::string("{}"), false);
