@@ -53,6 +53,7 @@ TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
     for (std::string text : {"[]", "null", "{\"mGold\":", "{\"mGold\":\"many\"}"}) {
         world.ClearLog();
         fs::path file = world.dataDir() / "PlayerData.dat";
+        fs::remove(world.dataDir() / "PlayerData.dat.corrupt");  // each case from a clean folder
         WriteFile(file, text);
         EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData")) << text;
         bool failureLine = false;
@@ -66,6 +67,19 @@ TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
         EXPECT_EQ(*files::ReadAll(world.dataDir() / "PlayerData.dat.corrupt"), text);
         EXPECT_TRUE(world.Logged("kept as"));
     }
+}
+
+// A record that breaks again after a new one was started keeps the first broken copy too: that
+// one may hold the player's whole history.
+TEST_F(PersistentMasterTest, ASecondUnreadableRecordDoesNotReplaceTheFirstKeptCopy) {
+    fs::path dir = world.dataDir();
+    WriteFile(dir / "PlayerData.dat", "{\"mGold\":9000");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    WriteFile(dir / "PlayerData.dat", "[]");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    EXPECT_EQ(*files::ReadAll(dir / "PlayerData.dat.corrupt"), "{\"mGold\":9000");
+    EXPECT_EQ(*files::ReadAll(dir / "PlayerData.dat.2.corrupt"), "[]");
+    EXPECT_TRUE(world.Logged("kept as " + (dir / "PlayerData.dat.2.corrupt").string()));
 }
 
 // A record that is there but cannot be read (here: a folder where the file should be) is no
