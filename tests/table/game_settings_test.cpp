@@ -134,6 +134,24 @@ TEST_F(GameSettingsTest, StartUpClearsTheDealAndMakesTheNameOnce) {
     EXPECT_EQ(g.startYear, 2025);
 }
 
+// A stored start date that does not read whole is replaced by today as a whole, never mixed
+// with today's parts.
+TEST_F(GameSettingsTest, UnreadableCalendarStartIsTodayEntirely) {
+    GameProgress p;
+    PlayerPrefs::DeleteKey("StartCallendarDate");
+    p.InitCalendarPref();  // today
+    auto& g = GameSettings::Instance();
+    const int day = g.startDay, month = g.startMonth, year = g.startYear;
+    for (const char* text : {"0:x", "0:0", "0:0:2025:1", "", "a:b:c"}) {
+        PlayerPrefs::SetString("StartCallendarDate", text);
+        p.InitCalendarPref();
+        EXPECT_EQ(g.startDay, day) << text;
+        EXPECT_EQ(g.startMonth, month) << text;
+        EXPECT_EQ(g.startYear, year) << text;
+    }
+    EXPECT_TRUE(world.Logged("calendar start date unreadable"));
+}
+
 TEST_F(GameSettingsTest, AssetNamesTheDealLibraries) {
     auto& g = GameSettings::Instance();
     EXPECT_FALSE(g.textAssetOneCard.empty());
