@@ -66,7 +66,10 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     auto& links = TableLinks::Get();
     if (restoring) {
         if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-        if (links.startRestore) links.startRestore();
+        if (links.startRestore)
+            links.startRestore();
+        else if (IContinueMatch* match = ContinueMatchLink::Get())
+            match->StartLoadContinueMatch();
     } else {
         StartCoroutine(DealCards(dealContract, 0, nullptr));
     }
