@@ -33,6 +33,9 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
                                          const std::vector<Card>& startingCards,
                                          const DealContract& contract) {
     (void)null_card;
+    // A deal still being dealt would go on dealing from the new stock.
+    StopCoroutine(dealRoutine);
+    dealing = false;
     RemoveCards();
     isNewGame = true;
     UpdateViewSettings();
@@ -71,7 +74,7 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
         else if (IContinueMatch* match = ContinueMatchLink::Get())
             match->StartLoadContinueMatch();
     } else {
-        StartCoroutine(DealCards(dealContract, 0, nullptr));
+        dealRoutine = StartCoroutine(DealCards(dealContract, 0, nullptr));
     }
     if (ContinueMatchLink::LoadSuccess()) {
         GameSettings::Instance().countDeckTurn = 0;
@@ -127,7 +130,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
         MoveCard(card, mStockStack->TopItem(), false, nullptr);
     }
     SetActiveCards(true);
-    StartCoroutine(DealCards(dealContract, 0, std::move(callback)));
+    dealRoutine = StartCoroutine(DealCards(dealContract, 0, std::move(callback)));
 }
 
 void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {

@@ -110,6 +110,16 @@ TEST_F(DealTest, CoinCardsFollowThePlayerRecordsDailyCoinCap) {
     GameDataManager::Instance().mPlayerData = std::move(saved);
 }
 
+// A new deal asked for while the last one is still being dealt replaces it.
+TEST_F(DealTest, ANewDealDuringADealReplacesIt) {
+    Deal(1, false);
+    world.Step(12);  // part of the first deal is on the table
+    ASSERT_TRUE(scene.helper->IsDealing());
+    Deal(2);
+    EXPECT_EQ(ViewCards(), EngineCards());
+    EXPECT_EQ(Stock()->getChildCardsList().size(), 24u);
+}
+
 TEST_F(DealTest, RestartGathersTheCardsAndDealsTheSameLayout) {
     Deal(11);
     const auto dealt = ViewCards();
