@@ -161,6 +161,7 @@ private:
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
     RoutineHandle dealRoutine;
+    std::vector<Ref<CardItem>> hintCards;  // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
     Utils utils;
     friend class StageView;

@@ -100,6 +100,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
     cardsOnStage.clear();
     tempItemList.clear();
     blinkCards.clear();
+    hintCards.clear();
     clickedLast = lastParent = nullptr;
 }
 
@@ -113,6 +114,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
     isNewGame = true;
     StopAllCoroutines();
     dealing = false;
+    hintCards.clear();  // the deal gives the buttons back when it ends
     GameObject* under = bg ? bg : (deckContainer ? deckContainer->gameObject() : nullptr);
     for (auto& [id, c] : cardsOnStage) {
         c->child = nullptr;
