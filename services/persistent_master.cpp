@@ -79,19 +79,7 @@ void PersistentMaster::ClearAllData() {
 }
 
 void PersistentMaster::KeepUnreadable(const std::string& headName) {
-    // N.dat.corrupt, or N.dat.2.corrupt and on when earlier broken copies are still kept: a copy
-    // kept once is never replaced by a later one.
-    fs::path path = TextPath(headName);
-    fs::path aside;
-    std::error_code ec;
-    for (int n = 1; n < 1000 && aside.empty(); ++n) {
-        fs::path target = path;
-        target += n == 1 ? ".corrupt" : "." + std::to_string(n) + ".corrupt";
-        if (fs::exists(target, ec) || fs::is_symlink(target, ec)) continue;
-        fs::rename(path, target, ec);
-        if (ec) break;
-        aside = target;
-    }
+    fs::path aside = files::MoveAside(TextPath(headName));
     if (aside.empty())
         Log::Error("unreadable record " + headName + " could not be kept aside");
     else
