@@ -105,10 +105,11 @@ TEST(PlayerPrefsTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
     // A later broken file is kept beside the first copy, never over it.
     { std::ofstream(PlayerPrefs::FilePath()) << "[second"; }
     PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
     fs::path second = PlayerPrefs::FilePath();
     second += ".2.corrupt";
-    EXPECT_EQ(*files::ReadAll(aside), "{broken");
-    EXPECT_EQ(*files::ReadAll(second), "[second");
+    EXPECT_EQ(files::ReadAll(aside).value_or(""), "{broken");
+    EXPECT_EQ(files::ReadAll(second).value_or(""), "[second");
 }
 
 TEST(FileUtil, FailedWriteLeavesTheOldFile) {
