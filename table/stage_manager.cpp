@@ -172,6 +172,7 @@ void StageManager::OnNewGame() {
 void StageManager::InitGenegal() {
     InitSolitaire();
     if (!solitaire) return;
+    ++dealSerial;
     managerLogic->InitScoring();
     InitViewer();
     commandBuilder = std::make_unique<CommandBuilder>(solitaire.get(), manager ? manager : this, viewer);
@@ -247,6 +248,7 @@ void StageManager::InitHUD() {
 void StageManager::OnRestartGame() {
     if (!solitaire) return;
     managerLogic->SetStatsLoss();
+    ++dealSerial;
     managerLogic->InitScoring();
     InitHUD();
     solitaire->Restart();

@@ -226,6 +226,8 @@ private:
     void showResultWindow(const std::vector<StageResultLine>& lines);
 
     std::unique_ptr<StageDialogRequest> lastDialog;
+    // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.
+    int dealSerial = 0;
     int cashListener = 0;
     int winSequenceCount = 0;
 };

@@ -48,13 +48,24 @@ int StageManager::TimeBonus(float seconds) {
 void StageManager::CheckFinihUpdate() {
     if (!solitaire) return;
     ManagerLogic& ml = *managerLogic;
+    // A new deal or a restart in the meantime drops the delayed step: the fresh deal must not be
+    // offered the auto-complete or counted as won for the game that was left.
+    const int deal = dealSerial;
     if (ml.isAllowAutoComplete && IsRuleAprooveAutoComplete()) {
         ml.isAllowAutoComplete = false;
-        runAter([this] { PopUpAutoComplete(); }, kOfferDelay);
+        runAter(
+            [this, deal] {
+                if (deal == dealSerial) PopUpAutoComplete();
+            },
+            kOfferDelay);
     }
     if (ml.isAllowFinish && solitaire->IsComplete()) {
         ml.isAllowFinish = false;
-        runAter([this] { OnGameCompleted(); }, kWinDelay);
+        runAter(
+            [this, deal] {
+                if (deal == dealSerial) OnGameCompleted();
+            },
+            kWinDelay);
     }
 }
 
