@@ -185,8 +185,10 @@ void StageManager::OnSolutionPressed() {
 Routine StageManager::ShowSolution() {
     GeneralRestartGame();
     StageHooks::Call(hooks().setSolutionLayout, true);
+    const int deal = dealSerial;
     co_await Wait(kReplayDelay);
-    if (!solitaire || !commandBuilder) co_return;
+    // A deal made during the wait is the player's own game, not a replay.
+    if (!solitaire || !commandBuilder || deal != dealSerial) co_return;
     setMovingSpeed(Speed::Solution1x);
     auto list =
         commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);

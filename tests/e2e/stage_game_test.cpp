@@ -6,6 +6,7 @@
 
 #include "platform/input_queue.h"
 #include "platform/resources.h"
+#include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 #include "stage_world.h"
 #include "table/stage_screens.h"
@@ -67,6 +68,26 @@ TEST(StageReplay, SolutionReplayEndsWithTheDoneDialogAndNeverWins) {
     w.stage().LastDialog()->buttons.at(0).action();
     w.DealSettled(replayed);
     EXPECT_FALSE(w.engine().IsComplete());
+}
+
+TEST(StageReplay, ANewDealMadeWhileTheReplayWaitsIsPlayedByThePlayerNotReplayed) {
+    StageWorld w;
+    w.settings().isSolutionMode = true;
+    w.stage().OnSolutionPressed();
+    // The deal is dealt again; once it is down, and before the replay begins, the player asks for a
+    // new deal.
+    const double asked = Time::time();
+    w.world.Step(2);
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.view().IsDealing(); }, 45 * 3));
+    ASSERT_LT(Time::time() - asked, StageManager::kReplayDelay);
+    const Solitaire* replayed = w.stage().GetSolitaire();
+    w.stage().OnNewGamePressed();
+    w.DealSettled(replayed);
+    w.world.RunFor(3);
+    EXPECT_TRUE(w.dialogs.empty());
+    EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);  // nothing was played on the new deal
+    EXPECT_TRUE(w.rules().isAllowFinish);            // and it can still be won
+    EXPECT_TRUE(w.rules().isAllowAutoComplete);
 }
 
 TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
