@@ -262,6 +262,7 @@ void StageManager::OnGameRestarted() {
 }
 
 void StageManager::ResetActivity() {
+    replayingSolution = false;
     executor->Reset();
     if (CommandListUpdater* u = updater()) u->Reset();
     if (viewer) viewer->UnblinkAll();

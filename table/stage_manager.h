@@ -174,6 +174,9 @@ public:
     size_t RecordedCommandCount() const;
     // How many times the win sequence has begun (the win window was asked for) in this scene.
     int WinSequenceCount() const { return winSequenceCount; }
+    // The stored solution is being replayed (from its start until the next deal or restart): the
+    // HUD shows only the playback controls meanwhile, so the play shortcuts stand still too.
+    bool IsReplayingSolution() const { return replayingSolution; }
 
     // Fields in the order the table's description gives them.
     IManagerBaseCommands* manager = nullptr;
@@ -228,6 +231,7 @@ private:
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.
     int dealSerial = 0;
+    bool replayingSolution = false;
     int cashListener = 0;
     int winSequenceCount = 0;
 };

@@ -184,6 +184,7 @@ void StageManager::OnSolutionPressed() {
 
 Routine StageManager::ShowSolution() {
     GeneralRestartGame();
+    replayingSolution = true;
     StageHooks::Call(hooks().setSolutionLayout, true);
     const int deal = dealSerial;
     co_await Wait(kReplayDelay);

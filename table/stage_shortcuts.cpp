@@ -33,7 +33,8 @@ StageManager* StageShortcuts::stage() const {
 
 void StageShortcuts::Undo() {
     StageManager* sm = stage();
-    if (!sm || sm->GetManagerLogic().isGameWin || !sm->CheckCanUndoCommands()) return;
+    if (!sm || sm->GetManagerLogic().isGameWin || sm->IsReplayingSolution() || !sm->CheckCanUndoCommands())
+        return;
     ManagerLogic& ml = sm->GetManagerLogic();
     if (!ml.CheckUnDoTime()) {
         // No undo in stock: the undo shop, as the HUD's button opens it.
@@ -49,7 +50,8 @@ void StageShortcuts::Undo() {
 
 void StageShortcuts::Hint() {
     StageManager* sm = stage();
-    if (!sm || sm->GetManagerLogic().isGameWin) return;
+    // A hint would stop the replay's command player and start the clock on a game nobody plays.
+    if (!sm || sm->GetManagerLogic().isGameWin || sm->IsReplayingSolution()) return;
     sm->OnClickAnywhere();
     if (sm->HasHint())
         sm->OnHintsPressed();

@@ -90,6 +90,23 @@ TEST(StageReplay, ANewDealMadeWhileTheReplayWaitsIsPlayedByThePlayerNotReplayed)
     EXPECT_TRUE(w.rules().isAllowAutoComplete);
 }
 
+TEST(StageReplay, TheHintKeyDoesNotStopARunningReplay) {
+    StageWorld w;
+    w.settings().isSolutionMode = true;
+    w.stage().OnSolutionPressed();
+    w.world.RunFor(StageManager::kReplayDelay + 0.5);  // the replay is under way
+    ASSERT_TRUE(w.stage().IsReplayingSolution());
+    w.world.KeyPress('h');
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.dialogs.empty(); }, 45 * 600));
+    EXPECT_EQ(w.dialogs, std::vector<std::string>{"DONE"});
+    EXPECT_FALSE(w.settings().isGameStarted);  // nobody played: no clock, no game counted
+    EXPECT_EQ(w.stats().gamesPlayed[w.type()], 0);
+
+    // The dialog's "Restart" gives the deal back to the player, and the keys with it.
+    w.stage().LastDialog()->buttons.at(1).action();
+    EXPECT_FALSE(w.stage().IsReplayingSolution());
+}
+
 TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
     StageWorld w({true, Scoring::Vegas});
     const int inStock = w.engine().DeckRestCardsCount();
