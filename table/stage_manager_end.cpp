@@ -63,7 +63,13 @@ void StageManager::CheckFinihUpdate() {
         ml.isAllowFinish = false;
         runAter(
             [this, deal] {
-                if (deal == dealSerial) OnGameCompleted();
+                if (deal != dealSerial) return;
+                // An undo in the meantime took a card off again: no win yet, watch for the next one.
+                if (!solitaire || !solitaire->IsComplete()) {
+                    managerLogic->isAllowFinish = true;
+                    return;
+                }
+                OnGameCompleted();
             },
             kWinDelay);
     }

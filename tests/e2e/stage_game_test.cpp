@@ -343,6 +343,30 @@ TEST(StageWin, ANewDealOrRestartAskedForBeforeTheWinSequenceIsNotWon) {
     }
 }
 
+TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {
+    StageWorld w;
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.rules().isAllowFinish; }, 45 * 600));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.stage().OnUndoPressed();  // the last card comes off its foundation
+    w.Settle();
+    w.world.RunFor(1);
+    EXPECT_FALSE(w.engine().IsComplete());
+    EXPECT_FALSE(w.rules().isGameWin);
+    EXPECT_EQ(w.stage().WinSequenceCount(), 0);
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
+
+    // Put back, it wins once.
+    int off = NULL_CARD;
+    for (int id = 1; id <= 52 && off == NULL_CARD; ++id)
+        if (!w.engine().IsIdInThronOrThronBase(id)) off = id;
+    ASSERT_NE(off, NULL_CARD);
+    w.world.ClickAt(w.At(off));
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.rules().isGameWin; }, 45 * 5));
+    EXPECT_EQ(w.stage().WinSequenceCount(), 1);
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 1);
+}
+
 // A face-up tableau top card that is not an ace.
 int TopTableauCard(StageWorld& w) {
     for (CardItem* column : w.view().GetTableuStacks()) {
