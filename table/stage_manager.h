@@ -177,6 +177,8 @@ public:
     // The stored solution is being replayed (from its start until the next deal or restart): the
     // HUD shows only the playback controls meanwhile, so the play shortcuts stand still too.
     bool IsReplayingSolution() const { return replayingSolution; }
+    // The table view is dealing the cards (a deal or a restart); the HUD is covered meanwhile.
+    bool IsTableDealing() const;
 
     // Fields in the order the table's description gives them.
     IManagerBaseCommands* manager = nullptr;

@@ -28,7 +28,10 @@ void StageShortcuts::OnDisable() {
 }
 
 StageManager* StageShortcuts::stage() const {
-    return gameObject()->GetComponent<StageManager>();
+    StageManager* sm = gameObject()->GetComponent<StageManager>();
+    // The play keys wait while the cards are dealt, as the HUD does under its cover: a second deal
+    // begun during a deal's animation would lay two decks' worth of moves onto one table.
+    return sm && !sm->IsTableDealing() ? sm : nullptr;
 }
 
 void StageShortcuts::Undo() {

@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "stage_world.h"
 #include "table/stage_screens.h"
+#include "table/stage_shortcuts.h"
 
 namespace stagetest {
 namespace {
@@ -412,6 +413,27 @@ TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
     EXPECT_EQ(w.engine().GetParentID(id), parent);
     EXPECT_EQ(w.player().mMoves, 0);
     EXPECT_TRUE(w.Shaking().empty());
+}
+
+TEST(StageShortcutKeys, ThePlayKeysWaitWhileTheCardsAreBeingDealt) {
+    StageWorld w;
+    const Solitaire* first = w.stage().GetSolitaire();
+    w.world.KeyPress('n');
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.stage().GetSolitaire() != first && w.view().IsDealing(); }, 45));
+    const Solitaire* dealing = w.stage().GetSolitaire();
+    // While the table deals, as under the HUD's dealing cover, the keys change nothing.
+    w.world.KeyPress('h');
+    w.world.KeyPress('n');
+    w.world.RunFor(StageShortcuts::kDealAgainWait + 0.1);
+    EXPECT_EQ(w.stage().GetSolitaire(), dealing);
+    EXPECT_FALSE(w.settings().isGameStarted);
+    w.Settle();
+    EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);
+    for (size_t i = 0; i < 7; ++i) {
+        int cards = 0;
+        for (CardItem* c = w.view().GetTableuStacks()[i]->Child(); c; c = c->Child()) ++cards;
+        EXPECT_EQ(cards, int(i) + 1) << "column " << i;
+    }
 }
 
 TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {
