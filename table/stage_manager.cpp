@@ -305,11 +305,14 @@ void StageManager::executeRecorded(const std::shared_ptr<ICommand>& command) {
 
 void StageManager::OnClickCard(int id, int parent_id) {
     managerLogic->StartCountGame();
-    if (!settings().isAutoTapMoveSet || !solitaire || !commandBuilder) return;
+    if (!solitaire || !commandBuilder) return;
+    // The wand's move is made whatever the tap-to-move option says: the HUD has spent the wand
+    // already and keeps its flag up until this move clears it.
     if (hooks().isMagicWand && hooks().isMagicWand()) {
         wandMove(id, parent_id);
         return;
     }
+    if (!settings().isAutoTapMoveSet) return;
     if (!solitaire->HasBetterPlace(id)) {
         cue("MissCard");
         executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);

@@ -400,6 +400,23 @@ TEST(StageWand, AnArmedWandPutsTheTappedCardOnItsSuitPredecessorWithoutAskingThe
     EXPECT_TRUE(w.stage().CheckCanUndoCommands());
 }
 
+TEST(StageWand, TheWandMoveIsMadeWithTapToMoveOffToo) {
+    // The HUD has already spent the wand and keeps its flag up until the move: dropping the move
+    // would lose the wand and leave the flag up for good.
+    StageWorld w;
+    w.settings().isAutoTapMoveSet = false;
+    bool armed = true;
+    StageHooks::Instance().isMagicWand = [&] { return armed; };
+    StageHooks::Instance().clearMagicWand = [&] { armed = false; };
+    const int id = TopTableauCard(w);
+    ASSERT_NE(id, NULL_CARD);
+    w.world.ClickAt(w.At(id));
+    w.Settle();
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(w.player().mMoves, 1);
+    EXPECT_TRUE(w.world.Logged("best_place_id:" + std::to_string(id - 1)));
+}
+
 TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
     StageWorld w;
     w.settings().isAutoTapMoveSet = false;
