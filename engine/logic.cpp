@@ -61,7 +61,10 @@ bool Logic::CanPutCardToThronBase(const ICardItem* from, const ICardItem* to) {
 
 bool Logic::CanPutCardToCommunityCards(const ICardItem* from, const ICardItem* to) {
     if (from == nullptr || to == nullptr) return false;
-    return ColoursDiffer(from, to) && to->Rank() - from->Rank() == 1;
+    // A drop is offered the foundation tops as well: the alternating-colour rule holds in the
+    // columns only, or a Seven of Spades would land on the Hearts foundation's Eight.
+    return IsTableauSlot(to->getRootCard()->Id()) && ColoursDiffer(from, to) &&
+           to->Rank() - from->Rank() == 1;
 }
 
 bool Logic::CanPutCardToThronCards(const ICardItem* from, const ICardItem* to) {

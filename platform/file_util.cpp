@@ -62,12 +62,18 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
 }
 
 fs::path MoveAside(const fs::path& path) {
-    fs::path target = path;
-    target += ".corrupt";
+    // name.corrupt, or name.2.corrupt and on while earlier copies are still kept: a copy kept
+    // once is never replaced by a later broken file.
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) return {};
-    return target;
+    for (int n = 1; n < 1000; ++n) {
+        fs::path target = path;
+        target += n == 1 ? ".corrupt" : "." + std::to_string(n) + ".corrupt";
+        if (fs::exists(target, ec) || fs::is_symlink(target, ec)) continue;
+        fs::rename(path, target, ec);
+        if (ec) return {};
+        return target;
+    }
+    return {};
 }
 
 }  // namespace files

@@ -14,7 +14,8 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path);
 // On failure the old file is untouched, `error` says why, and false is returned.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 
-// Moves an unreadable file aside to "<name>.corrupt" so nothing overwrites it unseen.
+// Moves an unreadable file aside to "<name>.corrupt" (or "<name>.2.corrupt" and on when earlier
+// copies are still there) so nothing overwrites it unseen.
 // Returns the new path, or empty when the file could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 

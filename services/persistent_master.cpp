@@ -51,6 +51,19 @@ std::optional<std::vector<uint8_t>> PersistentMaster::GetByteData(const std::str
     return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
+bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* text, std::string* error) {
+    fs::path path = TextPath(headName);
+    if (auto read = files::ReadAll(path)) {
+        *text = std::move(*read);
+        return true;
+    }
+    text->clear();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;  // no record yet
+    *error = "cannot read " + path.string();
+    return false;
+}
+
 void PersistentMaster::Delete(const std::string& headName) {
     std::error_code ec;
     fs::remove(TextPath(headName), ec);

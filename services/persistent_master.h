@@ -39,9 +39,13 @@ public:
     // The record read back; none when it is missing, empty or unreadable (logged and kept aside).
     template <class T>
     static std::optional<T> GetJSONData(const std::string& headName) {
-        std::string text = GetData(headName);
+        std::string text, error;
+        if (!ReadRecordText(headName, &text, &error)) {
+            Log::Error("读取失败----" + error + "|" + headName);
+            KeepUnreadable(headName);
+            return std::nullopt;
+        }
         if (text.empty()) return std::nullopt;
-        std::string error;
         auto rec = FromJsonText<T>(text, &error, true);
         if (!rec) {
             Log::Error("读取失败----" + error + "|" + headName);
@@ -56,6 +60,9 @@ private:
     static bool WriteText(const std::string& headName, const std::string& text, bool debug,
                           std::string* error);
     static void KeepUnreadable(const std::string& headName);
+    // The text of the record into `text` (empty when there is no file); false when the file is
+    // there but cannot be read, with the reason in `error`.
+    static bool ReadRecordText(const std::string& headName, std::string* text, std::string* error);
 };
 
 // Arrays stored as {"private_ad":[...]}.

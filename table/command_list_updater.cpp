@@ -17,7 +17,9 @@ void CommandListUpdater::Update() {
     if (executor.HasNext()) {
         executor.ExecuteNext();
         is_hints_anim = true;
-        if (onCommandExecuted) onCommandExecuted();
+        // Copied first, like the end callback: it may reset the player or hand over a new list.
+        auto step = onCommandExecuted;
+        if (step) step();
     } else if (is_hints_anim) {
         is_hints_anim = false;
         // Copied first: the callback may hand over the next list.

@@ -1,5 +1,6 @@
 #include "table/game_progress.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <string>
@@ -46,20 +47,21 @@ void GameProgress::InitCalendarPref() {
                                                          std::to_string(local.tm_year + 1900));
     }
     std::string text = PlayerPrefs::GetString("StartCallendarDate");
-    int parts[3] = {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    const int today[3] = {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    int parts[3] = {};
     const char* p = text.data();
     const char* end = text.data() + text.size();
     bool ok = true;
     for (int i = 0; i < 3 && ok; ++i) {
-        int v = 0;
-        auto r = std::from_chars(p, end, v);
+        auto r = std::from_chars(p, end, parts[i]);
         ok = r.ec == std::errc() && (i == 2 ? r.ptr == end : (r.ptr < end && *r.ptr == ':'));
-        if (ok) {
-            parts[i] = v;
-            p = r.ptr + (i < 2 ? 1 : 0);
-        }
+        if (ok) p = r.ptr + (i < 2 ? 1 : 0);
     }
-    if (!ok) Log::Warn("calendar start date unreadable: '" + text + "'; using today");
+    if (!ok) {
+        // Today as a whole: a date mixed from stored and current parts would be no date at all.
+        Log::Warn("calendar start date unreadable: '" + text + "'; using today");
+        std::copy(std::begin(today), std::end(today), std::begin(parts));
+    }
     auto& g = GameSettings::Instance();
     g.startDay = parts[0];
     g.startMonth = parts[1];

@@ -1,8 +1,11 @@
 #include "view/card_item.h"
 
+#include "economy/game_data_manager.h"
+#include "economy/player_data.h"
 #include "frame/gui_manager.h"
 #include "platform/time.h"
 #include "table/continue_match_link.h"
+#include "table/manager_logic.h"
 #include "view/card_move.h"
 #include "view/card_shaker_anim.h"
 #include "view/card_touch_handler.h"
@@ -96,9 +99,17 @@ void CardItem::Update() {
     SetFaceScale(-time);
 }
 
+bool CardItem::CoinCapReached() {
+    auto& links = TableLinks::Get();
+    if (links.coinCapReached) return links.coinCapReached();
+    // No economy link in this scene: the player record holds the coins gained today.
+    const PlayerData* player = GameDataManager::Instance().mPlayerData.get();
+    return player && player->mGetGoldFromCurDay >= ManagerLogic::mGetMaxGoldFromCurDay;
+}
+
 void CardItem::SetSpecialCard(eCardType type_) {
     auto& links = TableLinks::Get();
-    if (type_ == eCardType::gold && links.coinCapReached && links.coinCapReached()) return;
+    if (type_ == eCardType::gold && CoinCapReached()) return;
     mCardType = type_;
     OnSetCashType(links.isShowCash ? links.isShowCash() : _isShowCash);
 }

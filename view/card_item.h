@@ -45,6 +45,8 @@ public:
     bool IsTurning() const { return turn; }
 
     void SetSpecialCard(eCardType type_);
+    // The day's coin cap for coin cards is reached: no more coin cards today.
+    static bool CoinCapReached();
     void OnSetCashType(bool show_);
     void Rest();
     void UpdateCardBack();

@@ -155,6 +155,10 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
     if (cardTo->child && cardTo->child != cardFrom) cardTo = cardTo->TopItem();
     if (cardTo == cardFrom) throw std::logic_error("Can't lay a card on itself");
 
+    // A move replaces a hint still in flight, and with it the hint's end: give the input back now.
+    if (std::erase_if(hintCards, [cardFrom](const Ref<CardItem>& r) { return r.get() == cardFrom; }))
+        if (auto& v = TableLinks::Get().visibleButtonsAction) v(true);
+
     const bool toFoundation = cardTo->RootItem()->isFoundation();
     const bool salute = GameSettings::Instance().isEffectSet && toFoundation && !oldRoot->isFoundation();
     attachCard(cardFrom, cardTo);
@@ -219,9 +223,12 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
     if (links.visibleButtonsAction) links.visibleButtonsAction(false);
     Ref<CardItem> from(cardFrom);
     Ref<CardItem> home(parent);
+    if (std::none_of(hintCards.begin(), hintCards.end(), [cardFrom](auto& r) { return r.get() == cardFrom; }))
+        hintCards.push_back(from);
     cardFrom->move()->Move(cardFrom->Id(), cardFrom->gameObject(), cardTo->gameObject(), GetOffset(cardTo),
                            [this, from, home]() {
                                CardItem* c = from.get();
+                               std::erase_if(hintCards, [c](const Ref<CardItem>& r) { return r.get() == c; });
                                if (c && home.get()) setOffset(c, home.get(), GetOffset(home.get()), nullptr);
                                if (c) c->SetAllowClick(true);
                                if (auto& v = TableLinks::Get().visibleButtonsAction) v(true);

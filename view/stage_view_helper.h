@@ -160,6 +160,8 @@ private:
     CardItemsBuilder* builder() { return builder_.get(); }
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
+    RoutineHandle dealRoutine;
+    std::vector<Ref<CardItem>> hintCards;  // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
     Utils utils;
     friend class StageView;

@@ -33,6 +33,9 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
                                          const std::vector<Card>& startingCards,
                                          const DealContract& contract) {
     (void)null_card;
+    // A deal still being dealt would go on dealing from the new stock.
+    StopCoroutine(dealRoutine);
+    dealing = false;
     RemoveCards();
     isNewGame = true;
     UpdateViewSettings();
@@ -66,9 +69,12 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     auto& links = TableLinks::Get();
     if (restoring) {
         if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-        if (links.startRestore) links.startRestore();
+        if (links.startRestore)
+            links.startRestore();
+        else if (IContinueMatch* match = ContinueMatchLink::Get())
+            match->StartLoadContinueMatch();
     } else {
-        StartCoroutine(DealCards(dealContract, 0, nullptr));
+        dealRoutine = StartCoroutine(DealCards(dealContract, 0, nullptr));
     }
     if (ContinueMatchLink::LoadSuccess()) {
         GameSettings::Instance().countDeckTurn = 0;
@@ -94,6 +100,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
     cardsOnStage.clear();
     tempItemList.clear();
     blinkCards.clear();
+    hintCards.clear();
     clickedLast = lastParent = nullptr;
 }
 
@@ -107,6 +114,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
     isNewGame = true;
     StopAllCoroutines();
     dealing = false;
+    hintCards.clear();  // the deal gives the buttons back when it ends
     GameObject* under = bg ? bg : (deckContainer ? deckContainer->gameObject() : nullptr);
     for (auto& [id, c] : cardsOnStage) {
         c->child = nullptr;
@@ -124,7 +132,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
         MoveCard(card, mStockStack->TopItem(), false, nullptr);
     }
     SetActiveCards(true);
-    StartCoroutine(DealCards(dealContract, 0, std::move(callback)));
+    dealRoutine = StartCoroutine(DealCards(dealContract, 0, std::move(callback)));
 }
 
 void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {

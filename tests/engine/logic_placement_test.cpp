@@ -86,6 +86,27 @@ TEST(LogicCanAttach, OntoFoundationCardsOnlyAlone) {
     }
 }
 
+TEST(LogicCanAttach, AlternatingColoursOnlyOntoTableauCards) {
+    // A dragged card is offered every foundation top too; one rank lower in the other colour must
+    // not put a Spade on the Hearts foundation. Nor is anything laid on the deck.
+    Layout layout;
+    for (int rank = 1; rank <= 8; ++rank) layout.foundations[0].push_back(Up(kHearts, rank));
+    for (int rank = 1; rank <= 8; ++rank) layout.foundations[2].push_back(Up(kClubs, rank));
+    layout.columns[0] = {Up(kSpades, 7)};
+    layout.columns[1] = {Up(kDiamonds, 7)};
+    layout.columns[2] = {Up(kDiamonds, 8)};
+    layout.deck = {Down(kClubs, 11), Up(kSpades, 8)};
+    auto game = MakeGame(layout);
+    ExpectAttach(*game, {
+                            {"black Seven on the Hearts foundation's Eight", Id(kSpades, 7), Id(kHearts, 8),
+                             false},
+                            {"red Seven on the Clubs foundation's Eight", Id(kDiamonds, 7), Id(kClubs, 8),
+                             false},
+                            {"red Seven on the waste's black Eight", Id(kDiamonds, 7), Id(kSpades, 8), false},
+                            {"black Seven on a red Eight in a column", Id(kSpades, 7), Id(kDiamonds, 8), true},
+                        });
+}
+
 TEST(LogicCanAttach, SameSuitOnlyCountsOnAFoundation) {
     Layout layout;
     layout.columns[0] = {Up(kClubs, 3)};

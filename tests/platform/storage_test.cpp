@@ -101,6 +101,15 @@ TEST(PlayerPrefsTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
     EXPECT_TRUE(fs::exists(aside));
     EXPECT_EQ(*files::ReadAll(aside), "{broken");
     EXPECT_TRUE(world.Logged("preferences file unreadable"));
+
+    // A later broken file is kept beside the first copy, never over it.
+    { std::ofstream(PlayerPrefs::FilePath()) << "[second"; }
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
+    fs::path second = PlayerPrefs::FilePath();
+    second += ".2.corrupt";
+    EXPECT_EQ(files::ReadAll(aside).value_or(""), "{broken");
+    EXPECT_EQ(files::ReadAll(second).value_or(""), "[second");
 }
 
 TEST(FileUtil, FailedWriteLeavesTheOldFile) {

@@ -53,6 +53,7 @@ TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
     for (std::string text : {"[]", "null", "{\"mGold\":", "{\"mGold\":\"many\"}"}) {
         world.ClearLog();
         fs::path file = world.dataDir() / "PlayerData.dat";
+        fs::remove(world.dataDir() / "PlayerData.dat.corrupt");  // each case from a clean folder
         WriteFile(file, text);
         EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData")) << text;
         bool failureLine = false;
@@ -66,6 +67,36 @@ TEST_F(PersistentMasterTest, UnreadableRecordsLoadAsNoneAndAreKeptAside) {
         EXPECT_EQ(*files::ReadAll(world.dataDir() / "PlayerData.dat.corrupt"), text);
         EXPECT_TRUE(world.Logged("kept as"));
     }
+}
+
+// A record that breaks again after a new one was started keeps the first broken copy too: that
+// one may hold the player's whole history.
+TEST_F(PersistentMasterTest, ASecondUnreadableRecordDoesNotReplaceTheFirstKeptCopy) {
+    fs::path dir = world.dataDir();
+    WriteFile(dir / "PlayerData.dat", "{\"mGold\":9000");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    WriteFile(dir / "PlayerData.dat", "[]");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    EXPECT_EQ(*files::ReadAll(dir / "PlayerData.dat.corrupt"), "{\"mGold\":9000");
+    EXPECT_EQ(*files::ReadAll(dir / "PlayerData.dat.2.corrupt"), "[]");
+    EXPECT_TRUE(world.Logged("kept as " + (dir / "PlayerData.dat.2.corrupt").string()));
+}
+
+// A record that is there but cannot be read (here: a folder where the file should be) is no
+// first start: it fails like a broken one, loudly, and is kept away from the next save.
+TEST_F(PersistentMasterTest, ARecordThatCannotBeReadIsAFailureNotAFirstStart) {
+    fs::path file = world.dataDir() / "PlayerData.dat";
+    fs::create_directories(file);
+    WriteFile(file / "inside", "x");
+    EXPECT_FALSE(PersistentMaster::GetJSONData<Sample>("PlayerData"));
+    bool failureLine = false;
+    for (auto& l : world.logLines())
+        if (l.text.rfind("读取失败----", 0) == 0 && l.text.find("|PlayerData") != std::string::npos)
+            failureLine = true;
+    EXPECT_TRUE(failureLine);
+    EXPECT_TRUE(fs::exists(world.dataDir() / "PlayerData.dat.corrupt" / "inside"));
+    EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{3, 0, "new"}, "PlayerData", false));
+    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 3);
 }
 
 TEST_F(PersistentMasterTest, ClearAllDataKeepsOtherFiles) {

@@ -232,4 +232,29 @@ TEST(CommandListUpdaterTest, PlaysOneCommandPerTenFramesAndEndsOneStepLater) {
     EXPECT_EQ(log, (std::vector<std::string>{"+5"}));
 }
 
+// A step callback may stop the replay (the player leaves it): the list player drops the callback
+// it is running, which must stay alive until it returns.
+TEST(CommandListUpdaterTest, AStepCallbackCanResetThePlayer) {
+    TestWorld world(1.0 / 45.0);
+    auto* updater = GameObject::Create("CommandListUpdater")->AddComponent<CommandListUpdater>();
+    world.Step();
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<ICommand>> list;
+    for (const char* n : {"1", "2"}) list.push_back(std::make_shared<Trace>(log, n));
+    std::vector<std::string> seen;
+    const std::string name(64, 'x');  // held by the callback itself
+    int ends = 0;
+    updater->ExecuteList(
+        list,
+        [updater, name, &seen] {
+            updater->Reset();
+            seen.push_back(name);
+        },
+        [&] { ++ends; });
+    world.Step(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"+1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{name}));
+    EXPECT_EQ(ends, 0);
+}
+
 }  // namespace

@@ -79,6 +79,24 @@ TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {
     EXPECT_EQ(PlayerPrefs::GetString("Setting"), kFreshSetting);
 }
 
+// The auto-complete option and the recycle count are not among the defaults: whatever the asset
+// (or the running game) holds stays, for a fresh install and for an unreadable record alike.
+TEST_F(GameSettingsTest, DefaultsLeaveTheAutoCompleteOptionAndTheRecycleCount) {
+    for (const char* stored : {"", "{not json"}) {
+        if (*stored) PlayerPrefs::SetString("Setting", stored);
+        auto& g = GameSettings::Instance();
+        g.isAutoCompleteSet = false;
+        g.countDeckTurn = 2;
+        g.isSoundSet = false;
+        PlayerPrefAPI::Get();
+        EXPECT_TRUE(g.isSoundSet) << stored;  // the defaults were applied
+        EXPECT_FALSE(g.isAutoCompleteSet) << stored;
+        EXPECT_EQ(g.countDeckTurn, 2) << stored;
+        EXPECT_EQ(PlayerPrefs::HasKey("Setting"), *stored != 0);  // nothing written
+        GameSettings::Reset();
+    }
+}
+
 TEST_F(GameSettingsTest, UnreadableRecordFallsBackToDefaults) {
     PlayerPrefs::SetString("Setting", "{not json");
     GameSettings::Instance().isSoundSet = false;
@@ -114,6 +132,24 @@ TEST_F(GameSettingsTest, StartUpClearsTheDealAndMakesTheNameOnce) {
     EXPECT_EQ(g.startDay, 3);
     EXPECT_EQ(g.startMonth, 7);
     EXPECT_EQ(g.startYear, 2025);
+}
+
+// A stored start date that does not read whole is replaced by today as a whole, never mixed
+// with today's parts.
+TEST_F(GameSettingsTest, UnreadableCalendarStartIsTodayEntirely) {
+    GameProgress p;
+    PlayerPrefs::DeleteKey("StartCallendarDate");
+    p.InitCalendarPref();  // today
+    auto& g = GameSettings::Instance();
+    const int day = g.startDay, month = g.startMonth, year = g.startYear;
+    for (const char* text : {"0:x", "0:0", "0:0:2025:1", "", "a:b:c"}) {
+        PlayerPrefs::SetString("StartCallendarDate", text);
+        p.InitCalendarPref();
+        EXPECT_EQ(g.startDay, day) << text;
+        EXPECT_EQ(g.startMonth, month) << text;
+        EXPECT_EQ(g.startYear, year) << text;
+    }
+    EXPECT_TRUE(world.Logged("calendar start date unreadable"));
 }
 
 TEST_F(GameSettingsTest, AssetNamesTheDealLibraries) {

@@ -1,4 +1,6 @@
 // A fresh deal on the real table: the grid, the order, the special cards, and the snapshot.
+#include "economy/game_data_manager.h"
+#include "economy/player_data.h"
 #include "tests/view/table_fixture.h"
 
 namespace viewtest {
@@ -83,6 +85,40 @@ TEST_P(SpecialCardsTest, MarksTwoGoldAndThreeRedAmongTheFaceDownTableau) {
 
 INSTANTIATE_TEST_SUITE_P(CoinCap, SpecialCardsTest,
                          ::testing::Values(SpecialCase{false, 2, 3}, SpecialCase{true, 0, 3}));
+
+// Without a link from the economy the view reads the day's coins from the player record itself.
+TEST_F(DealTest, CoinCardsFollowThePlayerRecordsDailyCoinCap) {
+    auto saved = std::move(GameDataManager::Instance().mPlayerData);
+    struct Case {
+        int64_t gainedToday;
+        int gold;
+    };
+    for (Case c : {Case{9999, 2}, Case{10000, 0}}) {
+        GameDataManager::Instance().mPlayerData = std::make_unique<PlayerData>();
+        GameDataManager::Instance().mPlayerData->mGetGoldFromCurDay = c.gainedToday;
+        Deal(4);
+        int gold = 0, red = 0;
+        for (int i = 0; i < 7; ++i)
+            for (CardItem* card : Column(i)->getChildCardsList()) {
+                if (card->mCardType == eCardType::gold) ++gold;
+                if (card->mCardType == eCardType::red) ++red;
+            }
+        EXPECT_EQ(gold, c.gold) << c.gainedToday;
+        EXPECT_EQ(red, 3) << c.gainedToday;
+        EXPECT_EQ(GameDataManager::Instance().mPlayerData->mSpecialCard.size(), 5u);
+    }
+    GameDataManager::Instance().mPlayerData = std::move(saved);
+}
+
+// A new deal asked for while the last one is still being dealt replaces it.
+TEST_F(DealTest, ANewDealDuringADealReplacesIt) {
+    Deal(1, false);
+    world.Step(12);  // part of the first deal is on the table
+    ASSERT_TRUE(scene.helper->IsDealing());
+    Deal(2);
+    EXPECT_EQ(ViewCards(), EngineCards());
+    EXPECT_EQ(Stock()->getChildCardsList().size(), 24u);
+}
 
 TEST_F(DealTest, RestartGathersTheCardsAndDealsTheSameLayout) {
     Deal(11);

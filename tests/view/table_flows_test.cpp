@@ -145,9 +145,10 @@ public:
     bool IsLoadingContinueMatchData() const override { return !live; }
     void UndoCardInMatch() override {}
     void SaveDataCardInMatch() override { ++saves; }
-    void StartLoadContinueMatch() override {}
+    void StartLoadContinueMatch() override { ++started; }
     bool live = false;
     int saves = 0;
+    int started = 0;
 };
 
 TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingOnScreen) {
@@ -166,6 +167,16 @@ TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingO
     move.execute();
     EXPECT_FALSE(Card(1)->Parent());
     EXPECT_EQ(match.saves, 0);
+    ContinueMatchLink::Set(nullptr);
+}
+
+TEST_F(TableFlowsTest, WithoutARestoreLinkTheSavedGameComponentReplaysItsSteps) {
+    Restoring match;
+    ContinueMatchLink::Set(&match);
+    Deal(5, false);
+    world.Step(60);
+    EXPECT_EQ(match.started, 1);
+    EXPECT_FALSE(Column(0)->Child());  // nothing dealt
     ContinueMatchLink::Set(nullptr);
 }
 

@@ -228,5 +228,25 @@ TEST_F(ViewCommandsTest, HintGlidesTowardsItsTargetAndReturns) {
     EXPECT_TRUE(card->allowClick());
 }
 
+// An undo that takes the hinted card away mid-flight still gives the table its input back.
+TEST_F(ViewCommandsTest, AnUndoDuringAHintGivesTheButtonsBack) {
+    std::vector<bool> buttons;
+    TableLinks::Get().visibleButtonsAction = [&](bool on) { buttons.push_back(on); };
+    Deal(5);
+    CardItem* card = Column(2)->TopItem();
+    PlayMove(card->Id(), Column(4)->TopItem()->Id());
+    Settle();
+    buttons.clear();
+    MoveHintCommand(scene.view, card->Id(), Column(6)->TopItem()->Id()).execute();
+    world.Step(2);
+    executor.Unexecute();
+    Settle();
+    EXPECT_EQ(card->RootItem(), Column(2));
+    EXPECT_TRUE(card->allowClick());
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_TRUE(buttons.back());
+    EXPECT_EQ(ViewCards(), EngineCards());
+}
+
 }  // namespace
 }  // namespace viewtest
