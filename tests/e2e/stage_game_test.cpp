@@ -436,7 +436,8 @@ TEST(StageShortcutKeys, ThePlayKeysWaitWhileTheCardsAreBeingDealt) {
     StageWorld w;
     const Solitaire* first = w.stage().GetSolitaire();
     w.world.KeyPress('n');
-    ASSERT_TRUE(w.world.StepUntil([&] { return w.stage().GetSolitaire() != first && w.view().IsDealing(); }, 45));
+    ASSERT_TRUE(
+        w.world.StepUntil([&] { return w.stage().GetSolitaire() != first && w.view().IsDealing(); }, 45));
     const Solitaire* dealing = w.stage().GetSolitaire();
     // While the table deals, as under the HUD's dealing cover, the keys change nothing.
     w.world.KeyPress('h');
