@@ -77,6 +77,9 @@ void GameFlowDispatcher::FromMenuToGame() {
 void GameFlowDispatcher::FromCalendarToGame() {
     auto& s = GameSettings::Instance();
     closeTopScreen();
+    // The game left for the daily challenge is lost; it must be counted before its started mark
+    // goes, or the new deal would never see it.
+    if (StageManager* m = manager()) m->GetManagerLogic().SetStatsLoss();
     s.isGameStarted = false;
     s.isCalendarGame = true;
     NewGame();

@@ -172,6 +172,7 @@ void StageManager::OnNewGame() {
 void StageManager::InitGenegal() {
     InitSolitaire();
     if (!solitaire) return;
+    ++dealSerial;
     managerLogic->InitScoring();
     InitViewer();
     commandBuilder = std::make_unique<CommandBuilder>(solitaire.get(), manager ? manager : this, viewer);
@@ -247,6 +248,7 @@ void StageManager::InitHUD() {
 void StageManager::OnRestartGame() {
     if (!solitaire) return;
     managerLogic->SetStatsLoss();
+    ++dealSerial;
     managerLogic->InitScoring();
     InitHUD();
     solitaire->Restart();
@@ -260,6 +262,7 @@ void StageManager::OnGameRestarted() {
 }
 
 void StageManager::ResetActivity() {
+    replayingSolution = false;
     executor->Reset();
     if (CommandListUpdater* u = updater()) u->Reset();
     if (viewer) viewer->UnblinkAll();
@@ -302,11 +305,14 @@ void StageManager::executeRecorded(const std::shared_ptr<ICommand>& command) {
 
 void StageManager::OnClickCard(int id, int parent_id) {
     managerLogic->StartCountGame();
-    if (!settings().isAutoTapMoveSet || !solitaire || !commandBuilder) return;
+    if (!solitaire || !commandBuilder) return;
+    // The wand's move is made whatever the tap-to-move option says: the HUD has spent the wand
+    // already and keeps its flag up until this move clears it.
     if (hooks().isMagicWand && hooks().isMagicWand()) {
         wandMove(id, parent_id);
         return;
     }
+    if (!settings().isAutoTapMoveSet) return;
     if (!solitaire->HasBetterPlace(id)) {
         cue("MissCard");
         executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);

@@ -174,6 +174,11 @@ public:
     size_t RecordedCommandCount() const;
     // How many times the win sequence has begun (the win window was asked for) in this scene.
     int WinSequenceCount() const { return winSequenceCount; }
+    // The stored solution is being replayed (from its start until the next deal or restart): the
+    // HUD shows only the playback controls meanwhile, so the play shortcuts stand still too.
+    bool IsReplayingSolution() const { return replayingSolution; }
+    // The table view is dealing the cards (a deal or a restart); the HUD is covered meanwhile.
+    bool IsTableDealing() const;
 
     // Fields in the order the table's description gives them.
     IManagerBaseCommands* manager = nullptr;
@@ -226,6 +231,9 @@ private:
     void showResultWindow(const std::vector<StageResultLine>& lines);
 
     std::unique_ptr<StageDialogRequest> lastDialog;
+    // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.
+    int dealSerial = 0;
+    bool replayingSolution = false;
     int cashListener = 0;
     int winSequenceCount = 0;
 };

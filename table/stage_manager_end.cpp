@@ -48,13 +48,30 @@ int StageManager::TimeBonus(float seconds) {
 void StageManager::CheckFinihUpdate() {
     if (!solitaire) return;
     ManagerLogic& ml = *managerLogic;
+    // A new deal or a restart in the meantime drops the delayed step: the fresh deal must not be
+    // offered the auto-complete or counted as won for the game that was left.
+    const int deal = dealSerial;
     if (ml.isAllowAutoComplete && IsRuleAprooveAutoComplete()) {
         ml.isAllowAutoComplete = false;
-        runAter([this] { PopUpAutoComplete(); }, kOfferDelay);
+        runAter(
+            [this, deal] {
+                if (deal == dealSerial) PopUpAutoComplete();
+            },
+            kOfferDelay);
     }
     if (ml.isAllowFinish && solitaire->IsComplete()) {
         ml.isAllowFinish = false;
-        runAter([this] { OnGameCompleted(); }, kWinDelay);
+        runAter(
+            [this, deal] {
+                if (deal != dealSerial) return;
+                // An undo in the meantime took a card off again: no win yet, watch for the next one.
+                if (!solitaire || !solitaire->IsComplete()) {
+                    managerLogic->isAllowFinish = true;
+                    return;
+                }
+                OnGameCompleted();
+            },
+            kWinDelay);
     }
 }
 
@@ -173,9 +190,12 @@ void StageManager::OnSolutionPressed() {
 
 Routine StageManager::ShowSolution() {
     GeneralRestartGame();
+    replayingSolution = true;
     StageHooks::Call(hooks().setSolutionLayout, true);
+    const int deal = dealSerial;
     co_await Wait(kReplayDelay);
-    if (!solitaire || !commandBuilder) co_return;
+    // A deal made during the wait is the player's own game, not a replay.
+    if (!solitaire || !commandBuilder || deal != dealSerial) co_return;
     setMovingSpeed(Speed::Solution1x);
     auto list =
         commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);

@@ -74,6 +74,11 @@ void StageManager::setMovingSpeed(Speed speed) {
     if (SmoothMovementManager::instance) SmoothMovementManager::instance->SetMovingSpeed(speed);
 }
 
+bool StageManager::IsTableDealing() const {
+    auto* h = helper();
+    return h && h->IsDealing();
+}
+
 bool StageManager::viewParentOpen(int parent_id) const {
     auto* h = helper();
     CardItem* card = h ? h->FindCard(parent_id) : nullptr;

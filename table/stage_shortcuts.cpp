@@ -28,12 +28,16 @@ void StageShortcuts::OnDisable() {
 }
 
 StageManager* StageShortcuts::stage() const {
-    return gameObject()->GetComponent<StageManager>();
+    StageManager* sm = gameObject()->GetComponent<StageManager>();
+    // The play keys wait while the cards are dealt, as the HUD does under its cover: a second deal
+    // begun during a deal's animation would lay two decks' worth of moves onto one table.
+    return sm && !sm->IsTableDealing() ? sm : nullptr;
 }
 
 void StageShortcuts::Undo() {
     StageManager* sm = stage();
-    if (!sm || sm->GetManagerLogic().isGameWin || !sm->CheckCanUndoCommands()) return;
+    if (!sm || sm->GetManagerLogic().isGameWin || sm->IsReplayingSolution() || !sm->CheckCanUndoCommands())
+        return;
     ManagerLogic& ml = sm->GetManagerLogic();
     if (!ml.CheckUnDoTime()) {
         // No undo in stock: the undo shop, as the HUD's button opens it.
@@ -49,7 +53,8 @@ void StageShortcuts::Undo() {
 
 void StageShortcuts::Hint() {
     StageManager* sm = stage();
-    if (!sm || sm->GetManagerLogic().isGameWin) return;
+    // A hint would stop the replay's command player and start the clock on a game nobody plays.
+    if (!sm || sm->GetManagerLogic().isGameWin || sm->IsReplayingSolution()) return;
     sm->OnClickAnywhere();
     if (sm->HasHint())
         sm->OnHintsPressed();

@@ -6,9 +6,11 @@
 
 #include "platform/input_queue.h"
 #include "platform/resources.h"
+#include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 #include "stage_world.h"
 #include "table/stage_screens.h"
+#include "table/stage_shortcuts.h"
 
 namespace stagetest {
 namespace {
@@ -67,6 +69,43 @@ TEST(StageReplay, SolutionReplayEndsWithTheDoneDialogAndNeverWins) {
     w.stage().LastDialog()->buttons.at(0).action();
     w.DealSettled(replayed);
     EXPECT_FALSE(w.engine().IsComplete());
+}
+
+TEST(StageReplay, ANewDealMadeWhileTheReplayWaitsIsPlayedByThePlayerNotReplayed) {
+    StageWorld w;
+    w.settings().isSolutionMode = true;
+    w.stage().OnSolutionPressed();
+    // The deal is dealt again; once it is down, and before the replay begins, the player asks for a
+    // new deal.
+    const double asked = Time::time();
+    w.world.Step(2);
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.view().IsDealing(); }, 45 * 3));
+    ASSERT_LT(Time::time() - asked, StageManager::kReplayDelay);
+    const Solitaire* replayed = w.stage().GetSolitaire();
+    w.stage().OnNewGamePressed();
+    w.DealSettled(replayed);
+    w.world.RunFor(3);
+    EXPECT_TRUE(w.dialogs.empty());
+    EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);  // nothing was played on the new deal
+    EXPECT_TRUE(w.rules().isAllowFinish);            // and it can still be won
+    EXPECT_TRUE(w.rules().isAllowAutoComplete);
+}
+
+TEST(StageReplay, TheHintKeyDoesNotStopARunningReplay) {
+    StageWorld w;
+    w.settings().isSolutionMode = true;
+    w.stage().OnSolutionPressed();
+    w.world.RunFor(StageManager::kReplayDelay + 0.5);  // the replay is under way
+    ASSERT_TRUE(w.stage().IsReplayingSolution());
+    w.world.KeyPress('h');
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.dialogs.empty(); }, 45 * 600));
+    EXPECT_EQ(w.dialogs, std::vector<std::string>{"DONE"});
+    EXPECT_FALSE(w.settings().isGameStarted);  // nobody played: no clock, no game counted
+    EXPECT_EQ(w.stats().gamesPlayed[w.type()], 0);
+
+    // The dialog's "Restart" gives the deal back to the player, and the keys with it.
+    w.stage().LastDialog()->buttons.at(1).action();
+    EXPECT_FALSE(w.stage().IsReplayingSolution());
 }
 
 TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
@@ -279,6 +318,56 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
 }
 
+// The win follows the last card by half a second; a new deal or a restart asked for meanwhile
+// leaves the game unwon and must not count the fresh deal as won.
+TEST(StageWin, ANewDealOrRestartAskedForBeforeTheWinSequenceIsNotWon) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "new deal");
+        StageWorld w;
+        w.StartAutoplayer();
+        ASSERT_TRUE(w.world.StepUntil([&] { return !w.rules().isAllowFinish; }, 45 * 600));
+        ASSERT_FALSE(w.rules().isGameWin);
+        Object::DestroyImmediate(w.autoplayer->gameObject());
+        GameDataManager::Instance().RestSingleData();
+        if (restart) {
+            w.stage().OnRestartPressed();
+        } else {
+            const Solitaire* finished = w.stage().GetSolitaire();
+            w.stage().OnNewGamePressed();
+            w.DealSettled(finished);
+        }
+        w.world.RunFor(2);
+        EXPECT_FALSE(w.rules().isGameWin);
+        EXPECT_FALSE(w.engine().IsComplete());
+        EXPECT_EQ(w.stage().WinSequenceCount(), 0);
+        EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
+    }
+}
+
+TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {
+    StageWorld w;
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return !w.rules().isAllowFinish; }, 45 * 600));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.stage().OnUndoPressed();  // the last card comes off its foundation
+    w.Settle();
+    w.world.RunFor(1);
+    EXPECT_FALSE(w.engine().IsComplete());
+    EXPECT_FALSE(w.rules().isGameWin);
+    EXPECT_EQ(w.stage().WinSequenceCount(), 0);
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
+
+    // Put back, it wins once.
+    int off = NULL_CARD;
+    for (int id = 1; id <= 52 && off == NULL_CARD; ++id)
+        if (!w.engine().IsIdInThronOrThronBase(id)) off = id;
+    ASSERT_NE(off, NULL_CARD);
+    w.world.ClickAt(w.At(off));
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.rules().isGameWin; }, 45 * 5));
+    EXPECT_EQ(w.stage().WinSequenceCount(), 1);
+    EXPECT_EQ(w.stats().gamesWon[w.type()], 1);
+}
+
 // A face-up tableau top card that is not an ace.
 int TopTableauCard(StageWorld& w) {
     for (CardItem* column : w.view().GetTableuStacks()) {
@@ -311,6 +400,23 @@ TEST(StageWand, AnArmedWandPutsTheTappedCardOnItsSuitPredecessorWithoutAskingThe
     EXPECT_TRUE(w.stage().CheckCanUndoCommands());
 }
 
+TEST(StageWand, TheWandMoveIsMadeWithTapToMoveOffToo) {
+    // The HUD has already spent the wand and keeps its flag up until the move: dropping the move
+    // would lose the wand and leave the flag up for good.
+    StageWorld w;
+    w.settings().isAutoTapMoveSet = false;
+    bool armed = true;
+    StageHooks::Instance().isMagicWand = [&] { return armed; };
+    StageHooks::Instance().clearMagicWand = [&] { armed = false; };
+    const int id = TopTableauCard(w);
+    ASSERT_NE(id, NULL_CARD);
+    w.world.ClickAt(w.At(id));
+    w.Settle();
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(w.player().mMoves, 1);
+    EXPECT_TRUE(w.world.Logged("best_place_id:" + std::to_string(id - 1)));
+}
+
 TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
     StageWorld w;
     w.settings().isAutoTapMoveSet = false;
@@ -324,6 +430,28 @@ TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
     EXPECT_EQ(w.engine().GetParentID(id), parent);
     EXPECT_EQ(w.player().mMoves, 0);
     EXPECT_TRUE(w.Shaking().empty());
+}
+
+TEST(StageShortcutKeys, ThePlayKeysWaitWhileTheCardsAreBeingDealt) {
+    StageWorld w;
+    const Solitaire* first = w.stage().GetSolitaire();
+    w.world.KeyPress('n');
+    ASSERT_TRUE(
+        w.world.StepUntil([&] { return w.stage().GetSolitaire() != first && w.view().IsDealing(); }, 45));
+    const Solitaire* dealing = w.stage().GetSolitaire();
+    // While the table deals, as under the HUD's dealing cover, the keys change nothing.
+    w.world.KeyPress('h');
+    w.world.KeyPress('n');
+    w.world.RunFor(StageShortcuts::kDealAgainWait + 0.1);
+    EXPECT_EQ(w.stage().GetSolitaire(), dealing);
+    EXPECT_FALSE(w.settings().isGameStarted);
+    w.Settle();
+    EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);
+    for (size_t i = 0; i < 7; ++i) {
+        int cards = 0;
+        for (CardItem* c = w.view().GetTableuStacks()[i]->Child(); c; c = c->Child()) ++cards;
+        EXPECT_EQ(cards, int(i) + 1) << "column " << i;
+    }
 }
 
 TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {

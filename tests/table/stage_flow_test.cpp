@@ -88,10 +88,12 @@ TEST_F(StageFlowTest, SettingsDealAgainOnlyAfterCriticalChanges) {
 }
 
 TEST_F(StageFlowTest, CalendarGamesAndTheMenuSetTheirFlags) {
-    settings().isGameStarted = true;
+    stage->GetManagerLogic().StartCountGame();  // a game under way is left for the daily challenge
+    const int type = stage->GetManagerLogic().GetGameTypeIndex();
     EXPECT_TRUE(Deals([&] { dispatcher->FromCalendarToGame(); }));
     EXPECT_TRUE(settings().isCalendarGame);
     EXPECT_FALSE(settings().isGameStarted);
+    EXPECT_EQ(StatsSettings::Instance().currentLosingStreak[type], 1);
     stage->OnBackToMenuPressed();
     EXPECT_TRUE(settings().isMenu);
 }
