@@ -73,6 +73,7 @@ void ManagerLogic::InitScoring() {
     isAllowAutoComplete = true;
     isAllowFinish = true;
     resultCounted_ = false;
+    startedType_ = -1;
 }
 
 void ManagerLogic::StartCountGame() {
@@ -81,7 +82,8 @@ void ManagerLogic::StartCountGame() {
     auto& s = GameSettings::Instance();
     if (!s.isGameStarted) {
         s.isGameStarted = true;
-        StatsSettings::Instance().UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
+        startedType_ = GetSolitaireType();
+        StatsSettings::Instance().UpdateStats(startedType_, StatsType::gamesPlayed, 1);
     }
 }
 
@@ -129,7 +131,7 @@ void ManagerLogic::SetVegas(int score) {
 
 void ManagerLogic::SetStatsStreak() {
     auto& stats = StatsSettings::Instance();
-    int type = GetSolitaireType();
+    int type = resultType();
     stats.UpdateStats(type, StatsType::currentWinningStreak, 1);
     // The losing streak adds what it is given, so it is brought to 0 by its own negative.
     stats.UpdateStats(type, StatsType::currentLosingStreak, -stats.currentLosingStreak[size_t(type)]);
@@ -141,7 +143,7 @@ void ManagerLogic::SetStatsStreak() {
 void ManagerLogic::SetStatsLoss() {
     if (!GameSettings::Instance().isGameStarted || isGameWin || resultCounted_) return;
     auto& stats = StatsSettings::Instance();
-    int type = GetSolitaireType();
+    int type = resultType();
     stats.UpdateStats(type, StatsType::currentLosingStreak, 1);
     stats.UpdateStats(type, StatsType::currentWinningStreak, -stats.currentWinningStreak[size_t(type)]);
     resultCounted_ = true;
@@ -149,7 +151,7 @@ void ManagerLogic::SetStatsLoss() {
 
 void ManagerLogic::SetStatsData(const PlayerData& data) {
     auto& stats = StatsSettings::Instance();
-    int type = GetSolitaireType();
+    int type = resultType();
     size_t i = size_t(type);
     stats.UpdateStats(type, StatsType::gamesWon, 1);
     if (data.mScore > stats.topScore[i]) stats.UpdateStats(type, StatsType::topScore, data.mScore);
@@ -173,7 +175,7 @@ int ManagerLogic::wholeSeconds(float seconds) {
 }
 
 bool ManagerLogic::isBestTime() const {
-    int record = StatsSettings::Instance().shortestTime[size_t(GetSolitaireType())];
+    int record = StatsSettings::Instance().shortestTime[size_t(resultType())];
     return record == 0 || wholeSeconds(player().mTimer) < record;
 }
 

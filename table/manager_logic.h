@@ -95,4 +95,8 @@ public:
 
 private:
     bool resultCounted_ = false;  // this game's win or loss is in the streaks
+    // The game type the game was started in: a settings change before its end (the new deal of
+    // a scoring or draw-mode switch) must not file its win or loss under the new type.
+    int startedType_ = -1;
+    int resultType() const { return startedType_ >= 0 ? startedType_ : GetSolitaireType(); }
 };

@@ -289,6 +289,31 @@ TEST_F(ManagerLogicTest, WinsRecordPlayedWonBestScoreShortestTimeAndFewestMoves)
     EXPECT_EQ(s.gamesWon[2], 1);
 }
 
+TEST_F(ManagerLogicTest, AGameIsCountedUnderTheTypeItWasStartedIn) {
+    auto& s = *t.stats;
+    // Standard draw one started, then the scoring switched to Vegas before the game ended.
+    t.useMode(true, 0);
+    t.logic.InitScoring();
+    t.logic.StartCountGame();
+    t.useMode(true, 1);
+    t.logic.SetStatsLoss();
+    EXPECT_EQ(s.currentLosingStreak, (StatsSettings::Row{1, 0, 0, 0, 0, 0}));
+
+    // A win after a draw-mode switch counts for the draw mode it was played in.
+    t.useMode(false, 0);
+    t.logic.InitScoring();
+    t.logic.StartCountGame();
+    t.useMode(true, 0);
+    t.player().mScore = 10;
+    t.player().mTimer = 50;
+    t.player().mMoves = 90;
+    t.logic.isGameWin = true;
+    t.logic.SetStatsStreak();
+    t.logic.SetStatsData(t.player());
+    EXPECT_EQ(s.gamesWon, (StatsSettings::Row{0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(s.currentWinningStreak, (StatsSettings::Row{0, 1, 0, 0, 0, 0}));
+}
+
 TEST_F(ManagerLogicTest, AStartedGameEndedWithoutAWinRaisesTheLosingStreakOnce) {
     auto& s = *t.stats;
     winGame(t, 50, 100, 100);
