@@ -63,7 +63,6 @@ void ConnectGameParts() {
 
 void StartSolitaire(const std::string& buildSettingsPath) {
     BuildSettings::Load(buildSettingsPath);
-    RegisterGameScenes();
     ConnectGameParts();
     SceneManager::BuildScene(FrameSetup::kLaunchScene);
 }

@@ -18,5 +18,6 @@ void RegisterGameScenes();
 // Connects the parts that meet through hooks: the player data's start-up slots, and the clock and
 // the screen manager for the economy.
 void ConnectGameParts();
-// Inside a world: reads the build settings, registers the scenes and builds the first scene.
+// Inside a world: reads the build settings and builds the first scene (the scenes must be
+// registered first, see RegisterGameScenes).
 void StartSolitaire(const std::string& buildSettingsPath = {});

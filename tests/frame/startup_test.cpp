@@ -28,6 +28,7 @@ class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() : world(1.0 / 30.0) {
         StageManager::mMatchingEnd = false;
+        RegisterGameScenes();
         StartSolitaire();
         data.Install();  // over the player data's own slots, to see the order of all three
     }
@@ -177,6 +178,7 @@ TEST_F(StartUpTest, QuitAndTheEntrysDestructionStopTheDataManagersInTheirOrder) 
 TEST(StartUpWithPlayerData, TheRealPlayerRecordStartsEntersPlayAndIsSaved) {
     TestWorld world(1.0 / 30.0);
     StageManager::mMatchingEnd = false;
+    RegisterGameScenes();
     StartSolitaire();
     ASSERT_TRUE(world.StepUntil([] { return StageManager::mMatchingEnd; }, 200));
     world.RunFor(1.2);
