@@ -11,6 +11,7 @@
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "platform/signal.h"
 #include "platform/time.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
@@ -41,8 +42,8 @@ PlayerData* player() {
 }
 
 // The cash-display subscribers, by id.
-std::map<int, std::function<void(bool)>>& cashListeners() {
-    static std::map<int, std::function<void(bool)>> listeners;
+Signal<bool>& cashListeners() {
+    static Signal<bool> listeners;
     return listeners;
 }
 
@@ -84,23 +85,17 @@ StageManager* StageManager::Instance() {
 // Cash display
 
 int StageManager::AddSetCashTypeListener(std::function<void(bool)> listener) {
-    static int nextId = 1;
-    int id = nextId++;
-    cashListeners()[id] = std::move(listener);
-    return id;
+    return cashListeners().AddListener(std::move(listener));
 }
 
 void StageManager::RemoveSetCashTypeListener(int id) {
-    cashListeners().erase(id);
+    cashListeners().RemoveListener(id);
 }
 
 void StageManager::SetCashType(bool value) {
     Log::Info(std::string("SetCashType:") + (value ? "True" : "False"));
     showMoney = value;
-    // A listener may unsubscribe while it is called: walk a copy.
-    auto listeners = cashListeners();
-    for (auto& [id, listener] : listeners)
-        if (listener) listener(showMoney);
+    cashListeners().Invoke(showMoney);
 }
 
 // ---------------------------------------------------------------------------------------------
