@@ -8,6 +8,7 @@
 #include "frame/card_type.h"
 #include "frame/link.h"
 #include "table/card_speed.h"
+#include "table/data_card_resume.h"
 
 class ICardActions;
 class IViewBaseCommands;
@@ -33,6 +34,12 @@ public:
     virtual bool DropBlockedByMarker(int id) = 0;
     // The cash display changed: every card follows it.
     virtual void SetCashTypeOnCards(bool show) = 0;
+    // The saved game's snapshot of the table: each slot's cards from the bottom up, face up or not,
+    // in the order columns, foundations, stock, waste.
+    virtual std::vector<DataCardResumeGroup> SaveAllCardInMatch() = 0;
+    // Lays a saved table out without animation, as its snapshot says, and marks the special cards
+    // the player record keeps.
+    virtual void LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) = 0;
 };
 
 struct NoStageTableView : IStageTableView {
@@ -51,5 +58,7 @@ struct NoStageTableView : IStageTableView {
     eCardType CardTypeOf(int) override { return eCardType::none; }
     bool DropBlockedByMarker(int) override { return false; }
     void SetCashTypeOnCards(bool) override {}
+    std::vector<DataCardResumeGroup> SaveAllCardInMatch() override { return {}; }
+    void LayOutSavedTable(const std::vector<DataCardResumeGroup>&) override {}
 };
 using StageTableViewLink = Link<IStageTableView, NoStageTableView>;

@@ -77,6 +77,13 @@ void ManagerLogic::InitScoring() {
     startedType_ = -1;
 }
 
+void ManagerLogic::ResumeCountGame() {
+    // The restored game was counted as played when it began; it goes on from here.
+    auto& s = GameSettings::Instance();
+    s.isGameStarted = true;
+    startedType_ = GetSolitaireType();
+}
+
 void ManagerLogic::StartCountGame() {
     hintTimer.Clear();
     isAllowBlinkHint = true;

@@ -413,6 +413,28 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     }
 }
 
+bool StageManager::ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
+    if (!solitaire || !commandBuilder) return false;
+    switch (commandCase) {
+        case kStepRecycle:
+            if (!solitaire->IsDeckEmpty()) return false;
+            executeRecorded(commandBuilder->CreateTurnDeckCommand());
+            return true;
+        case kStepDraw:
+            if (solitaire->IsDeckEmpty()) return false;
+            executeRecorded(
+                commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), parent_id)));
+            return true;
+        default:
+            // The engine plays the move as the player made it (a wand move included), so the whole
+            // command is rebuilt, not only its view side.
+            if (solitaire->GetParentID(id) == NULL_CARD) return false;
+            executeRecorded(
+                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true));
+            return true;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // HUD actions
 
@@ -464,24 +486,29 @@ bool StageManager::CheckCanUndoCommands() {
 // Engine side of the commands
 
 void StageManager::Move(int idFrom, int idTo) {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->Move(idFrom, idTo);
+    if (solitaire && engineFollows()) solitaire->Move(idFrom, idTo);
 }
 
 void StageManager::TurnCard(int id) {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->TurnCard(id);
+    if (solitaire && engineFollows()) solitaire->TurnCard(id);
 }
 
 void StageManager::ShiftDeck() {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->ShiftDeck();
+    if (solitaire && engineFollows()) solitaire->ShiftDeck();
 }
 
 void StageManager::UndoShiftDeck() {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->UndoShiftDeck();
+    if (solitaire && engineFollows()) solitaire->UndoShiftDeck();
 }
 
 void StageManager::ReverseDeck(bool isOpenCard) {
-    if (!solitaire || !ContinueMatchLink::LoadSuccess()) return;
+    if (!solitaire || !engineFollows()) return;
     auto& s = settings();
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) {
+        // A replayed recycle: the stored settings already count it.
+        solitaire->ReverseDeck(isOpenCard);
+        return;
+    }
     if (!isOpenCard) {
         cue("Down");
         s.countDeckTurn += 1;
@@ -495,11 +522,14 @@ void StageManager::ReverseDeck(bool isOpenCard) {
 }
 
 void StageManager::Score(int score) {
+    // A replayed first arrival was paid when it was played.
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) return;
     managerLogic->AddGold(score, true);  // every table point is a coin as well
     managerLogic->AddScore(score);
 }
 
 void StageManager::ShowAddScoreAni(int whereID, int value) {
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) return;
     managerLogic->ShowAddScoreAni(whereID, value);
 }
 
@@ -509,6 +539,12 @@ void StageManager::SetThronCardMove(int id, bool isMoved) {
 
 void StageManager::SetCommunityCardMove(int id, bool isMoved) {
     if (solitaire) solitaire->SetCommunityCardMove(id, isMoved);
+}
+
+bool StageManager::engineFollows() const {
+    // While a saved game is replayed the engine plays its steps too, so that it ends where the
+    // restored table is.
+    return ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -126,6 +126,9 @@ public:
 
     // The saved-game restore: one replayed step, executed and recorded for undo.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
+    // A step of a saved game played again on the engine and the view alike; false when the table
+    // cannot play it (a draw from an empty stock, a card that is not on the table).
+    bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
 
     // ---- The end of a game
     void CheckFinihUpdate();
@@ -206,6 +209,7 @@ private:
     void wandMove(int id, int parent_id);
     void refuseDrop(int id, int parent_id);
     void cue(const std::string& name) const;
+    bool engineFollows() const;
     void showDialog(StageDialogRequest request);
     void closeDialog();
     CommandListUpdater* updater();

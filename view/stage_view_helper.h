@@ -111,6 +111,10 @@ public:
     // foundations, the stock, the waste. The two cards are those of the placement that asks; they
     // do not change the answer.
     std::vector<std::vector<CardItem*>> SaveAllCardInMatch(CardItem* cardFrom, CardItem* cardTo) const;
+    // The same order as snapshot groups of the saved game, read by each slot's CardHeader.
+    std::vector<DataCardResumeGroup> SaveAllCardGroups() const;
+    // Lays the cards out without animation as a saved snapshot says (DealCardContinueMode).
+    void LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups);
 
     // --- ICardTableView, for the rules ---
     const ICardItem* FindCardItem(int id) const override;

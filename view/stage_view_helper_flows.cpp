@@ -11,6 +11,7 @@
 #include "table/i_stage_hud.h"
 #include "table/player_pref_api.h"
 #include "view/between_distance_card.h"
+#include "view/card_header.h"
 #include "view/card_image.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
@@ -23,6 +24,9 @@
 
 void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {
     root->initCard(id, false, -1, -1);
+    CardHeader* header = root->GetComponent<CardHeader>();
+    if (!header) header = root->gameObject()->AddComponent<CardHeader>();
+    header->Init(id, root);
     root->child = nullptr;
     root->parent = nullptr;
     cardsOnStage[id] = root;
@@ -320,4 +324,45 @@ std::vector<std::vector<CardItem*>> SolitaireStageViewHelperClass::SaveAllCardIn
     for (CardItem* r : {mStockStack, mContainerStack})
         groups.push_back(r ? r->getChildCardsList() : std::vector<CardItem*>{});
     return groups;
+}
+
+std::vector<DataCardResumeGroup> SolitaireStageViewHelperClass::SaveAllCardGroups() const {
+    std::vector<DataCardResumeGroup> groups;
+    std::vector<CardItem*> roots(mTableuStacks.begin(), mTableuStacks.end());
+    roots.insert(roots.end(), mFoundationStacks.begin(), mFoundationStacks.end());
+    roots.push_back(mStockStack);
+    roots.push_back(mContainerStack);
+    for (CardItem* r : roots) {
+        if (!r) continue;
+        CardHeader* header = r->GetComponent<CardHeader>();
+        if (!header) {
+            header = r->gameObject()->AddComponent<CardHeader>();
+            header->Init(r->Id(), r);
+        }
+        groups.push_back(header->GetAllChildCard(false));
+    }
+    return groups;
+}
+
+void SolitaireStageViewHelperClass::LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) {
+    for (const DataCardResumeGroup& g : groups) {
+        CardItem* below = FindCard(g.id);
+        if (!below) throw std::logic_error("Can't find card with id " + std::to_string(g.id));
+        for (const DataCardResume& saved : g.dataCardResumes) {
+            CardItem* card = getCardById(saved.id);
+            card->openCard(saved.isOpen);
+            MoveCard(card, below, false, nullptr);
+            below = card;
+        }
+    }
+    // Only the top cards of the waste fan out, as after a draw.
+    if (mContainerStack) {
+        auto waste = mContainerStack->getChildCardsList();
+        for (size_t i = 0; i + 2 < waste.size(); ++i) waste[i]->transform()->SetLocalPosition({0, 0, 0});
+    }
+    // The special cards the player record keeps are marked again.
+    if (const PlayerData* player = GameDataManager::Instance().mPlayerData.get())
+        for (const SpecialCard& s : player->mSpecialCard)
+            if (CardItem* card = FindCard(s.mID)) card->SetSpecialCard(s.mType);
+    SetDistanceBetweenCard(false);
 }

@@ -66,3 +66,11 @@ void StageViewPort::SetCashTypeOnCards(bool show) {
     for (auto& [id, card] : helper->cardsOnStage)
         if (card) card->OnSetCashType(show);
 }
+
+std::vector<DataCardResumeGroup> StageViewPort::SaveAllCardInMatch() {
+    return helper->SaveAllCardGroups();
+}
+
+void StageViewPort::LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) {
+    helper->LayOutSavedTable(groups);
+}

@@ -23,6 +23,8 @@ public:
     eCardType CardTypeOf(int id) override;
     bool DropBlockedByMarker(int id) override;
     void SetCashTypeOnCards(bool show) override;
+    std::vector<DataCardResumeGroup> SaveAllCardInMatch() override;
+    void LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) override;
 
 private:
     SolitaireStageViewHelperClass* helper;
