@@ -65,6 +65,9 @@ public:
     // --- laying cards ---
     void MoveCard(CardItem* cardFrom, CardItem* cardTo, bool animation, std::function<void()> action);
     void TurnCard(CardItem* card, bool isOpen);
+    // The magic wand's pull and its undo (see IViewBaseCommands::LiftCard).
+    void LiftCardToTop(CardItem* card);
+    void PutCardBack(CardItem* card, CardItem* below);
     void ShakeCard(CardItem* card);
     void ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parent);
     void blinkStack(CardItem* card, bool blink);
@@ -161,7 +164,7 @@ private:
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
     RoutineHandle dealRoutine;
-    std::vector<Ref<CardItem>> hintCards;  // cards gliding out and back for a hint
+    std::vector<Ref<CardItem>> hintCards;     // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
     Utils utils;
     friend class StageView;
