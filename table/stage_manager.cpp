@@ -22,7 +22,6 @@
 #include "table/solit_commands.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
-#include "table/stats_settings.h"
 #include "table/view_commands.h"
 #include "view/smooth_movement_manager.h"
 
@@ -276,8 +275,7 @@ void StageManager::CountFinishedGame() {
     // The win's bookkeeping, as the win sequence would have done it half a second later.
     ml.isGameWin = true;
     PlayerData& p = GameDataManager::Instance().playerData();
-    const int record = StatsSettings::Instance().shortestTime[ml.GetGameTypeIndex()];
-    isBestTime = record == 0 || ManagerLogic::wholeSeconds(p.mTimer) < record;
+    isBestTime = ml.isBestTime();
     AddScoreTimeBonus();
     ml.SetStopStatsAndSetting();
     ml.SetStatsStreak();

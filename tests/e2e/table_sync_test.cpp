@@ -175,19 +175,23 @@ void PlayUntilEveryCardIsHome(StageWorld& w) {
 }
 
 TEST(StageFinishedDeal, LeftBeforeItsWinSequenceItIsCountedAsWonAndTheNextDealIsNot) {
-    for (bool restart : {false, true}) {
-        SCOPED_TRACE(restart ? "restart" : "new deal");
+    enum class Leave { NewDeal, Restart, NewDealKey };
+    for (Leave leave : {Leave::NewDeal, Leave::Restart, Leave::NewDealKey}) {
+        SCOPED_TRACE(int(leave));
         StageWorld w;
         PlayUntilEveryCardIsHome(w);
         const int t = w.type();
         const int moves = w.player().mMoves;
-        if (restart) {
+        const Solitaire* finished = w.stage().GetSolitaire();
+        if (leave == Leave::Restart) {
             w.stage().OnRestartPressed();
             ASSERT_TRUE(
                 w.world.StepUntil([&] { return !w.view().IsDealing() && w.view().IsSettled(); }, 45 * 30));
         } else {
-            const Solitaire* finished = w.stage().GetSolitaire();
-            w.stage().OnNewGamePressed();
+            if (leave == Leave::NewDealKey)
+                w.world.KeyPress('n');  // resets the game's counters before it deals
+            else
+                w.stage().OnNewGamePressed();
             w.DealSettled(finished);
         }
         EXPECT_EQ(w.stats().gamesWon[t], 1);
