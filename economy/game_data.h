@@ -1,12 +1,9 @@
 #pragma once
-// The economy's fixed message texts (shown by the tip toast) and two process-wide flags.
+// The economy's fixed message texts (shown by the tip toast) and process-wide flags.
 #include <string>
 
 class GameData {
 public:
-    // The portrait layout is in use; start-up picks the game mode and the HUD variant by it.
-    static inline bool isVertical = true;
-
     static inline const std::string VIDEO_NO_PLAY = "No Ads Now!";
     static inline const std::string VIDEO_CANT_USEMAGICBAN = "No card for Tips!";
     static inline const std::string VIDEO_WAIT_USEMAGICBANING = "Just a moment,please!";

@@ -1,9 +1,8 @@
 #include "frame/game_app.h"
 
-#include "economy/game_data.h"
 #include "frame/game_mode.h"
 #include "frame/manager_of_manager.h"
-#include "frame/startup_hooks.h"
+#include "frame/screen_layout.h"
 #include "frame/update_component_manager.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -22,7 +21,7 @@ Component* GameApp::MainComponent() {
 }
 
 bool GameApp::Initialize() {
-    if (GameData::isVertical)
+    if (ScreenLayout::Instance().isVertical)
         GameMode::ChangeGameMode<StageVerticalMode>();
     else
         GameMode::ChangeGameMode<StageHorizontalMode>();

@@ -8,6 +8,7 @@
 //   GUIManager::Instance().PopUI();
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,7 @@ private:
     }
 
     std::map<std::string, UITemplate> m_uiPrefabCache;
+    std::set<std::string> m_missingLayouts;  // names already reported as having no layout
     std::vector<Ref<GameObject>> m_uiStack;
     Ref<GameObject> m_TopUI;
     Ref<Canvas> m_rootCanvas;

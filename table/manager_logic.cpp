@@ -6,6 +6,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "table/game_settings.h"
 #include "table/stage_hooks.h"
 #include "table/stats_settings.h"
@@ -25,7 +26,7 @@ void task(eTaskType type, ResourceType res, int amount) {
 }
 
 void refresh(ResourceType res) {
-    EconomyHooks::Call(hooks().updateBarValue, res);
+    WalletDisplayLink::Get().UpdateBarValue(res);
 }
 
 // A float amount truncated toward zero to an int, defined for every float.
@@ -165,7 +166,7 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
 }
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {
-    EconomyHooks::Call(hooks().showAddScoreAni, whereID, value);
+    WalletDisplayLink::Get().ShowAddScoreAni(whereID, value);
 }
 
 int ManagerLogic::wholeSeconds(float seconds) {
@@ -226,7 +227,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
 void ManagerLogic::AddCash(float value, bool refreshUI) {
     player().mCash += value;
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
-    EconomyHooks::Call(hooks().playCashGuild);
+    WalletDisplayLink::Get().PlayCashGuild();
     if (refreshUI) refresh(ResourceType::MONEY);
 }
 
@@ -294,5 +295,5 @@ void ManagerLogic::AddDailyBox(int index) {
 void ManagerLogic::AddDialyProgram() {
     PlayerData& p = player();
     p.mDialyProgress += 1;
-    EconomyHooks::Call(hooks().updateDialyProgress, p.mDialyProgress, true);
+    WalletDisplayLink::Get().UpdateDialyProgress(p.mDialyProgress, true);
 }

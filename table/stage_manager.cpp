@@ -6,6 +6,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "engine/deal_library.h"
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
@@ -224,11 +225,10 @@ void StageManager::InitSolitaire() {
     }
     PlayerPrefAPI::Set();
     solitaire = std::make_unique<Solitaire>(std::move(cards), std::move(commands));
-    auto& eh = EconomyHooks::Instance();
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::GOLD);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Undo);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::MONEY);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Tips);
+    auto& wallet = WalletDisplayLink::Get();
+    for (ResourceType type :
+         {ResourceType::GOLD, ResourceType::Undo, ResourceType::MONEY, ResourceType::Tips})
+        wallet.UpdateBarValue(type);
     if (PlayerData* p = player()) {
         StageHooks::Call(hooks().setMove, p->mMoves);
         StageHooks::Call(hooks().setScore, p->mScore);

@@ -57,8 +57,6 @@ public:
     // The table scene's stage manager: the registered one, else the object named "StageManager".
     static StageManager* Instance();
     static inline StageManager* instance = nullptr;
-    // Raised by the safe-area fitting once the table layout fits the screen; start-up waits on it.
-    static inline bool mMatchingEnd = false;
     // The cash display: card objects subscribe to follow it.
     static inline bool showMoney = false;
     static int AddSetCashTypeListener(std::function<void(bool)> listener);

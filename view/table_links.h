@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/card_type.h"
 #include "platform/math.h"
-#include "view/card_type.h"
 
 class CardItem;
 

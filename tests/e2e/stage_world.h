@@ -10,7 +10,6 @@
 
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
-#include "app/table_scene.h"
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
@@ -28,6 +27,7 @@
 #include "view/card_shaker_anim.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+#include "view/table_scene.h"
 
 namespace stagetest {
 

@@ -10,9 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "app/table_scene.h"
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "platform/testing/test_world.h"
@@ -30,6 +29,7 @@
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+#include "view/table_scene.h"
 
 // Readable failures for snapshots.
 inline void PrintTo(const IDebugCardInfo& c, std::ostream* out) {
@@ -74,9 +74,7 @@ protected:
         GameSettings::Reset();
         StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
-        EconomyHooks::Instance().showAddScoreAni = [this](int whereID, int value) {
-            shown.push_back({whereID, value});
-        };
+        WalletDisplayLink::Set(&popups);
         ViewScreen::Override({1080, 1920});
         GUIManager::Instance();
         scene = BuildTableScene();
@@ -90,7 +88,7 @@ protected:
         executor = stage->executor.get();
     }
     void TearDown() override {
-        EconomyHooks::Instance().showAddScoreAni = nullptr;
+        WalletDisplayLink::Set(nullptr);
         StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
@@ -148,7 +146,15 @@ protected:
         stage->OnClickAnywhere();
     }
 
+    // The HUD's side of the score pop-ups, recording where they rise.
+    struct ScorePopups : NullWalletDisplay {
+        explicit ScorePopups(TableFixture* owner) : t(owner) {}
+        void ShowAddScoreAni(int whereID, int value) override { t->shown.push_back({whereID, value}); }
+        TableFixture* t;
+    };
+
     TestWorld world;
+    ScorePopups popups{this};
     TableScene scene;
     StageManager* stage = nullptr;
     Solitaire* game = nullptr;
