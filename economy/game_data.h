@@ -25,14 +25,3 @@ public:
     static inline const std::string PACKAGE_TIP_2 = "Need More iphone piece!";
     static inline const std::string PACKAGE_TIP_3 = "Need More amazon card piece!";
 };
-
-// Fixed economy limits shared by the prize screens.
-struct GameConst {
-    static constexpr float mMaxCash = 196;  // money at which money prizes are replaced
-    static constexpr int mMaxIphonePiece = 98;
-    static constexpr int mMaxAmazonPiece1 = 23;
-    static constexpr int mMaxAmazonPiece2 = 23;
-    static constexpr int mMaxAmazonPiece3 = 24;
-    static constexpr int mSlotPlayCost = 1000;  // coins per slot spin
-    static constexpr int mMaxPrizePool = 10;    // cap of the slot prize-pool counter
-};

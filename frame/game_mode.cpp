@@ -42,15 +42,15 @@ Routine LoadStageVertical() {
 
 void GameMode::OnEnable() {
     auto& scenes = SingleSceneManager::Instance();
-    startSub_ = scenes.LoadingStartFunc.Add([this] { LoadMapStart(); });
-    endSub_ = scenes.LoadingEndFunc.Add([this](std::string name) { LoadMapDone(std::move(name)); });
+    startSub_ = scenes.LoadingStartFunc.AddListener([this] { LoadMapStart(); });
+    endSub_ = scenes.LoadingEndFunc.AddListener([this](std::string name) { LoadMapDone(std::move(name)); });
     OnAddListener();
 }
 
 void GameMode::OnDisable() {
     auto& scenes = SingleSceneManager::Instance();
-    scenes.LoadingStartFunc.Remove(startSub_);
-    scenes.LoadingEndFunc.Remove(endSub_);
+    scenes.LoadingStartFunc.RemoveListener(startSub_);
+    scenes.LoadingEndFunc.RemoveListener(endSub_);
     startSub_ = endSub_ = 0;
     OnRemoveListener();
 }

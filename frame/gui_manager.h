@@ -3,9 +3,11 @@
 // of open screens. Layouts are builders registered under "GUI/<name>"; every opening builds a new
 // instance, and all loading is synchronous, so a screen is open (callback run) when ShowUI returns.
 //
-//   GUIManager::Instance().ShowUI<SlotScreen>("SlotScreen", true, true, [](SlotScreen* s) { s->InitDataM();
-//   }); GUIManager::Instance().ShowTopUI<TipPanel>([](TipPanel* t) { ... });   // layout "GUI/TipPanel"
-//   GUIManager::Instance().PopUI();
+//   auto& gui = GUIManager::Instance();
+//   gui.ShowUI<SlotScreen>("SlotScreen", true, true,
+//                          [](SlotScreen* s) { s->InitDataM(); });
+//   gui.ShowTopUI<TipPanel>([](TipPanel* t) { ... });  // layout "GUI/TipPanel"
+//   gui.PopUI();
 #include <functional>
 #include <map>
 #include <set>

@@ -8,7 +8,7 @@
 #include "economy/game_data_manager.h"
 #include "economy/wallet_display.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_stage_hud.h"
 #include "table/stats_settings.h"
 
 namespace {
@@ -93,13 +93,13 @@ void ManagerLogic::AddScore(int value) {
     p.mScore = saturatingAdd(p.mScore, value);
     if (GameSettings::Instance().isStandardSet && p.mScore < 0) p.mScore = 0;
     task(eTaskType::get, ResourceType::Score, value);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
 }
 
 void ManagerLogic::AddMoves() {
     PlayerData& p = player();
     p.mMoves += 1;
-    StageHooks::Call(StageHooks::Instance().setMove, p.mMoves);
+    StageHudLink::Get().SetMove(p.mMoves);
 }
 
 bool ManagerLogic::HasDeckTurn() const {
@@ -192,7 +192,7 @@ int ManagerLogic::AddTimeBonus() {
     PlayerData& p = player();
     int bonus = TimeBonus(p.mTimer);
     p.mScore = saturatingAdd(p.mScore, bonus);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
     return bonus;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "platform/signal.h"
 #include "platform/time.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
@@ -21,10 +22,10 @@
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
 #include "table/solit_commands.h"
+#include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
-#include "view/smooth_movement_manager.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ PlayerData* player() {
 }
 
 // The cash-display subscribers, by id.
-std::map<int, std::function<void(bool)>>& cashListeners() {
-    static std::map<int, std::function<void(bool)>> listeners;
+Signal<bool>& cashListeners() {
+    static Signal<bool> listeners;
     return listeners;
 }
 
@@ -85,23 +86,17 @@ StageManager* StageManager::Instance() {
 // Cash display
 
 int StageManager::AddSetCashTypeListener(std::function<void(bool)> listener) {
-    static int nextId = 1;
-    int id = nextId++;
-    cashListeners()[id] = std::move(listener);
-    return id;
+    return cashListeners().AddListener(std::move(listener));
 }
 
 void StageManager::RemoveSetCashTypeListener(int id) {
-    cashListeners().erase(id);
+    cashListeners().RemoveListener(id);
 }
 
 void StageManager::SetCashType(bool value) {
     Log::Info(std::string("SetCashType:") + (value ? "True" : "False"));
     showMoney = value;
-    // A listener may unsubscribe while it is called: walk a copy.
-    auto listeners = cashListeners();
-    for (auto& [id, listener] : listeners)
-        if (listener) listener(showMoney);
+    cashListeners().Invoke(showMoney);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,8 +225,8 @@ void StageManager::InitSolitaire() {
          {ResourceType::GOLD, ResourceType::Undo, ResourceType::MONEY, ResourceType::Tips})
         wallet.UpdateBarValue(type);
     if (PlayerData* p = player()) {
-        StageHooks::Call(hooks().setMove, p->mMoves);
-        StageHooks::Call(hooks().setScore, p->mScore);
+        StageHudLink::Get().SetMove(p->mMoves);
+        StageHudLink::Get().SetScore(p->mScore);
     }
 }
 
@@ -244,7 +239,7 @@ void StageManager::InitViewer() {
 }
 
 void StageManager::InitHUD() {
-    StageHooks::Call(hooks().initData);
+    StageHudLink::Get().InitData();
 }
 
 void StageManager::OnRestartGame() {
@@ -296,8 +291,8 @@ void StageManager::ResetActivity() {
 
 void StageManager::GeneralNewGame() {
     ResetActivity();
-    StageHooks::Call(hooks().visibleButtonComplete, false);
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().VisibleButtonComplete(false);
+    StageHudLink::Get().RestFlyGift();
     if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
         d->FromManagerToNewGame();
     else
@@ -310,7 +305,7 @@ void StageManager::GeneralRestartGame() {
         d->FromManagerToRestartGame();
     else
         OnRestartGame();
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().RestFlyGift();
 }
 
 void StageManager::GeneralBackToMenu() {
@@ -333,7 +328,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     if (!solitaire || !commandBuilder) return;
     // The wand's move is made whatever the tap-to-move option says: the HUD has spent the wand
     // already and keeps its flag up until this move clears it.
-    if (hooks().isMagicWand && hooks().isMagicWand()) {
+    if (StageHudLink::Get().IsMagicWand()) {
         wandMove(id, parent_id);
         return;
     }
@@ -348,7 +343,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     Log::Info("HasBetterPlace best_place_id:" + std::to_string(target));
     const bool open = viewParentOpen(parent_id);
     auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, open, int(viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -364,7 +359,7 @@ void StageManager::wandMove(int id, int parent_id) {
         // Nowhere to go: its predecessor lies under it in its own pile. The wand's turn is over.
         cue("MissCard");
         executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);
-        StageHooks::Call(hooks().clearMagicWand);
+        StageHudLink::Get().ClearMagicWand();
         return;
     }
     // The engine appends a card sent into the deck to its list, on top of the waste.
@@ -374,7 +369,7 @@ void StageManager::wandMove(int id, int parent_id) {
     // The wand does not ask the rules: it is the player's paid way around them.
     auto command =
         commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true, viewTarget);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, open, int(viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     command->execute();
     if (pendingLift && pendingLiftId == id) {
         // The pull and the move are undone together, the move first.
@@ -388,7 +383,7 @@ void StageManager::wandMove(int id, int parent_id) {
     pendingLift.reset();
     pendingLiftId = 0;
     managerLogic->AddMoves();
-    StageHooks::Call(hooks().clearMagicWand);
+    StageHudLink::Get().ClearMagicWand();
 }
 
 bool StageManager::LiftWandCard(int id) {
@@ -408,7 +403,7 @@ bool StageManager::LiftWandCard(int id) {
 }
 
 void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
-    if (dropBlockedByMarker(cardItem) || !solitaire || !commandBuilder) {
+    if ((cardItem && dropBlockedByMarker(id)) || !solitaire || !commandBuilder) {
         refuseDrop(id, parent_id);
         return;
     }
@@ -419,7 +414,7 @@ void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_ca
             throw std::logic_error("Invalid near card!");
         if (!solitaire->CanAttach(id, candidate)) continue;
         const bool open = viewParentOpen(parent_id);
-        StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
+        ContinueMatchLink::AddDataStep(id, candidate, parent_id, open, int(viewParentType(parent_id)));
         setMovingSpeed(Speed::Move);
         executeRecorded(
             commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
@@ -442,7 +437,7 @@ void StageManager::OnClickDeck() {
     const bool one = settings().isOneCardSet;
     auto command = one ? commandBuilder->CreateShiftDeckCommand()
                        : commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), 3));
-    StageHooks::Call(hooks().addDataStep, -99, -99, one ? 1 : 3, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(-99, -99, one ? 1 : 3, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -456,7 +451,7 @@ void StageManager::OnTurnDeck() {
         return;
     }
     auto command = commandBuilder->CreateTurnDeckCommand();
-    StageHooks::Call(hooks().addDataStep, 0, 0, 0, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(0, 0, 0, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -615,19 +610,19 @@ void StageManager::OnHintsPressed() {
         list.push_back(std::make_shared<MoveHintCommand>(viewer, hint.IdFrom(), hint.IdTo()));
     }
     setMovingSpeed(Speed::Hint);
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>([this] {
-                         if (CommandListUpdater* u = updater()) u->Reset();
-                         StageHooks::Call(hooks().hideTriggerLess);
-                     }));
+    StageHudLink::Get().ShowTriggerLess([this] {
+        if (CommandListUpdater* u = updater()) u->Reset();
+        StageHudLink::Get().HideTriggerLess();
+    });
     if (CommandListUpdater* u = updater())
-        u->ExecuteList(list, {}, [] { StageHooks::Call(hooks().hideTriggerLess); });
+        u->ExecuteList(list, {}, [] { StageHudLink::Get().HideTriggerLess(); });
 }
 
 void StageManager::IncreaseTimers(float dt) {
     PlayerData* p = player();
     if (!p) return;
     p->mTimer += dt;
-    StageHooks::Call(hooks().setTime, int(p->mTimer));
+    StageHudLink::Get().SetTime(int(p->mTimer));
     if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint &&
         HasHint()) {
         if (viewer) viewer->BlinkCard(GetRandomHint());
@@ -648,25 +643,13 @@ CommandListUpdater* StageManager::updater() {
 }
 
 void StageManager::clearAllDataCard(bool resetGameData) {
-    if (hooks().clearAllDataCard) {
-        hooks().clearAllDataCard(resetGameData);
-        return;
-    }
-    // Without the saved game in progress only the stored deal is kept: forget it, so that the
-    // next deal is a new one.
-    if (resetGameData) {
-        settings().calendarData = {"", ""};
-        PlayerPrefAPI::Set();
-    }
+    ContinueMatchLink::ClearAllDataCard(resetGameData);
 }
 
 void StageManager::showDialog(StageDialogRequest request) {
     Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
     lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
-    if (hooks().showDialog)
-        hooks().showDialog(*lastDialog);
-    else
-        StageScreens::Show("DialogWindowScreen", nullptr);  // nothing shows until the dialog exists
+    GameEndWindowsLink::Get().ShowDialog(*lastDialog);
 }
 
 void StageManager::closeDialog() {

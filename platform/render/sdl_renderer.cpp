@@ -11,7 +11,7 @@
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_input.h"
 #include "platform/render/sdl_text.h"

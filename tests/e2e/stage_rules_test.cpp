@@ -201,7 +201,7 @@ TEST(StageWinRecords, TheResultShowsScoreTimeAndMovesEachBesideItsRecord) {
     w.stats().shortestTime[t] = 65;
     w.stats().moves[t] = 3;
     w.settings().isCongratsScreenSet = false;
-    StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
     WinIn99Seconds(w);
     ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
     ASSERT_EQ(w.resultLines.size(), 3u);
@@ -224,7 +224,7 @@ TEST(StageWinRecords, TheWinIsWrittenIntoTheSettingsAtOnce) {
 
 // Plays the stored solution until every tableau card is face up and the offer has come.
 void PlayUntilOffer(StageWorld& w, std::vector<bool>& button) {
-    StageHooks::Instance().visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
+    w.hud.visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
     w.StartAutoplayer();
     ASSERT_TRUE(w.world.StepUntil([&] { return !button.empty() && button.back(); }, 45 * 300));
     w.autoplayer->Pause();
@@ -251,7 +251,7 @@ TEST(StageAutoCompleteHint, StartingTheAutoCompletionEndsEveryHintBlink) {
 TEST(StageReplay, AReplayedGameIsNeitherOfferedTheAutoCompletionNorWonEvenWhenTheTableIsTouched) {
     StageWorld w;
     std::vector<bool> button;
-    StageHooks::Instance().visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
+    w.hud.visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
     w.settings().isSolutionMode = true;
     w.stage().OnSolutionPressed();
     w.world.RunFor(StageManager::kReplayDelay + 0.5);

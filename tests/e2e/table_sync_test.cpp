@@ -46,9 +46,9 @@ int WandTarget(int id) {
 }
 
 struct Wand {
-    explicit Wand(StageWorld&) {
-        StageHooks::Instance().isMagicWand = [this] { return armed; };
-        StageHooks::Instance().clearMagicWand = [this] { armed = false; };
+    explicit Wand(StageWorld& w) {
+        w.hud.isMagicWand = [this] { return armed; };
+        w.hud.clearMagicWand = [this] { armed = false; };
     }
     bool armed = true;
 };

@@ -58,7 +58,8 @@ TEST_F(GameModeTest, AnAsynchronousLoadRunsTheHooksAndTheModeKeepsTheSceneName) 
     GameMode::ChangeGameMode<FirstMode>();
     auto& scenes = SingleSceneManager::Instance();
     std::vector<float> progress;
-    int sub = scenes.UpdateLoadingFunc.Add([&](float p, std::string, std::string) { progress.push_back(p); });
+    int sub = scenes.UpdateLoadingFunc.AddListener(
+        [&](float p, std::string, std::string) { progress.push_back(p); });
     scenes.LoadMap("ModeTestScene");
     ASSERT_TRUE(world.StepUntil([&] { return scenes.m_isLoadCompleted; }, 20));
     world.Step();
@@ -70,7 +71,7 @@ TEST_F(GameModeTest, AnAsynchronousLoadRunsTheHooksAndTheModeKeepsTheSceneName) 
     EXPECT_NE(GameObject::Find("loaded thing"), nullptr);
     EXPECT_TRUE(world.Logged("开始异步加载场景！"));
     EXPECT_TRUE(world.Logged("LoadSceneAsync Done0"));
-    scenes.UpdateLoadingFunc.Remove(sub);
+    scenes.UpdateLoadingFunc.RemoveListener(sub);
 }
 
 TEST_F(GameModeTest, ThePlainLoadCallsNoHooks) {

@@ -54,6 +54,22 @@ foreach(folder ${order})
   endforeach()
 endforeach()
 
+# Inside the small engine the UI toolkit builds what a frame draws and the render backends consume
+# it: the toolkit never includes a backend.
+file(GLOB_RECURSE toolkit "${ROOT}/platform/ui/*.h" "${ROOT}/platform/ui/*.cpp")
+foreach(source ${toolkit})
+  file(STRINGS "${source}" all_lines)
+  file(RELATIVE_PATH shown "${ROOT}" "${source}")
+  set(number 0)
+  foreach(line IN LISTS all_lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"platform/render/")
+      message("${shown}:${number}: platform/ui/ includes a render backend: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults GREATER 0)
   message(FATAL_ERROR "${faults} include(s) point upwards; see DESIGN.md, section 3 (Layout)")
 endif()

@@ -13,8 +13,8 @@
 #include "platform/testing/test_world.h"
 #include "table/game_settings.h"
 #include "table/manager_logic.h"
-#include "table/stage_hooks.h"
 #include "table/stats_settings.h"
+#include "tests/support/hud_probe.h"
 
 struct TaskCall {
     eTaskType type;
@@ -33,16 +33,12 @@ public:
         auto& h = EconomyHooks::Instance();
         h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) { tasks.push_back({t, r, a}); };
         WalletDisplayLink::Set(&wallet);
-        StageHooks::Instance().Clear();
-        StageHooks::Instance().setScore = [this](int s) { shownScore = s; };
-        StageHooks::Instance().setMove = [this](int m) { shownMoves = m; };
+        hud.setScore = [this](int s) { shownScore = s; };
+        hud.setMove = [this](int m) { shownMoves = m; };
         GameDataManager::Instance().LoginInit("device");
         tasks.clear();
     }
-    ~TableRulesWorld() {
-        StageHooks::Instance().Clear();
-        GameSettings::Reset();
-    }
+    ~TableRulesWorld() { GameSettings::Reset(); }
 
     PlayerData& player() { return GameDataManager::Instance().playerData(); }
     GameSettings& settings() { return GameSettings::Instance(); }
@@ -67,6 +63,7 @@ public:
 
     TestWorld world;
     Wallet wallet{this};
+    HudProbe hud;
     std::function<void(int, int)> onScoreAni;
     StatsSettings* stats = nullptr;
     ManagerLogic logic;
