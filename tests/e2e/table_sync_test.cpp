@@ -136,6 +136,24 @@ TEST(StageWandInStep, UndoingAWandMoveTurnsTheUncoveredCardBackDownOnBothSides) 
     EXPECT_EQ(EngineCards(w), dealt);
 }
 
+TEST(StageWandInStep, AWandMoveOntoAPredecessorUnderTheCardInItsOwnPileIsRefused) {
+    StageWorld w;
+    Wand wand(w);
+    const int tapped = FindCard(w, [](const IdResult& c, const IdResult& t) {
+        return c.isInCommunity && c.isLast && t.conteinerIndex == c.conteinerIndex;
+    });
+    ASSERT_NE(tapped, NULL_CARD);
+    const auto dealt = EngineCards(w);
+    w.world.ClickAt(w.At(tapped));
+    EXPECT_EQ(w.Shaking(), std::vector<int>{tapped});
+    w.Settle();
+    EXPECT_FALSE(wand.armed);
+    EXPECT_EQ(w.player().mMoves, 0);
+    EXPECT_FALSE(w.stage().CheckCanUndoCommands());
+    EXPECT_EQ(EngineCards(w), dealt);
+    ExpectInStep(w, "after the refused wand move");
+}
+
 TEST(StageStockPicture, ARestartAfterTheVegasRecyclesShowsThatRecyclingIsAllowedAgain) {
     StageWorld w({true, Scoring::Vegas});
     CardItemsDeck& deck = *w.scene.deck;
