@@ -21,6 +21,7 @@
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
+#include "table/solit_commands.h"
 #include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
@@ -150,6 +151,7 @@ void StageManager::runAter(std::function<void()> action, double seconds) {
 
 void StageManager::OnNewGame() {
     if (!viewer) viewer = view();
+    CountFinishedGame();
     // A started game that is left unwon is a lost one.
     managerLogic->SetStatsLoss();
     if (viewer) viewer->UnblinkAll();
@@ -242,6 +244,7 @@ void StageManager::InitHUD() {
 
 void StageManager::OnRestartGame() {
     if (!solitaire) return;
+    CountFinishedGame();
     managerLogic->SetStatsLoss();
     ++dealSerial;
     managerLogic->InitScoring();
@@ -249,15 +252,37 @@ void StageManager::OnRestartGame() {
     solitaire->Restart();
     resetView();
     if (viewer) viewer->Restart(solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+    // The deal starts with no recycle used: the stock's picture says so again.
+    settings().countDeckTurn = 0;
+    setDeckImage(managerLogic->canRecycle());
     restartDebugGame();
 }
 
 void StageManager::OnGameRestarted() {
     SetCashType(showMoney);
+    setDeckImage(managerLogic->canRecycle());
+}
+
+void StageManager::CountFinishedGame() {
+    ManagerLogic& ml = *managerLogic;
+    if (!solitaire || ml.isGameWin || replayingSolution || !settings().isGameStarted) return;
+    if (!solitaire->IsComplete()) return;
+    // The win's bookkeeping, as the win sequence would have done it half a second later.
+    ml.isGameWin = true;
+    PlayerData& p = GameDataManager::Instance().playerData();
+    isBestTime = ml.isBestTime();
+    AddScoreTimeBonus();
+    ml.SetStopStatsAndSetting();
+    ml.SetStatsStreak();
+    ml.SetStatsData(p);
+    GameDataManager::Instance().Save();
 }
 
 void StageManager::ResetActivity() {
+    CountFinishedGame();
     replayingSolution = false;
+    pendingLift.reset();
+    pendingLiftId = 0;
     executor->Reset();
     if (CommandListUpdater* u = updater()) u->Reset();
     if (viewer) viewer->UnblinkAll();
@@ -324,16 +349,57 @@ void StageManager::OnClickCard(int id, int parent_id) {
 }
 
 void StageManager::wandMove(int id, int parent_id) {
-    setMovingSpeed(Speed::Move);
     const int target = wandTarget(id);
     Log::Info("best_place_id:" + std::to_string(target));
+    // The card's place is decided once, in the engine's terms; the view follows it.
+    const Data& data = solitaire->GetData();
+    const IdResult card = data.IdAnalizator(id);
+    const IdResult place = data.IdAnalizator(target);
+    if (!card.isCard || !place.isFind || place.conteinerIndex == card.conteinerIndex) {
+        // Nowhere to go: its predecessor lies under it in its own pile. The wand's turn is over.
+        cue("MissCard");
+        executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);
+        StageHudLink::Get().ClearMagicWand();
+        return;
+    }
+    // The engine appends a card sent into the deck to its list, on top of the waste.
+    const int viewTarget = place.isInDeck ? WASTE_SLOT_ID : 0;
+    setMovingSpeed(Speed::Move);
+    const bool open = viewParentOpen(parent_id);
     // The wand does not ask the rules: it is the player's paid way around them.
-    auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, true, true);
-    ContinueMatchLink::AddDataStep(id, target, parent_id, viewParentOpen(parent_id),
-                                   int(viewParentType(parent_id)));
-    executeRecorded(command);
+    auto command =
+        commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true, viewTarget);
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
+    command->execute();
+    if (pendingLift && pendingLiftId == id) {
+        // The pull and the move are undone together, the move first.
+        auto both = std::make_shared<CommandsPair>(pendingLift, command);
+        both->executed = true;
+        executor->Keep(both);
+    } else {
+        if (pendingLift) executor->Keep(pendingLift);
+        executor->Keep(command);
+    }
+    pendingLift.reset();
+    pendingLiftId = 0;
     managerLogic->AddMoves();
     StageHudLink::Get().ClearMagicWand();
+}
+
+bool StageManager::LiftWandCard(int id) {
+    if (!solitaire || !commandBuilder || !viewer) return false;
+    const IdResult card = solitaire->GetData().IdAnalizator(id);
+    if (!card.isCard || !card.isInCommunity) return false;
+    const bool open = card.card->IsOpened();
+    const int below = solitaire->GetParentID(id);
+    auto lift = std::make_shared<CommandsPair>(std::make_shared<LiftCardSolitCommand>(solitaire.get(), id),
+                                               std::make_shared<LiftCardCommand>(viewer, id, below, open));
+    lift->execute();
+    // An earlier pull whose move never came stays undoable on its own.
+    if (pendingLift) executor->Keep(pendingLift);
+    pendingLift = lift;
+    pendingLiftId = id;
+    return true;
 }
 
 void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {

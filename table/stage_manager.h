@@ -124,6 +124,18 @@ public:
     std::vector<ContractCommand> GetHints();
     int GetRandomHint();
 
+    // The magic wand's pull, asked by the HUD before its tap on the chosen card: the card, face up,
+    // is taken from under the cards lying on it and laid on the top of its column, in the engine and
+    // on the table alike. The wand move that the tap then makes is kept with it for undo, so one
+    // undo puts the card back face down where it lay. False, changing nothing, when `id` is not a
+    // card of a tableau column.
+    bool LiftWandCard(int id);
+
+    // A deal whose 52 cards are all home is a won game, even when it is left (a new deal, a
+    // restart) before its win sequence began: its win goes into the statistics and the streaks
+    // now, without the win sequence. Does nothing otherwise, or once counted.
+    void CountFinishedGame();
+
     // The saved-game restore: one replayed step, executed and recorded for undo.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
     // A step of a saved game played again on the engine and the view alike; false when the table
@@ -232,6 +244,10 @@ private:
     void closeTopLayer();
     void showWinWindow();
     void showResultWindow(const std::vector<StageResultLine>& lines);
+
+    // The wand's pull made for the card `pendingLiftId`, waiting for the wand move it belongs to.
+    std::shared_ptr<ICommand> pendingLift;
+    int pendingLiftId = 0;
 
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.

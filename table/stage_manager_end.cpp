@@ -63,7 +63,8 @@ void StageManager::CheckFinihUpdate() {
         ml.isAllowFinish = false;
         runAter(
             [this, deal] {
-                if (deal != dealSerial) return;
+                // Counted already when the player left the finished deal (CountFinishedGame).
+                if (deal != dealSerial || managerLogic->isGameWin) return;
                 // An undo in the meantime took a card off again: no win yet, watch for the next one.
                 if (!solitaire || !solitaire->IsComplete()) {
                     managerLogic->isAllowFinish = true;

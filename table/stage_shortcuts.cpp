@@ -65,6 +65,8 @@ void StageShortcuts::Hint() {
 void StageShortcuts::NewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
+    // A deal with every card home is won: counted before its score, moves and time are reset.
+    sm->CountFinishedGame();
     if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().RestSingleData();
     sm->StartCoroutine(DealAgain(sm));
 }

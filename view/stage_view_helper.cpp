@@ -189,6 +189,45 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
                            });
 }
 
+void SolitaireStageViewHelperClass::LiftCardToTop(CardItem* card) {
+    if (!card || card->isRoot()) throw std::logic_error("Can't lift a missing card");
+    CardItem* below = card->Parent();
+    CardItem* above = card->Child();
+    if (!below || !above) return;  // already the top of its pile
+    // The cards on it close up onto the card below, where it lay.
+    const Vector3 at = card->transform()->localPosition();
+    above->gameObject()->SetParent(below->gameObject(), true);
+    above->transform()->SetLocalPosition(at);
+    below->child = above;
+    above->parent = below;
+    card->child = nullptr;
+    card->parent = nullptr;
+    MoveCard(card, below->TopItem(), true, nullptr);
+}
+
+void SolitaireStageViewHelperClass::PutCardBack(CardItem* card, CardItem* below) {
+    if (!card || !below || card == below) throw std::logic_error("Can't put back a missing card");
+    CardItem* above = below->Child();
+    if (!above || above == card) {
+        MoveCard(card, below, false, nullptr);
+        return;
+    }
+    card->move()->Cancel();
+    if (card->parent && card->parent->child == card) card->parent->child = nullptr;
+    CardItem* oldRoot = card->RootItem();
+    // Between the card below and the cards that lay on it: the card first, then those cards on it.
+    attachCard(card, below);
+    card->offsetForAllChilds = below->offsetForAllChilds;
+    card->offsetForAllChildsOpened = below->offsetForAllChildsOpened;
+    above->gameObject()->SetParent(card->gameObject(), true);
+    card->child = above;
+    above->parent = card;
+    const Vector2 step = GetOffset(card);
+    const float z = above->transform()->localPosition().z;
+    above->transform()->SetLocalPosition({step.x, step.y, z});
+    setOffset(card, below, GetOffset(below), oldRoot);
+}
+
 void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset,
                                               CardItem* oldRoot) {
     const float z = cardFrom->transform()->localPosition().z;

@@ -67,6 +67,9 @@ public:
     // --- laying cards ---
     void MoveCard(CardItem* cardFrom, CardItem* cardTo, bool animation, std::function<void()> action);
     void TurnCard(CardItem* card, bool isOpen);
+    // The magic wand's pull and its undo (see IViewBaseCommands::LiftCard).
+    void LiftCardToTop(CardItem* card);
+    void PutCardBack(CardItem* card, CardItem* below);
     void ShakeCard(CardItem* card);
     void ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parent);
     void blinkStack(CardItem* card, bool blink);

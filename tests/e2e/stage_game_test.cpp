@@ -318,32 +318,6 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
 }
 
-// The win follows the last card by half a second; a new deal or a restart asked for meanwhile
-// leaves the game unwon and must not count the fresh deal as won.
-TEST(StageWin, ANewDealOrRestartAskedForBeforeTheWinSequenceIsNotWon) {
-    for (bool restart : {false, true}) {
-        SCOPED_TRACE(restart ? "restart" : "new deal");
-        StageWorld w;
-        w.StartAutoplayer();
-        ASSERT_TRUE(w.world.StepUntil([&] { return !w.rules().isAllowFinish; }, 45 * 600));
-        ASSERT_FALSE(w.rules().isGameWin);
-        Object::DestroyImmediate(w.autoplayer->gameObject());
-        GameDataManager::Instance().RestSingleData();
-        if (restart) {
-            w.stage().OnRestartPressed();
-        } else {
-            const Solitaire* finished = w.stage().GetSolitaire();
-            w.stage().OnNewGamePressed();
-            w.DealSettled(finished);
-        }
-        w.world.RunFor(2);
-        EXPECT_FALSE(w.rules().isGameWin);
-        EXPECT_FALSE(w.engine().IsComplete());
-        EXPECT_EQ(w.stage().WinSequenceCount(), 0);
-        EXPECT_EQ(w.stats().gamesWon[w.type()], 0);
-    }
-}
-
 TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {
     StageWorld w;
     w.StartAutoplayer();
