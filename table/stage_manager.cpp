@@ -371,6 +371,12 @@ void StageManager::wandMove(int id, int parent_id) {
         commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true, viewTarget);
     ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     command->execute();
+    keepAfterLift(id, command);
+    managerLogic->AddMoves();
+    StageHudLink::Get().ClearMagicWand();
+}
+
+void StageManager::keepAfterLift(int id, const std::shared_ptr<ICommand>& command) {
     if (pendingLift && pendingLiftId == id) {
         // The pull and the move are undone together, the move first.
         auto both = std::make_shared<CommandsPair>(pendingLift, command);
@@ -382,8 +388,6 @@ void StageManager::wandMove(int id, int parent_id) {
     }
     pendingLift.reset();
     pendingLiftId = 0;
-    managerLogic->AddMoves();
-    StageHudLink::Get().ClearMagicWand();
 }
 
 bool StageManager::LiftWandCard(int id) {
@@ -395,6 +399,7 @@ bool StageManager::LiftWandCard(int id) {
     auto lift = std::make_shared<CommandsPair>(std::make_shared<LiftCardSolitCommand>(solitaire.get(), id),
                                                std::make_shared<LiftCardCommand>(viewer, id, below, open));
     lift->execute();
+    ContinueMatchLink::AddDataStep(id, kLiftStepPlace, below, open, int(eCardType::none));
     // An earlier pull whose move never came stays undoable on its own.
     if (pendingLift) executor->Keep(pendingLift);
     pendingLift = lift;
@@ -491,13 +496,18 @@ bool StageManager::ReplayStep(int id, int near_id, int parent_id, int commandCas
             executeRecorded(
                 commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), parent_id)));
             return true;
-        default:
+        case kStepLift:
+            return LiftWandCard(id);
+        default: {
             // The engine plays the move as the player made it (a wand move included), so the whole
             // command is rebuilt, not only its view side.
             if (solitaire->GetParentID(id) == NULL_CARD) return false;
-            executeRecorded(
-                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true));
+            auto command =
+                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true);
+            command->execute();
+            keepAfterLift(id, command);
             return true;
+        }
     }
 }
 
