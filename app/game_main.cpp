@@ -1,6 +1,7 @@
 #include "app/game_main.h"
 
 #include "app/autoplay.h"
+#include "app/service_links.h"
 #include "app/stage_objects.h"
 #include "app/table_scene.h"
 #include "economy/economy_hooks.h"
@@ -49,6 +50,7 @@ int RunSolitaire(const GameLaunch& launch) {
 
 void ConnectGameParts() {
     GameDataManager::HookIntoStartup();
+    ConnectServices();
     auto& economy = EconomyHooks::Instance();
     economy.now = [] { return TimeManager::GetTimeStamp(); };
     // The login's day change reads the local clock.

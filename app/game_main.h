@@ -15,8 +15,8 @@ int RunSolitaire(const GameLaunch& launch);
 // The first scene, the table scene "StageVerticalMode" (the table's objects with the frame's
 // layout rectangle and back key) and the frame's screen layouts.
 void RegisterGameScenes();
-// Connects the parts that meet through hooks: the player data's start-up slots, and the clock and
-// the screen manager for the economy.
+// Connects the parts that meet through hooks: the player data's start-up slots, the services' and
+// the sound's readings of the table, and the clock and the screen manager for the economy.
 void ConnectGameParts();
 // Inside a world: reads the build settings and builds the first scene (the scenes must be
 // registered first, see RegisterGameScenes).

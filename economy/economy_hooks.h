@@ -32,9 +32,6 @@ public:
     // The screen manager: opens a screen by name ("GuideScreen").
     std::function<void(const std::string&)> showUI;
 
-    // Analytics: the four ad-revenue events of a brand-new player record.
-    std::function<void()> reportFirstStartEvents;
-
     // The clock: milliseconds since the Unix epoch (TimeManager.GetTimeStamp), and whether a
     // time stamp lies on an earlier day than now (TimeManager.IsNewDay). Unset: the device clock.
     std::function<int64_t()> now;

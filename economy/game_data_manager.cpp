@@ -6,6 +6,7 @@
 #include "frame/startup_hooks.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "services/my_attribution.h"
 #include "services/persistent_master.h"
 
 namespace {
@@ -35,7 +36,7 @@ void GameDataManager::LoginInit(const std::string& uId) {
         EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
         EconomyHooks::Call(hooks.addLoginTaskProgress);
         mPlayerData->mLoginTime = now;
-        EconomyHooks::Call(hooks.reportFirstStartEvents);
+        MyAttribution::ReportFirstStartEvents();
     }
     // A brand-new record logged in just now, so it never takes the day change here.
     if (hooks.IsNewDay(mPlayerData->mLoginTime)) {

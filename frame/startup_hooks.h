@@ -20,8 +20,7 @@ public:
         return get ? get() : nullptr;
     }
 
-    std::function<void()> enterPlayWorld;     // GameDataManager.EnterPlayWorld
-    std::function<void()> initNotifications;  // AndroidNotificationSender.Init
+    std::function<void()> enterPlayWorld;  // GameDataManager.EnterPlayWorld
     // The resume loader's "loaded" flag (ContinueModeGame.loadSuccess); null while no loader exists.
     std::function<bool*()> resumeLoadedFlag;
 

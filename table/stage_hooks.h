@@ -1,9 +1,9 @@
 #pragma once
 // The seams between the stage manager and the parts of the game around the table that come later
-// or live elsewhere: the HUD controller, the sound cues, the advertisements, the saved game in
-// progress and the end-of-game windows. Each owner fills its slots when it comes up; an empty slot
-// is skipped (or answered with the documented fallback), so a whole game runs and is tested before
-// they exist. Clear() empties every slot (tests start each case with it).
+// or live elsewhere: the HUD controller, the saved game in progress and the end-of-game windows. Each owner
+// fills its slots when it comes up; an empty slot is skipped (or answered with the documented fallback), so a
+// whole game runs and is tested before they exist. Clear() empties every slot (tests start each case with
+// it).
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,14 +50,6 @@ public:
     // The HUD's process-wide magic-wand flag: armed by the HUD, cleared by the wand move.
     std::function<bool()> isMagicWand;
     std::function<void()> clearMagicWand;
-
-    // ---- Sound cues ("MissCard", "TouchCard", "Up", "Down", "Win", "Claps"); only called while
-    // sound is on.
-    std::function<void(const std::string&)> playCue;
-
-    // ---- Advertisements: the placement, then what to run when it finished or failed.
-    std::function<void(const std::string&, std::function<void()>, std::function<void()>)> playInterstitial;
-    std::function<void(const std::string&, std::function<void()>, std::function<void()>)> playRewardedVideo;
 
     // ---- The saved game in progress
     std::function<void(bool clearDeal)> clearAllDataCard;  // ClearAllDataCard

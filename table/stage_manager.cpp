@@ -11,6 +11,7 @@
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "sound/sound.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
@@ -573,7 +574,7 @@ void StageManager::IncreaseTimers(float dt) {
 // Small helpers
 
 void StageManager::cue(const std::string& name) const {
-    if (settings().isSoundSet) StageHooks::Call(hooks().playCue, name);
+    if (settings().isSoundSet) Sound::Instance()->Play(name);
 }
 
 CommandListUpdater* StageManager::updater() {

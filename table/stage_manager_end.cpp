@@ -6,6 +6,7 @@
 #include "economy/game_data_manager.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "services/sdk_manager.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
@@ -161,8 +162,8 @@ void StageManager::PopUpReturnToMenu() {
         {std::to_string(p.mMoves), std::to_string(stats.moves[type])},
     };
     auto open = [this, lines] { showResultWindow(lines); };
-    if (hooks().playInterstitial)
-        hooks().playInterstitial("WinAD", open, open);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->PlayInterstitialAD("WinAD", open, open);
     else
         open();  // no advertisement service: the result window comes at once, as after a failed ad
 }
@@ -294,8 +295,8 @@ void StageManager::OnWinDealGame() {
         EconomyHooks::Call(EconomyHooks::Instance().appendTaskInfo, eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();
     };
-    if (hooks().playRewardedVideo)
-        hooks().playRewardedVideo("NewGameAd", next, next);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->PlayRewardVideo("NewGameAd", next, next);
     else
         next();
 }

@@ -6,6 +6,7 @@
 #include "economy/player_data.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/image.h"
+#include "sound/sound.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
@@ -150,7 +151,7 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
     GameSettings::Instance().countDeckTurn = 0;
     if (movementManager) movementManager->SetMovingSpeed(Speed::Deal);
     activeAutoMove = false;
-    if (links.playSound) links.playSound("StartNew");
+    Sound::Instance()->StartNew();
     if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
     if (links.updateGameMode) links.updateGameMode();
     co_await Wait(waitTime);
@@ -221,7 +222,7 @@ Routine SolitaireStageViewHelperClass::AutoMoveCard() {
             co_await Wait(0.05);
             CardItem* card = cardItemAutoMove[i].get();
             if (!card) continue;
-            if (auto& play = TableLinks::Get().playSound) play("TouchCard");
+            Sound::Instance()->TouchCard();
             clickByCard(card);
         }
     }

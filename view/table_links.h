@@ -27,8 +27,6 @@ struct TableLinks {
     std::function<void()> updateGameMode;
     std::function<void(bool, bool, bool)> setBarsVisibility;  // moves, time, score
     std::function<void()> hideSolutionLayout;
-    // Sound cues by name ("StartNew", "TouchCard", "CardFound").
-    std::function<void(const std::string&)> playSound;
     // Economy
     std::function<bool()> coinCapReached;  // the day's coin cap for special cards is reached
     std::function<bool()> isShowCash;      // the cash display is on
