@@ -61,7 +61,7 @@ SoundSettings SoundSettings::Synthesized() {
     std::vector<float> clapping2;
     for (int i = 0; i < 10; ++i)
         clapping2 = Overlay(std::move(clapping2), Noise(0.06f, 0.5f, 91u + unsigned(i)),
-                            0.09f * float(i) + (i % 2) * 0.02f);
+                            0.09f * float(i) + float(i % 2) * 0.02f);
     s.claps = {MakeClip("claps_0", std::move(clapping)), MakeClip("claps_1", std::move(clapping2))};
     s.buttonClick = MakeClip("buttonClick", Tone(1200, 1200, 0.035f, 0.35f, Wave::Square));
     s.destroyTwoCard = MakeClip("destroyTwoCard", Tone(700, 300, 0.12f, 0.4f));

@@ -76,7 +76,9 @@ private:
 };
 
 // Opens SDL's audio output (the driver named by SDL_AUDIODRIVER). None when it cannot be opened
-// or when the driver is "dummy", which would only pace silence. `recording` keeps every sample in
-// order however far the game runs ahead of real time (headless runs with the "disk" driver);
-// otherwise the queue is kept short so a window's sound follows its picture.
+// or when the driver is "dummy", which would only pace silence. `recording` (headless runs) keeps
+// every sample of the run, in game time, and hands them all to the driver when the device closes,
+// so the "disk" driver's file holds the run without gaps however fast it ran (with
+// SDL_DISKAUDIODELAY=1 the file is written about twenty times faster than real time). Otherwise
+// the queue is kept short, so a window's sound follows its picture.
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice(bool recording);

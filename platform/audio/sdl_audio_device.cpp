@@ -21,12 +21,14 @@ class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice(SDL_AudioDeviceID device, bool recording) : device_(device), recording_(recording) {}
     ~SdlAudioDevice() override {
-        // What is queued still has to be heard (or written): a recording to its very end.
+        // What is queued still has to be heard (or written): a recording to its very end. A
+        // recording only starts now, with the whole run queued, so the file has no gaps.
+        if (recording_) SDL_PauseAudioDevice(device_, 0);
         const double limit = recording_ ? kDrainLimitSeconds : kCapSeconds;
         auto start = std::chrono::steady_clock::now();
-        while (started_ && SDL_GetQueuedAudioSize(device_) > 0 &&
+        while (SDL_GetQueuedAudioSize(device_) > 0 &&
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -61,8 +63,7 @@ public:
             if (!warned_) Log::Warn(std::string("audio: cannot queue sound: ") + SDL_GetError());
             warned_ = true;
         }
-        if (!started_) {
-            // Unpaused with the first sound, so a recording starts with the game, not before it.
+        if (!started_ && !recording_) {
             SDL_PauseAudioDevice(device_, 0);
             started_ = true;
         }
