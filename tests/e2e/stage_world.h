@@ -54,7 +54,8 @@ inline void UseMode(Mode mode) {
 
 class StageWorld {
 public:
-    explicit StageWorld(Mode mode = {}) : world(1.0 / 45.0) {
+    // `beforeTable` runs in the new world just before the table is built.
+    explicit StageWorld(Mode mode = {}, const std::function<void()>& beforeTable = {}) : world(1.0 / 45.0) {
         GameSettings::Reset();
         StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
@@ -77,6 +78,7 @@ public:
             ++resultWindows;
         };
         GUIManager::Instance();  // the screen manager that start-up makes
+        if (beforeTable) beforeTable();
         scene = BuildTableScene();
         objects = AddStageObjects(scene.root);
         GameDataManager::Instance().LoginInit("device");

@@ -130,7 +130,8 @@ TEST_F(SoundTest, TheDealSoundIsSilentWhileASavedGameIsRestored) {
     bool loaded = false;
     StartupHooks::Instance().resumeLoadedFlag = [&loaded] { return &loaded; };
     Sound::Instance()->StartNew();
-    EXPECT_EQ(std::count(clips().begin(), clips().end(), "startNew"), 0);
+    const auto played = clips();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "startNew"), 0);
     loaded = true;
     Sound::Instance()->StartNew();
     EXPECT_EQ(clips().back(), "startNew");
