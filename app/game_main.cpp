@@ -1,5 +1,6 @@
 #include "app/game_main.h"
 
+#include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/service_links.h"
 #include "app/stage_objects.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
         AddStageObjects();
     });
     RegisterTablePreviewScene();
+    RegisterAdPreviewScene();
 }
 
 int RunSolitaire(const GameLaunch& launch) {

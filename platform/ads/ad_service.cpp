@@ -229,7 +229,7 @@ void AdService::BuildOverlay() {
     // The backdrop takes every touch, so nothing under the ad can be played.
     GameObject* shade = CreateUIObject("Shade", root);
     EnsureRectTransform(shade)->Stretch();
-    shade->AddComponent<Image>()->SetColor(Color(0.04f, 0.05f, 0.08f, 0.96f));
+    shade->AddComponent<Image>()->SetColor(Color(0.04f, 0.05f, 0.08f, 1));
 
     auto label = [&](const char* name, Vector2 centre, Vector2 size, float fontSize, bool bold, Color color) {
         GameObject* go = CreateUIObjectAt(name, root, centre, size);
