@@ -3,6 +3,7 @@
 #include "frame/app_facade.h"
 #include "platform/ads/ad_service.h"
 #include "platform/log.h"
+#include "services/ad_placements.h"
 #include "services/my_ad_mediation.h"
 #include "services/my_attribution.h"
 
@@ -58,5 +59,5 @@ void SDKManager::OnApplicationPause(bool paused) {
 Routine SDKManager::AfterPause(bool paused) {
     co_await NextFrame();
     if (!paused && !mIsADQuite && AdService::Current().initialized())
-        PlayInterstitialAD("PauseAD", nullptr, nullptr);
+        PlayInterstitialAD(AdPlacement::PauseAD, nullptr, nullptr);
 }

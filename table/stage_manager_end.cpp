@@ -6,6 +6,7 @@
 #include "economy/game_data_manager.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "services/ad_placements.h"
 #include "services/sdk_manager.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
@@ -163,7 +164,7 @@ void StageManager::PopUpReturnToMenu() {
     };
     auto open = [this, lines] { showResultWindow(lines); };
     if (SDKManager* sdk = SDKManager::Instance())
-        sdk->PlayInterstitialAD("WinAD", open, open);
+        sdk->PlayInterstitialAD(AdPlacement::WinAD, open, open);
     else
         open();  // no advertisement service: the result window comes at once, as after a failed ad
 }
@@ -296,7 +297,7 @@ void StageManager::OnWinDealGame() {
         GeneralNewGame();
     };
     if (SDKManager* sdk = SDKManager::Instance())
-        sdk->PlayRewardVideo("NewGameAd", next, next);
+        sdk->PlayRewardVideo(AdPlacement::NewGameAd, next, next);
     else
         next();
 }
