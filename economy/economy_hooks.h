@@ -1,7 +1,7 @@
 #pragma once
 // The seams between the wallet and the parts that show or count what it does: the HUD (its
 // wallet side; the score and move counters are the stage manager's seams), the task manager,
-// analytics, the screen manager and the clock. Each owner fills its slots when it comes
+// the screen manager and the clock. Each owner fills its slots when it comes
 // up; an empty slot is skipped, so the wallet works (and is tested) before they exist.
 // Reset with every world.
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The seams between start-up and the parts built beside it: the data managers, their entry into
-// play, the notification service and the resume loader. Each owner fills its slot when the first
+// play and the resume loader. Each owner fills its slot when the first
 // scene is built (app/); an empty slot is skipped. Reset with every world.
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// What the table view asks of the parts around it (HUD, sound, reward screens, player record).
+// What the table view asks of the parts around it (HUD, reward screens, player record).
 // Each of them connects its function when it is built; an empty function means the part is not
 // in this scene (tests, tools), and the view goes on without it.
 #include <array>
