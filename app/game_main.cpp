@@ -1,7 +1,9 @@
 #include "app/game_main.h"
 
+#include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
+#include "app/service_links.h"
 #include "app/stage_objects.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
@@ -30,6 +32,7 @@ void RegisterGameScenes() {
         AddStageObjects();
     });
     RegisterTablePreviewScene();
+    RegisterAdPreviewScene();
 }
 
 int RunSolitaire(const GameLaunch& launch) {
@@ -71,6 +74,7 @@ void ConnectGameParts() {
     ManagerOfManager::Instance().SetDataManager(DataManagerSlot::Game,
                                                 [] { return &GameDataManager::Instance(); });
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    ConnectServices();
 }
 
 void StartSolitaire(const std::string& buildSettingsPath) {

@@ -20,8 +20,6 @@ public:
     std::function<void()> updateOnlineTaskInfo;                        // UpdateOnlineTaskInfo
     std::function<void()> saveTaskData;                                // SaveTaskData
 
-    // Analytics: the four ad-revenue events of a brand-new player record.
-    std::function<void()> reportFirstStartEvents;
 
     // Calls a slot when it is filled.
     template <class F, class... A>

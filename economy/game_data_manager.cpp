@@ -8,6 +8,7 @@
 #include "frame/time_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "services/my_attribution.h"
 #include "services/persistent_master.h"
 
 namespace {
@@ -37,7 +38,7 @@ void GameDataManager::LoginInit(const std::string& uId) {
         EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
         EconomyHooks::Call(hooks.addLoginTaskProgress);
         mPlayerData->mLoginTime = now;
-        EconomyHooks::Call(hooks.reportFirstStartEvents);
+        MyAttribution::ReportFirstStartEvents();
     }
     // A brand-new record logged in just now, so it never takes the day change here.
     if (TimeManager::IsNewDayNow(mPlayerData->mLoginTime)) {

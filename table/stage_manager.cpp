@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/signal.h"
 #include "platform/time.h"
+#include "sound/sound.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
@@ -22,7 +23,6 @@
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
 #include "table/solit_commands.h"
-#include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
@@ -31,10 +31,6 @@ namespace {
 
 GameSettings& settings() {
     return GameSettings::Instance();
-}
-
-StageHooks& hooks() {
-    return StageHooks::Instance();
 }
 
 PlayerData* player() {
@@ -680,7 +676,7 @@ void StageManager::IncreaseTimers(float dt) {
 // Small helpers
 
 void StageManager::cue(const std::string& name) const {
-    if (settings().isSoundSet) StageHooks::Call(hooks().playCue, name);
+    if (settings().isSoundSet) Sound::Instance()->Play(name);
 }
 
 CommandListUpdater* StageManager::updater() {

@@ -10,8 +10,6 @@
 class CardItem;
 
 struct TableLinks {
-    // Sound cues by name ("StartNew", "TouchCard", "CardFound").
-    std::function<void(const std::string&)> playSound;
     // The win dance: started with the four foundation roots, calls `done` at its end.
     std::function<void(std::array<CardItem*, 4>, std::function<void()>)> startDance;
     std::function<void()> hideDance;

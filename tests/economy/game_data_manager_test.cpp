@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "economy/wallet_display.h"
@@ -15,6 +17,7 @@
 #include "platform/object.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
+#include "services/my_attribution.h"
 #include "services/persistent_master.h"
 
 namespace fs = std::filesystem;
@@ -55,9 +58,18 @@ protected:
         };
         h.addLoginTaskProgress = [this] { calls.push_back("login gift"); };
         h.restDialyTask = [this] { calls.push_back("daily tasks"); };
-        h.reportFirstStartEvents = [this] { calls.push_back("first start events"); };
         h.saveTaskData = [this] { calls.push_back("task save"); };
         h.updateOnlineTaskInfo = [this] { calls.push_back("online"); };
+        MyAttribution::Init();  // the analytics of this run, written to the data folder
+    }
+
+    // The events in analytics.jsonl, in order.
+    std::vector<std::string> analyticsEvents() {
+        std::vector<std::string> events;
+        std::ifstream in(AttributionService::EventsPath());
+        for (std::string line; std::getline(in, line);)
+            events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+        return events;
     }
 
     // Ends the run as the app does (the manager stops), then starts a new one on the same folder.
@@ -101,7 +113,10 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     EXPECT_FALSE(p.uId.empty());
     EXPECT_EQ(p.mGold, 0);
     EXPECT_EQ(p.mUnDoTime, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task 4 1 1", "login gift", "first start events"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"task 4 1 1", "login gift"}));
+    const std::vector<std::string> revenueEvents = {"IronSource_AdsRev", "AdMob_AdsRev", "UnityAds_AdsRev",
+                                                    "Pangle_Rev"};
+    EXPECT_EQ(analyticsEvents(), revenueEvents);
     EXPECT_EQ(savedText(), "");  // nothing is written before the table is entered
 
     GameDataManager::Instance().EnterPlayWorld();
@@ -110,6 +125,7 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     now += 3600 * 1000;  // later the same day
     GameDataManager::Instance().LoginInit("dev");
     EXPECT_TRUE(calls.empty());  // no new-record events, no day change
+    EXPECT_EQ(analyticsEvents(), revenueEvents);
     EXPECT_EQ(player().creatTime, localNoon());
     EXPECT_EQ(player().mLoginTime, now);
 }
