@@ -5,6 +5,8 @@
 #include "app/table_scene.h"
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/table_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "engine/engine_log.h"
 #include "engine/utils.h"
 #include "frame/build_settings.h"
@@ -14,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 
@@ -48,7 +51,11 @@ int RunSolitaire(const GameLaunch& launch) {
 }
 
 void ConnectGameParts() {
+    // The data managers start in the order tables, tasks, player data (ManagerOfManager).
+    TableDataManager::HookIntoStartup();
+    TaskDataManager::HookIntoStartup();
     GameDataManager::HookIntoStartup();
+    TaskDataManager::Instance().showMoney = [] { return StageManager::showMoney; };
     auto& economy = EconomyHooks::Instance();
     economy.now = [] { return TimeManager::GetTimeStamp(); };
     // The login's day change reads the local clock.

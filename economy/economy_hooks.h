@@ -1,9 +1,8 @@
 #pragma once
 // The seams between the wallet and the parts that show or count what it does: the HUD (its
-// wallet side; the score and move counters are the stage manager's seams), the task manager,
-// analytics, the screen manager and the clock. Each owner fills its slots when it comes
-// up; an empty slot is skipped, so the wallet works (and is tested) before they exist.
-// Reset with every world.
+// wallet side; the score and move counters are the stage manager's seams), analytics, the screen manager and
+// the clock. Each owner fills its slots when it comes up; an empty slot is skipped, so the wallet works (and
+// is tested) before they exist. Reset with every world.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,13 +13,6 @@
 
 class EconomyHooks : public Singleton<EconomyHooks> {
 public:
-    // TaskDataManager
-    std::function<void(eTaskType, ResourceType, int)> appendTaskInfo;  // AppendTaskInfo
-    std::function<void()> addLoginTaskProgress;                        // AddLoginTaskProgress
-    std::function<void()> restDialyTask;                               // RestDialyTask
-    std::function<void()> updateOnlineTaskInfo;                        // UpdateOnlineTaskInfo
-    std::function<void()> saveTaskData;                                // SaveTaskData
-
     // HUDController
     std::function<void(ResourceType)> updateBarValue;                    // UpdateBarValue
     std::function<void(int whereID, int value)> showAddScoreAni;         // the score pop-up at a card

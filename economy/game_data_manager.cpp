@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "economy/economy_hooks.h"
+#include "economy/task_data_manager.h"
 #include "frame/startup_hooks.h"
 #include "platform/application.h"
 #include "platform/log.h"
@@ -32,17 +33,17 @@ void GameDataManager::LoginInit(const std::string& uId) {
         int64_t now = hooks.Now();
         mPlayerData->creatTime = now;
         mPlayerData->uId = uId;
-        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
-        EconomyHooks::Call(hooks.addLoginTaskProgress);
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::loginDays, ResourceType::None, 1);
+        TaskDataManager::Instance().AddLoginTaskProgress();
         mPlayerData->mLoginTime = now;
         EconomyHooks::Call(hooks.reportFirstStartEvents);
     }
     // A brand-new record logged in just now, so it never takes the day change here.
     if (hooks.IsNewDay(mPlayerData->mLoginTime)) {
         mPlayerData->ResetEveryDay();
-        EconomyHooks::Call(hooks.restDialyTask);
-        EconomyHooks::Call(hooks.addLoginTaskProgress);
-        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
+        TaskDataManager::Instance().RestDialyTask();
+        TaskDataManager::Instance().AddLoginTaskProgress();
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::loginDays, ResourceType::None, 1);
     }
     mPlayerData->mLoginTime = hooks.Now();
 }
@@ -66,7 +67,7 @@ void GameDataManager::Save() {
     if (!mPlayerData) return;
     mPlayerData->mOffLineTime = EconomyHooks::Instance().Now();
     PersistentMaster::SaveJSON(*mPlayerData, kRecordName, false);
-    EconomyHooks::Call(EconomyHooks::Instance().saveTaskData);
+    TaskDataManager::Instance().SaveTaskData();
 }
 
 void GameDataManager::RestSingleData() {
@@ -114,7 +115,7 @@ void GameDataManager::onSecond() {
     if (!mPlayerData) return;
     mPlayerData->mOnlineTimeAll += 1;
     mPlayerData->mOnlineTimeCurDay += 1;
-    EconomyHooks::Call(EconomyHooks::Instance().updateOnlineTaskInfo);
+    TaskDataManager::Instance().UpdateOnlineTaskInfo();
 }
 
 void GameDataManager::onMinute(const EventArgs& args) {
@@ -130,5 +131,5 @@ void GameDataManager::onMinute(const EventArgs& args) {
 void GameDataManager::onDay() {
     if (!mPlayerData) return;
     mPlayerData->ResetEveryDay();
-    EconomyHooks::Call(EconomyHooks::Instance().restDialyTask);
+    TaskDataManager::Instance().RestDialyTask();
 }

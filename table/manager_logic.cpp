@@ -6,6 +6,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "table/game_settings.h"
 #include "table/stage_hooks.h"
 #include "table/stats_settings.h"
@@ -21,7 +22,7 @@ EconomyHooks& hooks() {
 }
 
 void task(eTaskType type, ResourceType res, int amount) {
-    EconomyHooks::Call(hooks().appendTaskInfo, type, res, amount);
+    TaskDataManager::Instance().AppendTaskInfo(type, res, amount);
 }
 
 void refresh(ResourceType res) {

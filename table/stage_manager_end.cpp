@@ -4,6 +4,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "table/command_builder.h"
@@ -291,7 +292,7 @@ void StageManager::OnWinDealGame() {
         managerLogic->SetStopStatsAndSetting();
         StageHooks::Call(hooks().visibleLayout, true);
         closeTopScreen();
-        EconomyHooks::Call(EconomyHooks::Instance().appendTaskInfo, eTaskType::win, ResourceType::None, 1);
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();
     };
     if (hooks().playRewardedVideo)

@@ -7,6 +7,8 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/table_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "frame/event_dispatcher.h"
 #include "platform/file_util.h"
 #include "platform/testing/test_world.h"
@@ -32,27 +34,47 @@ class GameDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { fillHooks(); }
 
+    // Two daily tasks and one achievement, so the task manager's side of a login shows.
+    static void loadTasks() {
+        TableDataManager::Instance();
+        DailyTaskTableData login, coins;
+        login.mBaseID = 1;
+        login.mTaskType = eTaskType::loginDays;
+        login.mTargetItemType = ResourceType::None;
+        login.mNeedCount = 5;
+        coins.mBaseID = 2;
+        coins.mTaskType = eTaskType::get;
+        coins.mTargetItemType = ResourceType::GOLD;
+        coins.mNeedCount = 1000;
+        TableDataManager::mDialyTaskTableData = {login, coins};
+        AchievementTaskTableData days;
+        days.mBaseID = 101;
+        days.mTaskType = eTaskType::loginDays;
+        days.mTargetItemType = ResourceType::None;
+        days.mNeedCount = 30;
+        days.mFirst = 1;
+        TableDataManager::mAchievementTaskTableData = {days};
+        TaskDataManager::Instance().InitDataM();
+    }
+    TaskDataManager& tasks() { return TaskDataManager::Instance(); }
+    int dailyProgress(int id) { return tasks().GetDailyTaskInfo(id)->mProgress; }
+    int loginDaysAchieved() { return tasks().GetAchivementTaskInfo(101)->mProgress; }
+
     // The hooks belong to one world; a restart of the app is a new world with the same data folder.
     void fillHooks() {
         auto& h = EconomyHooks::Instance();
         h.now = [this] { return now; };
-        h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) {
-            calls.push_back("task " + std::to_string(int(t)) + " " + std::to_string(int(r)) + " " +
-                            std::to_string(a));
-        };
-        h.addLoginTaskProgress = [this] { calls.push_back("login gift"); };
-        h.restDialyTask = [this] { calls.push_back("daily tasks"); };
         h.reportFirstStartEvents = [this] { calls.push_back("first start events"); };
-        h.saveTaskData = [this] { calls.push_back("task save"); };
-        h.updateOnlineTaskInfo = [this] { calls.push_back("online"); };
         h.showUI = [this](const std::string& name) { calls.push_back("show " + name); };
         h.checkOffLineGift = [this] { calls.push_back("offline gift"); };
         h.resetStatusBars = [this] { calls.push_back("status bars"); };
+        loadTasks();
     }
 
     // Ends the run as the app does (the manager stops), then starts a new one on the same folder.
     void restartApp() {
         GameDataManager::Instance().DestroyM();
+        TaskDataManager::Instance().DestroyM();
         fs::path dir = world->dataDir();
         std::string keep = dir.string() + "-kept";
         fs::copy(dir, keep, fs::copy_options::recursive);
@@ -83,7 +105,11 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     EXPECT_FALSE(p.uId.empty());
     EXPECT_EQ(p.mGold, 0);
     EXPECT_EQ(p.mUnDoTime, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task 4 1 1", "login gift", "first start events"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first start events"}));
+    // The first day of login counts, and the first login gift is ready at once.
+    EXPECT_EQ(dailyProgress(1), 1);
+    EXPECT_EQ(loginDaysAchieved(), 1);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 0);
     EXPECT_EQ(savedText(), "");  // nothing is written before the table is entered
 
     GameDataManager::Instance().EnterPlayWorld();
@@ -92,6 +118,8 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     now += 3600 * 1000;  // later the same day
     GameDataManager::Instance().LoginInit("dev");
     EXPECT_TRUE(calls.empty());  // no new-record events, no day change
+    EXPECT_EQ(loginDaysAchieved(), 1);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 0);
     EXPECT_EQ(player().creatTime, localNoon());
     EXPECT_EQ(player().mLoginTime, now);
 }
@@ -108,6 +136,7 @@ TEST_F(GameDataManagerTest, ALaterDayResetsTheDailyPartsAndKeepsTheWallet) {
     p.mGetGoldFromCurDay = 250;
     p.mOnlineTimeCurDay = 900;
     uint32_t bonus = p.mTotalBonus;
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 250);
     m.EnterPlayWorld();
     restartApp();
 
@@ -125,7 +154,12 @@ TEST_F(GameDataManagerTest, ALaterDayResetsTheDailyPartsAndKeepsTheWallet) {
     EXPECT_EQ(q.mGold, 250);
     EXPECT_EQ(q.mCash, 3.5f);
     EXPECT_EQ(q.mLoginTime, now);
-    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks", "login gift", "task 4 1 1"}));
+    EXPECT_TRUE(calls.empty());
+    // The daily tasks start over before the new day of login is counted.
+    EXPECT_EQ(dailyProgress(2), 0);
+    EXPECT_EQ(dailyProgress(1), 1);
+    EXPECT_EQ(loginDaysAchieved(), 2);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 1);
 }
 
 TEST_F(GameDataManagerTest, EnteringTheTableShowsTheGuideThreeTimesThenOffersTheOfflineGift) {
@@ -134,7 +168,9 @@ TEST_F(GameDataManagerTest, EnteringTheTableShowsTheGuideThreeTimesThenOffersThe
         calls.clear();
         GameDataManager::Instance().EnterPlayWorld();
         std::string first = entry <= 3 ? "show GuideScreen" : "offline gift";
-        EXPECT_EQ(calls, (std::vector<std::string>{first, "status bars", "task save"})) << entry;
+        EXPECT_EQ(calls, (std::vector<std::string>{first, "status bars"})) << entry;
+        // The task record is saved with the player record.
+        EXPECT_NE(PersistentMaster::GetData("TaskData"), "") << entry;
     }
     EXPECT_EQ(player().mShowGuideCount, 3);
 }
@@ -167,11 +203,13 @@ TEST_F(GameDataManagerTest, SavesOnEnteringAndEveryThirdMinuteAndTheyReloadWhole
     EXPECT_EQ(player().mOnlineTimeAll, 2);
     EXPECT_EQ(player().mOnlineTimeCurDay, 2);
     player().mLottoTicket = 1;
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 40);
     calls.clear();
     raise(GameDataManager::kDayEvent);
     EXPECT_EQ(player().mLottoTicket, 3);
     EXPECT_EQ(player().mOnlineTimeCurDay, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks"}));
+    EXPECT_EQ(dailyProgress(2), 0);  // the daily tasks start over too
+    EXPECT_TRUE(calls.empty());
 
     // A won game's save, then a restart of the app: the record comes back as it was.
     player().mScore = 140;
@@ -216,7 +254,7 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
         GameDataManager::Instance().LoginInit("dev");
         EXPECT_EQ(player().mGold, 0) << bad;
         EXPECT_EQ(player().mUnDoTime, 5);
-        EXPECT_EQ(calls.front(), "task 4 1 1");  // treated as a first start
+        EXPECT_EQ(calls.front(), "first start events");  // treated as a first start
         EXPECT_TRUE(world->Logged("|PlayerData"));
         auto kept = files::ReadAll(fs::path(file.string() + ".corrupt"));
         ASSERT_TRUE(kept) << bad;
