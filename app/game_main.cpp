@@ -16,12 +16,14 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/tasks/register_task_screens.h"
 #include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
+    RegisterTaskScreens();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
