@@ -142,10 +142,10 @@ TEST_F(TableReaderTest, AMarkerThatDoesNotFitItsMemberIsAProgrammingError) {
 TEST_F(TableReaderTest, WeightIntervalsFollowTheRowsAndSkipEmptyWeights) {
     TableDataManager::Instance();
     TableDataManager::mRandomMultData.clear();
-    for (int16_t w : {10, 0, 30}) {
+    for (int w : {10, 0, 30}) {
         RandomMultData row;
         row.mBaseID = int16_t(TableDataManager::mRandomMultData.size());
-        row.mPR = w;
+        row.mPR = int16_t(w);
         TableDataManager::mRandomMultData.push_back(row);
     }
     TableDataManager::ResetWeights();
