@@ -151,14 +151,19 @@ protected:
 };
 
 TEST_F(TaskScreensTest, AnAchievementChainIsShownAtItsFirstUnclaimedLink) {
-    // A claimed, B reached but not claimed: the row shows B, ready.
+    // A and B reached, nothing claimed: the row waits on A.
     tasks().AppendTaskInfo(eTaskType::win, ResourceType::None, 2);
-    tasks().SetTaskGetOver(false, 1);
     auto* screen = open<TaskScreen>("TaskScreen");
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->_achievementItemList.size(), 2u);  // one row per chain
     AchievementTaskItem* row = screen->_achievementItemList[0].get();
     EXPECT_EQ(row->mBaseTaskID, 1);
+    EXPECT_EQ(row->mCurTaskID, 1);
+    EXPECT_EQ(row->_curState, eTaskState::canGet);
+    // A claimed, B reached but not claimed: the row shows B, ready.
+    tasks().SetTaskGetOver(false, 1);
+    screen->InitDataM();
+    EXPECT_EQ(screen->_achievementItemList.size(), 2u);  // the rows are kept
     EXPECT_EQ(row->mCurTaskID, 2);
     EXPECT_EQ(row->_curState, eTaskState::canGet);
     EXPECT_EQ(row->_progressText->text(), "2/2");
