@@ -86,7 +86,7 @@ GameObject* TaskItemBase::BuildRow(GameObject* content, const std::string& name,
     item->_icon->preserveAspect = true;
     item->_icon->raycastTarget = false;
 
-    item->_desc = Label("Desc", go, {400, 130}, {440, 70}, "", 36, true, Color::FromRGB(kInk));
+    item->_desc = Label("Desc", go, {430, 132}, {500, 70}, "", 32, true, Color::FromRGB(kInk));
     item->_desc->alignment = TextAnchor::MiddleLeft;
     item->_slider = ProgressBar("Slider", go, {400, 70}, {440, 34}, Color::FromRGB(kGold));
     item->_progressText = Label("Progress", item->_slider->gameObject(), {220, 17}, {440, 34}, "", 28, true,

@@ -27,9 +27,20 @@
 #include "screens/tasks/online_task_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "screens/tasks/task_screen.h"
+#include "table/stage_manager.h"
 #include "view/art/game_art.h"
 
 namespace {
+
+// Counts the next-login gift's message to the HUD.
+class NextGiftListener : public IView {
+public:
+    NextGiftListener() {
+        Controller::Instance().RegisterViewCommand(this, {NotiConst::HUD_NEXTLOGINGIFT_INFO});
+    }
+    void OnMessage(const IMessage&) override { ++heard; }
+    int heard = 0;
+};
 
 // Stands in for the reward screen: keeps what it was asked to show.
 class FakeRewardScreen : public UIBase, public IRewardScreen {
@@ -123,8 +134,8 @@ protected:
         if (r.refresh && r.onFinish) r.onFinish();
         world.Step();
     }
-    void savePicture(const std::string& file) {
-        auto renderer = MakeOffscreenRenderer(540, 960);
+    void savePicture(const std::string& file, int width = 540, int height = 960) {
+        auto renderer = MakeOffscreenRenderer(width, height);
         ASSERT_TRUE(renderer);
         DrawList list;
         BuildDrawList(world.world(), list);
@@ -134,7 +145,8 @@ protected:
     }
     // The picture's colour under a point of the reference view.
     uint32_t pixel(Vector2 world) const {
-        return frame.At(int(world.x / 2), frame.height - 1 - int(world.y / 2));
+        float scale = float(frame.width) / 1080.0f;
+        return frame.At(int(world.x * scale), frame.height - 1 - int(world.y * scale));
     }
     static bool isRed(uint32_t p) {
         return ((p >> 16) & 255) > 180 && ((p >> 8) & 255) < 90 && (p & 255) < 90;
@@ -334,6 +346,7 @@ TEST_F(TaskScreensTest, SliderMarksSitAtEvenSteps) {
 }
 
 TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
+    NextGiftListener hud;
     now += 23LL * 3600 * 1000;
     auto* screen = open<NextLoginGiftScreen>("NextLoginGiftScreen");
     ASSERT_NE(screen, nullptr);
@@ -345,6 +358,7 @@ TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
     EXPECT_EQ(tip(), "Please claim it after 00:59:59");
     EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(player().mGetNextLoginGift);
+    EXPECT_EQ(hud.heard, 0);
 
     // A day later the gift is paid after a video, and the flag is set as the reward screen opens.
     now += 3600 * 1000;
@@ -357,6 +371,7 @@ TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
     EXPECT_EQ(asked[0].amount, 10);
     EXPECT_EQ(asked[0].adPlacement, "Claim10");
     EXPECT_TRUE(player().mGetNextLoginGift);
+    EXPECT_EQ(hud.heard, 1);
     Ref<NextLoginGiftScreen> alive(screen);
     asked[0].onFinish();
     world.Step();
@@ -375,6 +390,7 @@ TEST_F(TaskScreensTest, PicturesOfTheTaskAndGiftScreens) {
     click(screen->_dailyBtn);
     world.RunFor(0.2);
     savePicture("task_screen_daily.png");
+    savePicture("task_screen_daily_full.png", 1080, 1920);
     EXPECT_TRUE(isRed(pixel(TestWorld::WorldCenter(screen->_dailyRedPoint))));
 
     player().mOnlineTimeCurDay = 25 * 60 + 7;
@@ -383,12 +399,36 @@ TEST_F(TaskScreensTest, PicturesOfTheTaskAndGiftScreens) {
     auto* gifts = open<OnlineTaskScreen>("OnlineTaskScreen");
     world.RunFor(0.2);
     savePicture("online_task_screen.png");
+    savePicture("online_task_screen_full.png", 1080, 1920);
     EXPECT_EQ(gifts->_timeToNextTargetText->text(), "00:25:07");
 
     now += 20LL * 3600 * 1000;
     open<NextLoginGiftScreen>("NextLoginGiftScreen");
     world.RunFor(0.2);
     savePicture("next_login_gift_screen.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskScreensTest, TheDeliveredTablesFitTheirRows) {
+    Screen::SetSize(540, 960);
+    TableDataManager::Instance().InitDataM();
+    tasks().InitDataM();
+    auto* screen = open<TaskScreen>("TaskScreen");
+    EXPECT_EQ(screen->_achievementItemList.size(), 9u);  // one row per chain
+    world.RunFor(0.2);
+    savePicture("task_screen_delivered_achievements.png");
+    click(screen->_dailyBtn);
+    world.RunFor(0.2);
+    savePicture("task_screen_delivered_daily.png");
+    // The wheel's daily task is shown only while the table shows money.
+    EXPECT_EQ(screen->_CashTraList.size(), 2u);
+    for (auto& go : screen->_CashTraList) EXPECT_FALSE(go->activeSelf());
+    StageManager::SetCashType(true);
+    for (auto& go : screen->_CashTraList) EXPECT_TRUE(go->activeSelf());
+    StageManager::SetCashType(false);
 }
 
 }  // namespace
