@@ -3,6 +3,7 @@
 // seven-day login gifts. Every economy event is reported as one AppendTaskInfo call; the manager
 // raises the matching tasks, caps them at their goal and tells the screens and the HUD what changed
 // and whether something waits to be claimed. Its record is saved as "TaskData" (TaskData.dat).
+#include <any>
 #include <array>
 #include <functional>
 #include <string>

@@ -81,6 +81,18 @@ TEST_F(TableReaderTest, EachMarkerKindReadsItsText) {
         world.Logged("序列化mSecond第0行的pair属性不满足1的个数，检测表格或者代码，已跳过使用默认值"));
 }
 
+TEST_F(TableReaderTest, SlotSymbolsAreAbsentForZeroAndInOrderOtherwise) {
+    auto rows = XMLSerializationMaster::Serialization<SlotSettingTableData>(
+        "<Table><Row><id>1</id><rewardID>1</rewardID><showItemIndex>0</showItemIndex></Row>"
+        "<Row><id>2</id><rewardCount>0.5</rewardCount><showItemIndex>a,b,c</showItemIndex></Row></Table>",
+        "Table");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mRewardItemType, ResourceType::None);
+    EXPECT_FALSE(rows[0].mShowItemIndex.has_value());
+    EXPECT_EQ(rows[1].mShowItemIndex, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FLOAT_EQ(rows[1].mRewardItemCount, 0.5f);
+}
+
 TEST_F(TableReaderTest, NumbersAndFlagsConvertTheSameWayEverywhere) {
     // A machine whose language writes a decimal comma still reads "0.5" as a half.
     const char* before = std::setlocale(LC_ALL, nullptr);
