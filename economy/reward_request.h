@@ -1,11 +1,11 @@
 #pragma once
 // What a claiming screen asks of the reward screen: the kind of offer, the prize, the video
 // placement, and what to run once the reward has been paid. The reward screen implements
-// IRewardScreen; a claim opens "ShowRewardScreen" through the screen manager and fills it.
+// IRewardOffer; a claim opens "ShowRewardScreen" through the screen manager and fills it.
 #include <functional>
 #include <string>
 
-#include "economy/resource_type.h"
+#include "frame/resource_type.h"
 
 enum class RewardShowType {
     OnlyPlayAD,        // the prize is paid after a video
@@ -23,8 +23,8 @@ struct RewardRequest {
     std::function<void()> onFinish;
 };
 
-class IRewardScreen {
+class IRewardOffer {
 public:
-    virtual ~IRewardScreen() = default;
+    virtual ~IRewardOffer() = default;
     virtual void FillReward(const RewardRequest& request) = 0;
 };

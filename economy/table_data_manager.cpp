@@ -1,6 +1,5 @@
 #include "economy/table_data_manager.h"
 
-#include "frame/startup_hooks.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -39,9 +38,4 @@ void TableDataManager::Clear() {
     mLuckTrunTableData.clear();
     mCashoutSettingTableData.clear();
     ResetWeights();
-}
-
-void TableDataManager::HookIntoStartup() {
-    StartupHooks::Instance().SetDataManager(DataManagerSlot::Table,
-                                            [] { return &TableDataManager::Instance(); });
 }

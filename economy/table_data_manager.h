@@ -37,7 +37,4 @@ public:
     static void Clear();
     // Forgets the weight intervals, so they are computed again from the lists as they are now.
     static void ResetWeights();
-
-    // Fills the tables' data-manager slot of start-up.
-    static void HookIntoStartup();
 };

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/resource_type.h"
 #include "economy/task_type.h"
 #include "economy/xml_attribute.h"
+#include "frame/resource_type.h"
 
 // Achievements. A chain starts at a row with mFirst 1 and goes on through mNextID (0: the end).
 struct AchievementTaskTableData {

@@ -7,7 +7,6 @@
 #include "frame/app_facade.h"
 #include "frame/common.h"
 #include "frame/noti_const.h"
-#include "frame/startup_hooks.h"
 #include "platform/log.h"
 #include "services/persistent_master.h"
 
@@ -258,9 +257,4 @@ void TaskDataManager::RestDialyTask() {
     _taskData.mOnlineGiftInfo.mProgress = 0;
     _taskData.mOnlineGiftInfo.mGetedReward.clear();
     SaveTaskData();
-}
-
-void TaskDataManager::HookIntoStartup() {
-    StartupHooks::Instance().SetDataManager(DataManagerSlot::Task,
-                                            [] { return &TaskDataManager::Instance(); });
 }

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "economy/resource_type.h"
 #include "economy/table_records.h"
 #include "economy/task_type.h"
+#include "frame/resource_type.h"
 #include "frame/singleton.h"
 #include "platform/json_record.h"
 
@@ -136,9 +136,6 @@ public:
     void RestDialyTask();
 
     const TaskSaveData& taskData() const { return _taskData; }
-
-    // Fills the tasks' data-manager slot of start-up.
-    static void HookIntoStartup();
 
 private:
     void logMissing(bool isDialy, int id) const;

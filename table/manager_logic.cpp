@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "economy/task_data_manager.h"
+#include "economy/wallet_display.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_stage_hud.h"
 #include "table/stats_settings.h"
 
 namespace {
@@ -17,16 +17,12 @@ PlayerData& player() {
     return GameDataManager::Instance().playerData();
 }
 
-EconomyHooks& hooks() {
-    return EconomyHooks::Instance();
-}
-
 void task(eTaskType type, ResourceType res, int amount) {
     TaskDataManager::Instance().AppendTaskInfo(type, res, amount);
 }
 
 void refresh(ResourceType res) {
-    EconomyHooks::Call(hooks().updateBarValue, res);
+    WalletDisplayLink::Get().UpdateBarValue(res);
 }
 
 // A float amount truncated toward zero to an int, defined for every float.
@@ -93,13 +89,13 @@ void ManagerLogic::AddScore(int value) {
     p.mScore = saturatingAdd(p.mScore, value);
     if (GameSettings::Instance().isStandardSet && p.mScore < 0) p.mScore = 0;
     task(eTaskType::get, ResourceType::Score, value);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
 }
 
 void ManagerLogic::AddMoves() {
     PlayerData& p = player();
     p.mMoves += 1;
-    StageHooks::Call(StageHooks::Instance().setMove, p.mMoves);
+    StageHudLink::Get().SetMove(p.mMoves);
 }
 
 bool ManagerLogic::HasDeckTurn() const {
@@ -166,7 +162,7 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
 }
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {
-    EconomyHooks::Call(hooks().showAddScoreAni, whereID, value);
+    WalletDisplayLink::Get().ShowAddScoreAni(whereID, value);
 }
 
 int ManagerLogic::wholeSeconds(float seconds) {
@@ -192,7 +188,7 @@ int ManagerLogic::AddTimeBonus() {
     PlayerData& p = player();
     int bonus = TimeBonus(p.mTimer);
     p.mScore = saturatingAdd(p.mScore, bonus);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
     return bonus;
 }
 
@@ -227,7 +223,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
 void ManagerLogic::AddCash(float value, bool refreshUI) {
     player().mCash += value;
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
-    EconomyHooks::Call(hooks().playCashGuild);
+    WalletDisplayLink::Get().PlayCashGuild();
     if (refreshUI) refresh(ResourceType::MONEY);
 }
 
@@ -295,5 +291,5 @@ void ManagerLogic::AddDailyBox(int index) {
 void ManagerLogic::AddDialyProgram() {
     PlayerData& p = player();
     p.mDialyProgress += 1;
-    EconomyHooks::Call(hooks().updateDialyProgress, p.mDialyProgress, true);
+    WalletDisplayLink::Get().UpdateDialyProgress(p.mDialyProgress, true);
 }

@@ -6,10 +6,12 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "engine/deal_library.h"
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "platform/signal.h"
 #include "platform/time.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
@@ -19,10 +21,10 @@
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
+#include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
-#include "view/smooth_movement_manager.h"
 
 namespace {
 
@@ -40,8 +42,8 @@ PlayerData* player() {
 }
 
 // The cash-display subscribers, by id.
-std::map<int, std::function<void(bool)>>& cashListeners() {
-    static std::map<int, std::function<void(bool)>> listeners;
+Signal<bool>& cashListeners() {
+    static Signal<bool> listeners;
     return listeners;
 }
 
@@ -83,23 +85,17 @@ StageManager* StageManager::Instance() {
 // Cash display
 
 int StageManager::AddSetCashTypeListener(std::function<void(bool)> listener) {
-    static int nextId = 1;
-    int id = nextId++;
-    cashListeners()[id] = std::move(listener);
-    return id;
+    return cashListeners().AddListener(std::move(listener));
 }
 
 void StageManager::RemoveSetCashTypeListener(int id) {
-    cashListeners().erase(id);
+    cashListeners().RemoveListener(id);
 }
 
 void StageManager::SetCashType(bool value) {
     Log::Info(std::string("SetCashType:") + (value ? "True" : "False"));
     showMoney = value;
-    // A listener may unsubscribe while it is called: walk a copy.
-    auto listeners = cashListeners();
-    for (auto& [id, listener] : listeners)
-        if (listener) listener(showMoney);
+    cashListeners().Invoke(showMoney);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,14 +218,13 @@ void StageManager::InitSolitaire() {
     }
     PlayerPrefAPI::Set();
     solitaire = std::make_unique<Solitaire>(std::move(cards), std::move(commands));
-    auto& eh = EconomyHooks::Instance();
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::GOLD);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Undo);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::MONEY);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Tips);
+    auto& wallet = WalletDisplayLink::Get();
+    for (ResourceType type :
+         {ResourceType::GOLD, ResourceType::Undo, ResourceType::MONEY, ResourceType::Tips})
+        wallet.UpdateBarValue(type);
     if (PlayerData* p = player()) {
-        StageHooks::Call(hooks().setMove, p->mMoves);
-        StageHooks::Call(hooks().setScore, p->mScore);
+        StageHudLink::Get().SetMove(p->mMoves);
+        StageHudLink::Get().SetScore(p->mScore);
     }
 }
 
@@ -242,7 +237,7 @@ void StageManager::InitViewer() {
 }
 
 void StageManager::InitHUD() {
-    StageHooks::Call(hooks().initData);
+    StageHudLink::Get().InitData();
 }
 
 void StageManager::OnRestartGame() {
@@ -271,8 +266,8 @@ void StageManager::ResetActivity() {
 
 void StageManager::GeneralNewGame() {
     ResetActivity();
-    StageHooks::Call(hooks().visibleButtonComplete, false);
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().VisibleButtonComplete(false);
+    StageHudLink::Get().RestFlyGift();
     if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
         d->FromManagerToNewGame();
     else
@@ -285,7 +280,7 @@ void StageManager::GeneralRestartGame() {
         d->FromManagerToRestartGame();
     else
         OnRestartGame();
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().RestFlyGift();
 }
 
 void StageManager::GeneralBackToMenu() {
@@ -308,7 +303,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     if (!solitaire || !commandBuilder) return;
     // The wand's move is made whatever the tap-to-move option says: the HUD has spent the wand
     // already and keeps its flag up until this move clears it.
-    if (hooks().isMagicWand && hooks().isMagicWand()) {
+    if (StageHudLink::Get().IsMagicWand()) {
         wandMove(id, parent_id);
         return;
     }
@@ -323,7 +318,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     Log::Info("HasBetterPlace best_place_id:" + std::to_string(target));
     const bool open = viewParentOpen(parent_id);
     auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, open, int(viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -334,15 +329,15 @@ void StageManager::wandMove(int id, int parent_id) {
     Log::Info("best_place_id:" + std::to_string(target));
     // The wand does not ask the rules: it is the player's paid way around them.
     auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, true, true);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, viewParentOpen(parent_id),
-                     int(viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, viewParentOpen(parent_id),
+                                   int(viewParentType(parent_id)));
     executeRecorded(command);
     managerLogic->AddMoves();
-    StageHooks::Call(hooks().clearMagicWand);
+    StageHudLink::Get().ClearMagicWand();
 }
 
 void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
-    if (dropBlockedByMarker(cardItem) || !solitaire || !commandBuilder) {
+    if ((cardItem && dropBlockedByMarker(id)) || !solitaire || !commandBuilder) {
         refuseDrop(id, parent_id);
         return;
     }
@@ -353,7 +348,7 @@ void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_ca
             throw std::logic_error("Invalid near card!");
         if (!solitaire->CanAttach(id, candidate)) continue;
         const bool open = viewParentOpen(parent_id);
-        StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
+        ContinueMatchLink::AddDataStep(id, candidate, parent_id, open, int(viewParentType(parent_id)));
         setMovingSpeed(Speed::Move);
         executeRecorded(
             commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
@@ -376,7 +371,7 @@ void StageManager::OnClickDeck() {
     const bool one = settings().isOneCardSet;
     auto command = one ? commandBuilder->CreateShiftDeckCommand()
                        : commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), 3));
-    StageHooks::Call(hooks().addDataStep, -99, -99, one ? 1 : 3, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(-99, -99, one ? 1 : 3, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -390,7 +385,7 @@ void StageManager::OnTurnDeck() {
         return;
     }
     auto command = commandBuilder->CreateTurnDeckCommand();
-    StageHooks::Call(hooks().addDataStep, 0, 0, 0, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(0, 0, 0, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -549,19 +544,19 @@ void StageManager::OnHintsPressed() {
         list.push_back(std::make_shared<MoveHintCommand>(viewer, hint.IdFrom(), hint.IdTo()));
     }
     setMovingSpeed(Speed::Hint);
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>([this] {
-                         if (CommandListUpdater* u = updater()) u->Reset();
-                         StageHooks::Call(hooks().hideTriggerLess);
-                     }));
+    StageHudLink::Get().ShowTriggerLess([this] {
+        if (CommandListUpdater* u = updater()) u->Reset();
+        StageHudLink::Get().HideTriggerLess();
+    });
     if (CommandListUpdater* u = updater())
-        u->ExecuteList(list, {}, [] { StageHooks::Call(hooks().hideTriggerLess); });
+        u->ExecuteList(list, {}, [] { StageHudLink::Get().HideTriggerLess(); });
 }
 
 void StageManager::IncreaseTimers(float dt) {
     PlayerData* p = player();
     if (!p) return;
     p->mTimer += dt;
-    StageHooks::Call(hooks().setTime, int(p->mTimer));
+    StageHudLink::Get().SetTime(int(p->mTimer));
     if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint &&
         HasHint()) {
         if (viewer) viewer->BlinkCard(GetRandomHint());
@@ -582,25 +577,13 @@ CommandListUpdater* StageManager::updater() {
 }
 
 void StageManager::clearAllDataCard(bool resetGameData) {
-    if (hooks().clearAllDataCard) {
-        hooks().clearAllDataCard(resetGameData);
-        return;
-    }
-    // Without the saved game in progress only the stored deal is kept: forget it, so that the
-    // next deal is a new one.
-    if (resetGameData) {
-        settings().calendarData = {"", ""};
-        PlayerPrefAPI::Set();
-    }
+    ContinueMatchLink::ClearAllDataCard(resetGameData);
 }
 
 void StageManager::showDialog(StageDialogRequest request) {
     Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
     lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
-    if (hooks().showDialog)
-        hooks().showDialog(*lastDialog);
-    else
-        StageScreens::Show("DialogWindowScreen", nullptr);  // nothing shows until the dialog exists
+    GameEndWindowsLink::Get().ShowDialog(*lastDialog);
 }
 
 void StageManager::closeDialog() {

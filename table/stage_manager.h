@@ -17,12 +17,14 @@
 #include "frame/manager_base.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "table/card_speed.h"
 #include "table/i_card_actions.h"
+#include "table/i_game_end_windows.h"
 #include "table/i_hud_actions.h"
 #include "table/i_manager_base_commands.h"
+#include "table/i_stage_hud.h"
 #include "table/i_view_base_commands.h"
 #include "table/manager_logic.h"
-#include "table/stage_hooks.h"
 
 class CardItem;
 class DebugGame;
@@ -30,7 +32,6 @@ class CommandBuilder;
 class CommandExecutor;
 class CommandListUpdater;
 class ICommand;
-enum class Speed;
 enum class eCardType;
 class Solitaire;
 
@@ -57,8 +58,6 @@ public:
     // The table scene's stage manager: the registered one, else the object named "StageManager".
     static StageManager* Instance();
     static inline StageManager* instance = nullptr;
-    // Raised by the safe-area fitting once the table layout fits the screen; start-up waits on it.
-    static inline bool mMatchingEnd = false;
     // The cash display: card objects subscribe to follow it.
     static inline bool showMoney = false;
     static int AddSetCashTypeListener(std::function<void(bool)> listener);
@@ -224,7 +223,7 @@ private:
     void setMovingSpeed(Speed speed);
     bool viewParentOpen(int parent_id) const;
     eCardType viewParentType(int parent_id) const;
-    bool dropBlockedByMarker(CardItem* cardItem) const;
+    bool dropBlockedByMarker(int id) const;
     void closeTopScreen();
     void closeTopLayer();
     void showWinWindow();

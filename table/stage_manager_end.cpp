@@ -2,7 +2,6 @@
 // the stored solution and the handlers that scene buttons bind.
 #include <climits>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "engine/solitaire.h"
@@ -11,10 +10,10 @@
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
 #include "table/game_settings.h"
+#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 #include "table/strings_convert.h"
-#include "view/smooth_movement_manager.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ bool StageManager::IsRuleAprooveAutoComplete() {
 }
 
 void StageManager::PopUpAutoComplete() {
-    StageHooks::Call(hooks().visibleButtonComplete, true);
+    StageHudLink::Get().VisibleButtonComplete(true);
 }
 
 void StageManager::AutoCompleteGame() {
@@ -89,15 +88,15 @@ void StageManager::AutoCompleteGame() {
     if (viewer) viewer->UnblinkAll();
     setMovingSpeed(Speed::AutoComplete);
     startAutoMove();
-    StageHooks::Call(hooks().visibleButtonComplete, false);
+    StageHudLink::Get().VisibleButtonComplete(false);
     // The overlay keeps the player's hands off the table until the next deal.
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
+    StageHudLink::Get().ShowTriggerLess({});
 }
 
 Routine StageManager::VisibleButtonComplete() {
     co_await Wait(kRecheckDelay);
     if (!IsRuleAprooveAutoComplete()) {
-        StageHooks::Call(hooks().visibleButtonComplete, false);
+        StageHudLink::Get().VisibleButtonComplete(false);
         managerLogic->isAllowAutoComplete = true;
     }
 }
@@ -124,9 +123,9 @@ void StageManager::OnGameCompleted() {
     // The player record is kept after every win, so a quit on the win screens loses nothing.
     GameDataManager::Instance().Save();
     cue("Win");
-    StageHooks::Call(hooks().visibleLayout, false);
-    StageHooks::Call(hooks().setSolutionLayout, false);
-    StageHooks::Call(hooks().hideFlyGift);
+    StageHudLink::Get().VisibleLayout(false);
+    StageHudLink::Get().SetSolutionLayout(false);
+    StageHudLink::Get().HideFlyGift();
     ++winSequenceCount;
     showWinWindow();
 }
@@ -135,7 +134,7 @@ void StageManager::AddScoreTimeBonus() {
     PlayerData& p = GameDataManager::Instance().playerData();
     // The bonus is score only: no coins and no task progress.
     p.mScore += TimeBonus(p.mTimer);
-    StageHooks::Call(hooks().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
 }
 
 void StageManager::OnCardDance() {
@@ -176,7 +175,7 @@ void StageManager::OnNoUsefulHintsPressed() {
     managerLogic->isGameWin = false;
     managerLogic->SetStatsLoss();
     managerLogic->SetStopStatsAndSetting();
-    StageHooks::Call(hooks().setSolutionLayout, false);
+    StageHudLink::Get().SetSolutionLayout(false);
     OnGameCompletedAction();
 }
 
@@ -192,7 +191,7 @@ void StageManager::OnSolutionPressed() {
 Routine StageManager::ShowSolution() {
     GeneralRestartGame();
     replayingSolution = true;
-    StageHooks::Call(hooks().setSolutionLayout, true);
+    StageHudLink::Get().SetSolutionLayout(true);
     const int deal = dealSerial;
     co_await Wait(kReplayDelay);
     // A deal made during the wait is the player's own game, not a replay.
@@ -200,7 +199,7 @@ Routine StageManager::ShowSolution() {
     setMovingSpeed(Speed::Solution1x);
     auto list =
         commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
+    StageHudLink::Get().ShowTriggerLess({});
     if (CommandListUpdater* u = updater()) u->ExecuteList(list, {}, [this] { PopUpExitSolution(); });
     // A replayed game is never won and never offered the auto-complete.
     managerLogic->isAllowAutoComplete = false;
@@ -290,7 +289,7 @@ void StageManager::OnWinDealGame() {
         settings().randomDeal = false;
         closeTopScreen();
         managerLogic->SetStopStatsAndSetting();
-        StageHooks::Call(hooks().visibleLayout, true);
+        StageHudLink::Get().VisibleLayout(true);
         closeTopScreen();
         TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();

@@ -7,7 +7,7 @@
 #include "platform/ui/key_router.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_stage_hud.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
 
@@ -59,7 +59,7 @@ void StageShortcuts::Hint() {
     if (sm->HasHint())
         sm->OnHintsPressed();
     else
-        StageHooks::Call(StageHooks::Instance().showNoHints);
+        StageHudLink::Get().ShowNoHints();
 }
 
 void StageShortcuts::NewGame() {

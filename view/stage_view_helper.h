@@ -14,6 +14,7 @@
 #include "platform/object.h"
 #include "table/i_view_base_commands.h"
 #include "view/i_card_item_actions.h"
+#include "view/stage_view_port.h"
 
 class CardItem;
 class CardItemsDeck;
@@ -49,6 +50,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // --- a deal ---
     void Init(int null_card, int deck_stack_holder, std::array<int, 4> foundation_stack_holder,
@@ -158,10 +160,11 @@ private:
     Routine AutoMoveCard();
 
     CardItemsBuilder* builder() { return builder_.get(); }
+    StageViewPort port{this};  // registered for the stage manager while this helper exists
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
     RoutineHandle dealRoutine;
-    std::vector<Ref<CardItem>> hintCards;  // cards gliding out and back for a hint
+    std::vector<Ref<CardItem>> hintCards;     // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
     Utils utils;
     friend class StageView;

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
+#include "table/i_stage_hud.h"
 #include "table/player_pref_api.h"
 #include "view/between_distance_card.h"
 #include "view/card_image.h"
@@ -66,13 +67,9 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     const Vector3 b = mTableuStacks[1]->transform()->position();
     maxRadiusToAttach = 1.5f * Vector2::Distance(a.xy(), b.xy());
     dealContract = contract;
-    auto& links = TableLinks::Get();
     if (restoring) {
-        if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-        if (links.startRestore)
-            links.startRestore();
-        else if (IContinueMatch* match = ContinueMatchLink::Get())
-            match->StartLoadContinueMatch();
+        StageHudLink::Get().HideAutoCompleteButton();
+        if (IContinueMatch* match = ContinueMatchLink::Get()) match->StartLoadContinueMatch();
     } else {
         dealRoutine = StartCoroutine(DealCards(dealContract, 0, nullptr));
     }
@@ -106,7 +103,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
 
 void SolitaireStageViewHelperClass::ResetView() {
     blinkCards.clear();
-    if (auto& hide = TableLinks::Get().hideSolutionLayout) hide();
+    StageHudLink::Get().HideSolutionLayout();
 }
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
@@ -146,16 +143,17 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
                                                  std::function<void()> callback) {
     dealing = true;
     auto& links = TableLinks::Get();
-    if (links.visibleButtonsAction) links.visibleButtonsAction(false);
+    auto& hud = StageHudLink::Get();
+    hud.VisibleButtonsAction(false);
     GameSettings::Instance().countDeckTurn = 0;
     if (movementManager) movementManager->SetMovingSpeed(Speed::Deal);
     activeAutoMove = false;
     if (links.playSound) links.playSound("StartNew");
-    if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-    if (links.updateGameMode) links.updateGameMode();
+    hud.HideAutoCompleteButton();
+    hud.UpdateGameMode();
     co_await Wait(waitTime);
 
-    if (links.showTriggerFull) links.showTriggerFull(true);
+    hud.ShowTriggerFull(true);
     for (auto& [id, c] : cardsOnStage)
         if (!c->isRoot()) c->Rest();
     tempItemList.clear();
@@ -175,7 +173,7 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
     }
 
     // The special cards: never the last face-down card dealt.
-    std::vector<SpecialCardRecord> specials;
+    std::vector<SpecialCard> specials;
     for (int n = 0; n < goldCard + redCard && tempItemList.size() >= 2; ++n) {
         const int index = utils.RandomInt(0, int(tempItemList.size()) - 1);
         CardItem* card = tempItemList[size_t(index)].get();
@@ -186,24 +184,19 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
             ++_curGoldCard;
         else
             ++_curRedCard;
-        specials.push_back({card->Id(), card->mCardType});
+        specials.push_back({card->mCardType, card->Id()});
     }
-    if (links.setSpecialCardData) {
-        links.setSpecialCardData(specials);
-    } else if (PlayerData* player = GameDataManager::Instance().mPlayerData.get()) {
-        // Kept in the player record, so a restored game marks the same cards.
-        std::vector<SpecialCard> record;
-        for (const SpecialCardRecord& r : specials) record.push_back({r.type, r.id});
-        player->SetSpecialCardData(record);
-    }
+    // Kept in the player record, so a restored game marks the same cards.
+    if (PlayerData* player = GameDataManager::Instance().mPlayerData.get())
+        player->SetSpecialCardData(specials);
 
     tempItemList.clear();
-    if (links.showTriggerLess) links.showTriggerLess(false);
-    if (links.showTriggerFull) links.showTriggerFull(false);
+    hud.HideTriggerLess();
+    hud.ShowTriggerFull(false);
     dealing = false;
     if (callback) callback();
     co_await Wait(0.1);
-    if (links.visibleButtonsAction) links.visibleButtonsAction(true);
+    hud.VisibleButtonsAction(true);
 }
 
 RoutineHandle SolitaireStageViewHelperClass::StartAutoMove() {
@@ -233,8 +226,8 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
     auto once = std::make_shared<std::function<void()>>(std::move(action));
     auto finish = [once]() {
         auto& l = TableLinks::Get();
-        if (l.showTriggerLess) l.showTriggerLess(false);
-        if (l.showTriggerFull) l.showTriggerFull(false);
+        StageHudLink::Get().HideTriggerLess();
+        StageHudLink::Get().ShowTriggerFull(false);
         if (l.hideDance) l.hideDance();
         if (*once) {
             auto a = std::move(*once);
@@ -242,7 +235,7 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
             a();
         }
     };
-    if (links.showTriggerFullWithTap) links.showTriggerFullWithTap(finish);
+    StageHudLink::Get().ShowTriggerFullWithTap(finish);
     SetActiveCards(false);
     // TODO(merge): the win dance starts here with the four foundation roots as its anchors.
     if (links.startDance)
@@ -269,8 +262,7 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
         any = true;
     }
     if (!any && originCard) originCard->UpdateCardBack();
-    if (auto& bars = TableLinks::Get().setBarsVisibility)
-        bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
+    StageHudLink::Get().SetBarsVisibility(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
     if (smartOrientation) smartOrientation->Apply();
 }
 

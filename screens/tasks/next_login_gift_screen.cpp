@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/reward_request.h"
@@ -10,6 +9,7 @@
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
 #include "frame/noti_const.h"
+#include "frame/time_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -65,7 +65,7 @@ void NextLoginGiftScreen::InitDataM() {
 void NextLoginGiftScreen::UpdateTime() {
     auto& data = GameDataManager::Instance();
     int64_t target = (data.mPlayerData ? data.mPlayerData->creatTime : 0) + kWaitMs;
-    tempTargetSpan = (target - EconomyHooks::Instance().Now()) / 1000;
+    tempTargetSpan = (target - TimeManager::GetTimeStamp()) / 1000;
     if (claimed() || tempTargetSpan <= 0) {
         _timeText->gameObject()->SetActive(false);
         listen(false);

@@ -10,7 +10,7 @@ bool RequestReward(const RewardRequest& request) {
     // Pushed over the opener, which stays below it and redraws once the claim is marked.
     GUIManager::Instance().ShowUI<UIBase>("ShowRewardScreen", false, false, [&](UIBase* screen) {
         opened = true;
-        if (auto* reward = dynamic_cast<IRewardScreen*>(screen)) {
+        if (auto* reward = dynamic_cast<IRewardOffer*>(screen)) {
             reward->FillReward(request);
             filled = true;
         }

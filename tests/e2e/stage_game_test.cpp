@@ -261,7 +261,7 @@ TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
 
 // Plays the stored solution until every tableau card is face up and the offer has come.
 void PlayUntilOffer(StageWorld& w, std::vector<bool>& button) {
-    StageHooks::Instance().visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
+    w.hud.visibleButtonComplete = [&button](bool shown) { button.push_back(shown); };
     w.StartAutoplayer();
     ASSERT_TRUE(w.world.StepUntil([&] { return !button.empty() && button.back(); }, 45 * 300));
     w.autoplayer->Pause();
@@ -278,7 +278,7 @@ TEST(StageAutoComplete, TheOfferComesOnceAllIsFaceUpAndTheTableFinishesTheGame) 
     EXPECT_FALSE(w.rules().isAllowAutoComplete);  // offered once
 
     // Through the shown window the card dance runs, then the advertisement and the result.
-    StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
     w.stage().OnAuto();
     EXPECT_FALSE(button.back());  // the button goes while the table plays itself
     ASSERT_TRUE(w.world.StepUntil([&] { return w.rules().isGameWin; }, 45 * 120));
@@ -311,7 +311,7 @@ TEST(StageAutoComplete, AnUndoThatTurnsACardDownAgainBringsTheOfferBack) {
 TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     StageWorld w;
     w.settings().isCongratsScreenSet = false;
-    StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
     ASSERT_TRUE(w.PlayToWin());
     ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45));
     EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Claps"), 0);
@@ -380,8 +380,8 @@ int TopTableauCard(StageWorld& w) {
 TEST(StageWand, AnArmedWandPutsTheTappedCardOnItsSuitPredecessorWithoutAskingTheRules) {
     StageWorld w;
     bool armed = true;
-    StageHooks::Instance().isMagicWand = [&] { return armed; };
-    StageHooks::Instance().clearMagicWand = [&] { armed = false; };
+    w.hud.isMagicWand = [&] { return armed; };
+    w.hud.clearMagicWand = [&] { armed = false; };
     const int id = TopTableauCard(w);
     ASSERT_NE(id, NULL_CARD);
     w.world.ClickAt(w.At(id));
@@ -406,8 +406,8 @@ TEST(StageWand, TheWandMoveIsMadeWithTapToMoveOffToo) {
     StageWorld w;
     w.settings().isAutoTapMoveSet = false;
     bool armed = true;
-    StageHooks::Instance().isMagicWand = [&] { return armed; };
-    StageHooks::Instance().clearMagicWand = [&] { armed = false; };
+    w.hud.isMagicWand = [&] { return armed; };
+    w.hud.clearMagicWand = [&] { armed = false; };
     const int id = TopTableauCard(w);
     ASSERT_NE(id, NULL_CARD);
     w.world.ClickAt(w.At(id));

@@ -11,6 +11,7 @@
 #include "economy/task_data_manager.h"
 #include "frame/controller.h"
 #include "frame/noti_const.h"
+#include "frame/time_manager.h"
 #include "platform/file_util.h"
 #include "platform/testing/test_world.h"
 #include "services/persistent_master.h"
@@ -68,7 +69,7 @@ AchievementTaskTableData achievement(int id, int need, int first, int next) {
 class TaskDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EconomyHooks::Instance().now = [] { return int64_t(1767268800000); };
+        TimeManager::PinDeviceClock([] { return int64_t(1767268800000); });
         useTables({daily(1, eTaskType::get, ResourceType::GOLD, 100),
                    daily(2, eTaskType::get, ResourceType::MONEY, 5),
                    daily(3, eTaskType::useLuckTurn, ResourceType::None, 2),

@@ -13,12 +13,13 @@
 #include "frame/event_dispatcher.h"
 #include "frame/gui_manager.h"
 #include "frame/noti_const.h"
-#include "platform/render/draw_list.h"
+#include "frame/time_manager.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -43,7 +44,7 @@ public:
 };
 
 // Stands in for the reward screen: keeps what it was asked to show.
-class FakeRewardScreen : public UIBase, public IRewardScreen {
+class FakeRewardScreen : public UIBase, public IRewardOffer {
 public:
     static inline std::vector<RewardRequest>* asked = nullptr;
     void FillReward(const RewardRequest& r) override {
@@ -86,7 +87,7 @@ protected:
         RegisterGameArt();
         RegisterTaskScreens();
         FakeRewardScreen::asked = &asked;
-        EconomyHooks::Instance().now = [this] { return now; };
+        TimeManager::PinDeviceClock([this] { return now; });
         TableDataManager::Instance();
         TableDataManager::mAchievementTaskTableData = {achievement(1, 1, 1, 2), achievement(2, 2, 0, 3),
                                                        achievement(3, 3, 0, 0),

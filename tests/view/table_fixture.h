@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "app/table_scene.h"
 #include "engine/solitaire.h"
 #include "platform/testing/test_world.h"
 #include "table/command_builder.h"
@@ -23,6 +22,7 @@
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+#include "view/table_scene.h"
 
 // Readable failures for snapshots.
 inline void PrintTo(const IDebugCardInfo& c, std::ostream* out) {

@@ -1,4 +1,6 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
+#include "table/stage_manager.h"
+#include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
 #include "view/salute_animator.h"
 
@@ -33,7 +35,8 @@ TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
 TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
     Deal(5);
     std::function<void()> tap, danceDone;
-    TableLinks::Get().showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
+    HudProbe hud;
+    hud.showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
     TableLinks::Get().startDance = [&](std::array<CardItem*, 4> anchors, std::function<void()> done) {
         EXPECT_EQ(anchors[0], scene.helper->GetFoundationStacks()[0]);
         danceDone = done;
@@ -58,12 +61,14 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
                           {eCardType::red, false, false, false},   // cash display off: flips, no screen
                           {eCardType::gold, false, true, false}};  // the deal-again wait
     std::vector<eCardType> asked;
-    const Case* now = &cases[0];
-    TableLinks::Get().openSpecialCardReward = [&](eCardType t) { asked.push_back(t); };
-    TableLinks::Get().isShowCash = [&] { return now->cashShown; };
-    TableLinks::Get().isDealing = [&] { return now->dealing; };
+    RewardScreenProbe rewards;
+    rewards.onSpecialCard = [&](eCardType t) { asked.push_back(t); };
+    // The cash display and the HUD's deal-again wait, as the stage manager holds them.
+    StageManager stage;
+    StageManager::instance = &stage;
     for (const Case& c : cases) {
-        now = &c;
+        StageManager::showMoney = c.cashShown;
+        stage.isDealing = c.dealing;
         Deal(5);
         asked.clear();
         CardItem* card = Column(4)->TopItem()->Parent();
@@ -74,6 +79,7 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
         EXPECT_TRUE(card->isOppened());
         EXPECT_EQ(asked.size(), c.rewarded ? 1u : 0u) << int(c.type) << c.cashShown << c.dealing;
     }
+    StageManager::showMoney = false;
 }
 
 TEST_F(TableFlowsTest, SavedGameGroupsFollowTheSlotOrder) {
@@ -146,6 +152,8 @@ public:
     void UndoCardInMatch() override {}
     void SaveDataCardInMatch() override { ++saves; }
     void StartLoadContinueMatch() override { ++started; }
+    void ClearAllDataCard(bool) override {}
+    void AddDataStep(int, int, int, bool, int) override {}
     bool live = false;
     int saves = 0;
     int started = 0;
@@ -154,11 +162,9 @@ public:
 TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingOnScreen) {
     Restoring match;
     ContinueMatchLink::Set(&match);
-    int restores = 0;
-    TableLinks::Get().startRestore = [&] { ++restores; };
     Deal(5, false);
     world.Step(60);
-    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(match.started, 1);
     EXPECT_FALSE(Stock()->Child());  // placed at the stock, not laid on it
     const Vector2 stockAt = Stock()->transform()->position().xy();
     for (int id = 1; id <= 52; ++id) EXPECT_EQ(Card(id)->transform()->position().xy(), stockAt);

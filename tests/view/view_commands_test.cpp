@@ -1,4 +1,5 @@
 // Player commands carried out on the engine and on the real view at once, and undone.
+#include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
 
 namespace viewtest {
@@ -231,7 +232,8 @@ TEST_F(ViewCommandsTest, HintGlidesTowardsItsTargetAndReturns) {
 // An undo that takes the hinted card away mid-flight still gives the table its input back.
 TEST_F(ViewCommandsTest, AnUndoDuringAHintGivesTheButtonsBack) {
     std::vector<bool> buttons;
-    TableLinks::Get().visibleButtonsAction = [&](bool on) { buttons.push_back(on); };
+    HudProbe hud;
+    hud.visibleButtonsAction = [&](bool on) { buttons.push_back(on); };
     Deal(5);
     CardItem* card = Column(2)->TopItem();
     PlayMove(card->Id(), Column(4)->TopItem()->Id());
