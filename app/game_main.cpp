@@ -5,6 +5,7 @@
 #include "app/stage_objects.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
+#include "economy/money_display.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "engine/engine_log.h"
@@ -69,6 +70,12 @@ public:
     }
     void EnterPlayWorld() override { GameDataManager::Instance().EnterPlayWorld(); }
 };
+
+// The task manager reads the table's money display.
+class TableMoneyDisplay : public IMoneyDisplay, public Singleton<TableMoneyDisplay> {
+public:
+    bool IsShowMoney() const override { return StageManager::showMoney; }
+};
 }  // namespace
 
 void ConnectGameParts() {
@@ -78,7 +85,7 @@ void ConnectGameParts() {
     managers.SetDataManager(DataManagerSlot::Table, [] { return &TableDataManager::Instance(); });
     managers.SetDataManager(DataManagerSlot::Task, [] { return &TaskDataManager::Instance(); });
     managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
-    TaskDataManager::Instance().showMoney = [] { return StageManager::showMoney; };
+    MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
 }
 

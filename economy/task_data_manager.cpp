@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/game_data_manager.h"
+#include "economy/money_display.h"
 #include "economy/table_data_manager.h"
 #include "frame/app_facade.h"
 #include "frame/common.h"
@@ -111,7 +112,7 @@ void TaskDataManager::AppendTaskInfo(eTaskType taskType, ResourceType resType, i
     }
 
     // The wheel's tasks do not count while the table shows no money.
-    const bool money = showMoney ? showMoney() : false;
+    const bool money = MoneyDisplayLink::Get().IsShowMoney();
     bool allDone = true, waiting = false;
     for (const auto& t : _taskData.mDailyTaskList) {
         if (t.mBaseInfo.mTaskType == eTaskType::useLuckTurn && !money) continue;

@@ -96,10 +96,6 @@ public:
     static constexpr std::array<int, 4> _onlineGiftTarget{10, 20, 60, 90};  // minutes played today
     static constexpr std::array<int, 4> _onlineGiftReward{20, 40, 60, 100};
 
-    // Whether the table shows money (the stage manager's money display); tasks of the wheel
-    // count only then. Filled in by the table side; off until then.
-    std::function<bool()> showMoney = [] { return false; };
-
     // Start-up, after the tables and before the player data: one task per table row, then the save.
     void InitDataM() override;
     // Merges the saved record into the current tasks: ids no longer in the tables are dropped.

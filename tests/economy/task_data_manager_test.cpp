@@ -7,6 +7,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/money_display.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "frame/controller.h"
@@ -125,6 +126,11 @@ TEST_F(TaskDataManagerTest, MoneyRaisesItsTasksByWholeDollars) {
 }
 
 TEST_F(TaskDataManagerTest, FinishingEveryDailyTaskRaisesTheFinishAllTask) {
+    struct Money : IMoneyDisplay {
+        bool IsShowMoney() const override { return shown; }
+        bool shown = false;
+    } money;
+    MoneyDisplayLink::Set(&money);
     struct Case {
         bool showMoney;
         int finishAll;
@@ -132,7 +138,7 @@ TEST_F(TaskDataManagerTest, FinishingEveryDailyTaskRaisesTheFinishAllTask) {
     // With the money display off the unfinished wheel task is left out of the summary.
     for (Case c : {Case{false, 1}, Case{true, 0}}) {
         tasks().RestDialyTask();
-        tasks().showMoney = [c] { return c.showMoney; };
+        money.shown = c.showMoney;
         finishAndClaim(1);
         finishAndClaim(2);
         EXPECT_EQ(progress(5), 0);  // the win is still ahead
@@ -140,6 +146,7 @@ TEST_F(TaskDataManagerTest, FinishingEveryDailyTaskRaisesTheFinishAllTask) {
         EXPECT_EQ(progress(5), c.finishAll) << c.showMoney;
         EXPECT_EQ(tasks().TaskIsFinish(true, 5), c.finishAll == 1);
     }
+    MoneyDisplayLink::Clear(&money);
 }
 
 TEST_F(TaskDataManagerTest, ClaimsAreMarkedAndUnknownIdsAreLoggedAndAnsweredFalse) {
