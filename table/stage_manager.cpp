@@ -4,7 +4,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "economy/wallet_display.h"
 #include "engine/deal_library.h"

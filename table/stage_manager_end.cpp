@@ -2,8 +2,8 @@
 // the stored solution and the handlers that scene buttons bind.
 #include <climits>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "services/ad_placements.h"
@@ -289,7 +289,7 @@ void StageManager::OnWinDealGame() {
         managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
         closeTopScreen();
-        EconomyHooks::Call(EconomyHooks::Instance().appendTaskInfo, eTaskType::win, ResourceType::None, 1);
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();
     };
     if (SDKManager* sdk = SDKManager::Instance())

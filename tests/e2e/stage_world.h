@@ -12,7 +12,6 @@
 
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
 #include "engine/solitaire.h"
