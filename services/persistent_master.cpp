@@ -1,9 +1,20 @@
 #include "services/persistent_master.h"
 
+#include <set>
+
 #include "platform/application.h"
 #include "platform/file_util.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Records whose file was there but could not be read: the player's data may still be in it, so
+// it is neither moved nor written over while the game runs.
+std::set<fs::path>& Untouchable() {
+    static std::set<fs::path> paths;
+    return paths;
+}
+}  // namespace
 
 fs::path PersistentMaster::persistentPath() {
     return Application::persistentDataPath();
@@ -16,6 +27,10 @@ fs::path PersistentMaster::TextPath(const std::string& headName) {
 bool PersistentMaster::WriteText(const std::string& headName, const std::string& text, bool debug,
                                  std::string* error) {
     fs::path path = TextPath(headName);
+    if (Untouchable().count(path)) {
+        if (error) *error = path.string() + " could not be read and is left as it is";
+        return false;
+    }
     if (!files::WriteAtomic(path, text, error)) return false;
     if (debug) Log::Info("write data ,path:" + path.string());
     return true;
@@ -61,6 +76,7 @@ bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* 
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // no record yet
     *error = "cannot read " + path.string();
+    Untouchable().insert(path);
     return false;
 }
 
@@ -79,6 +95,10 @@ void PersistentMaster::ClearAllData() {
 }
 
 void PersistentMaster::KeepUnreadable(const std::string& headName) {
+    if (Untouchable().count(TextPath(headName))) {
+        Log::Warn("unreadable record " + headName + " left where it is; it is not written this run");
+        return;
+    }
     fs::path aside = files::MoveAside(TextPath(headName));
     if (aside.empty())
         Log::Error("unreadable record " + headName + " could not be kept aside");

@@ -6,6 +6,7 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "platform/log.h"
 #include "table/game_settings.h"
 #include "table/stage_hooks.h"
 #include "table/stats_settings.h"
@@ -34,6 +35,15 @@ int truncatedInt(float value) {
     if (value >= float(INT_MAX)) return INT_MAX;
     if (value <= float(INT_MIN)) return INT_MIN;
     return int(value);
+}
+
+// Money that would become infinite or NaN is refused: the wallet keeps its value and the saved
+// record stays readable.
+bool finiteCash(float result, const char* operation, float value) {
+    if (std::isfinite(result)) return true;
+    Log::Error(std::string(operation) + ": " + std::to_string(value) + " would leave the money at " +
+               std::to_string(result) + "; the wallet is left as it was");
+    return false;
 }
 
 int saturatingAdd(int a, int b) {
@@ -224,6 +234,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
 }
 
 void ManagerLogic::AddCash(float value, bool refreshUI) {
+    if (!finiteCash(player().mCash + value, "AddCash", value)) return;
     player().mCash += value;
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
     EconomyHooks::Call(hooks().playCashGuild);
@@ -251,6 +262,7 @@ void ManagerLogic::CostGold(int64_t value) {
 }
 
 void ManagerLogic::CostCash(float value) {
+    if (!finiteCash(player().mCash - value, "CostCash", value)) return;
     player().mCash -= value;
     refresh(ResourceType::MONEY);
 }
