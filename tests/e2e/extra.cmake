@@ -15,3 +15,11 @@ add_test(NAME e2e.autoplay_solution
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_solution
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_solution.cmake)
 set_tests_properties(e2e.autoplay_solution PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
+
+# A run cut mid-game by its frame count keeps the coins and score earned so far.
+add_test(NAME e2e.quit_mid_game
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_quit_mid_game
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/quit_mid_game.cmake)
+set_tests_properties(e2e.quit_mid_game PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
