@@ -85,8 +85,9 @@ inline double ShortFloat(float f) {
 template <class T>
 OrderedJson Write(const T& v);
 
+// Strict reading fails a nested record with a member that does not fit, as it fails the outer one.
 template <class T>
-bool Read(const OrderedJson& j, T& v);
+bool Read(const OrderedJson& j, T& v, bool strict = false);
 
 template <class T>
 OrderedJson WriteRecord(const T& rec) {
@@ -144,7 +145,7 @@ bool ReadRecord(const OrderedJson& j, T& rec, bool strict = false) {
                     auto it = j.find(f.name);
                     if (it == j.end()) return;
                     auto value = rec.*(f.member);
-                    if (Read(*it, value))
+                    if (Read(*it, value, strict))
                         rec.*(f.member) = std::move(value);
                     else
                         ok = false;
@@ -186,7 +187,7 @@ OrderedJson Write(const T& v) {
 }
 
 template <class T>
-bool Read(const OrderedJson& j, T& v) {
+bool Read(const OrderedJson& j, T& v, bool strict) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return false;
         v = j.get<bool>();
@@ -220,7 +221,7 @@ bool Read(const OrderedJson& j, T& v) {
             return true;
         }
         typename T::value_type inner{};
-        if (!Read(j, inner)) return false;
+        if (!Read(j, inner, strict)) return false;
         v = std::move(inner);
         return true;
     } else if constexpr (IsVector<T>::value) {
@@ -232,7 +233,7 @@ bool Read(const OrderedJson& j, T& v) {
         T out;
         for (const auto& e : j) {
             typename T::value_type item{};
-            if (!Read(e, item)) return false;
+            if (!Read(e, item, strict)) return false;
             out.push_back(std::move(item));
         }
         v = std::move(out);
@@ -241,7 +242,7 @@ bool Read(const OrderedJson& j, T& v) {
         if (!j.is_array()) return false;
         T out = v;
         for (size_t i = 0; i < out.size() && i < j.size(); ++i)
-            if (!Read(j[i], out[i])) return false;
+            if (!Read(j[i], out[i], strict)) return false;
         v = out;
         return true;
     } else if constexpr (IsStringMap<T>::value) {
@@ -249,13 +250,13 @@ bool Read(const OrderedJson& j, T& v) {
         T out;
         for (auto it = j.begin(); it != j.end(); ++it) {
             typename T::mapped_type item{};
-            if (!Read(it.value(), item)) return false;
+            if (!Read(it.value(), item, strict)) return false;
             out[it.key()] = std::move(item);
         }
         v = std::move(out);
         return true;
     } else {
-        return ReadRecord(j, v);
+        return ReadRecord(j, v, strict);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "services/persistent_master.h"
 
-#include <set>
+#include <sys/stat.h>
+
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/file_util.h"
@@ -8,11 +12,24 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Records whose file was there but could not be read: the player's data may still be in it, so
-// it is neither moved nor written over while the game runs.
-std::set<fs::path>& Untouchable() {
-    static std::set<fs::path> paths;
-    return paths;
+// Record files that were there but could not be read: the player's data may still be in them, so
+// they are neither moved nor written over while the game runs. Kept by the file's identity, so
+// only that very file is spared, not whatever later takes its name.
+using FileId = std::pair<dev_t, ino_t>;
+std::map<fs::path, FileId>& Untouchable() {
+    static std::map<fs::path, FileId> files;
+    return files;
+}
+
+std::optional<FileId> IdOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+bool IsUntouchable(const fs::path& path) {
+    auto it = Untouchable().find(path);
+    return it != Untouchable().end() && IdOf(path) == it->second;
 }
 }  // namespace
 
@@ -27,7 +44,7 @@ fs::path PersistentMaster::TextPath(const std::string& headName) {
 bool PersistentMaster::WriteText(const std::string& headName, const std::string& text, bool debug,
                                  std::string* error) {
     fs::path path = TextPath(headName);
-    if (Untouchable().count(path)) {
+    if (IsUntouchable(path)) {
         if (error) *error = path.string() + " could not be read and is left as it is";
         return false;
     }
@@ -76,7 +93,7 @@ bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* 
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // no record yet
     *error = "cannot read " + path.string();
-    Untouchable().insert(path);
+    if (auto id = IdOf(path)) Untouchable()[path] = *id;
     return false;
 }
 
@@ -95,7 +112,7 @@ void PersistentMaster::ClearAllData() {
 }
 
 void PersistentMaster::KeepUnreadable(const std::string& headName) {
-    if (Untouchable().count(TextPath(headName))) {
+    if (IsUntouchable(TextPath(headName))) {
         Log::Warn("unreadable record " + headName + " left where it is; it is not written this run");
         return;
     }
