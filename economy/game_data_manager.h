@@ -26,6 +26,8 @@ public:
     void Save();
     // Moves, time and score of the current game back to 0.
     void RestSingleData();
+    // Shut-down, before any manager is torn down: the last save.
+    void SaveDataM() override { Save(); }
     // Shut-down: leaves the clock and drops the record.
     void DestroyM() override;
 

@@ -102,6 +102,7 @@ public:
     void LoadTaskData();
     void SaveTaskData();
     // Shut-down: saves, then clears.
+    void SaveDataM() override { SaveTaskData(); }
     void DestroyM() override;
 
     void AppendTaskInfo(eTaskType taskType, ResourceType resType, int addProgress);

@@ -176,6 +176,9 @@ SolutionAsset::SolutionAsset(bool isOneCard) : SolutionAsset(LoadLibrary(isOneCa
 
 SolutionAsset::SolutionAsset(std::string text) : name("deal library") {
     for (std::string_view line : Split(text, '\n')) txtLines.emplace_back(line);
+    // A last line without its line end is still a whole line: the empty piece a final line end
+    // leaves is added, so Count() takes that line's pair too.
+    if (!text.empty() && text.back() != '\n') txtLines.emplace_back();
 }
 
 std::array<std::string, 2> SolutionAsset::Pair(int index) const {

@@ -2,11 +2,11 @@
 
 // The deal libraries and their two text formats.
 //
-// A library is a text of CRLF-terminated lines in pairs: line 2i is deal i's deal string, line
-// 2i + 1 its solution string. A deal string is the 52 cards in deal order joined by "*", each
-// "id:rank:suit:faceUp" ("1" is face up, anything else face down; the layout turns the column
-// tops up in any case). A solution string is the move records in playing order joined by "*",
-// each "action:idFrom:idTo" with the ContractCommand::State numbers.
+// A library is a text of CRLF-terminated lines (the last line end may be missing) in pairs: line 2i is deal
+// i's deal string, line 2i + 1 its solution string. A deal string is the 52 cards in deal order joined by
+// "*", each "id:rank:suit:faceUp" ("1" is face up, anything else face down; the layout turns the column tops
+// up in any case). A solution string is the move records in playing order joined by "*", each
+// "action:idFrom:idTo" with the ContractCommand::State numbers.
 
 #include <array>
 #include <cstddef>
@@ -73,7 +73,8 @@ public:
     explicit SolutionAsset(std::string text);
     explicit SolutionAsset(const char* text) : SolutionAsset(std::string(text)) {}
 
-    // Number of complete pairs: a final line end adds no pair.
+    // Number of complete pairs: a final line end adds no pair, and a last line without one still
+    // completes its pair.
     int Count() const { return static_cast<int>((txtLines.size() - 1) / 2); }
 
     // {deal string, solution string} of a uniformly chosen pair, carriage returns removed. Throws

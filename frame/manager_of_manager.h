@@ -23,7 +23,8 @@ public:
 
     // Tables, tasks, player data.
     void InitAllManagerM();
-    // Tables, player data, tasks. Runs twice at exit (quit and the entry's destruction).
+    // Every manager saves, then tables, player data, tasks are torn down. Runs twice at exit (quit
+    // and the entry's destruction); the second run finds nothing left to save.
     void DestroyAllManagerM();
 
 private:

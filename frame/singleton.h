@@ -10,11 +10,14 @@ namespace FrameReset {
 bool OnWorldTeardown(std::function<void()> reset);
 }  // namespace FrameReset
 
-// The data-manager side of a singleton: set-up at start-up, tear-down at shut-down.
+// The data-manager side of a singleton: set-up at start-up, a last save and the tear-down at
+// shut-down.
 class SingletonBase {
 public:
     virtual ~SingletonBase() = default;
     virtual void InitDataM() {}
+    // Writes what the manager keeps; at shut-down every manager saves before any is torn down.
+    virtual void SaveDataM() {}
     virtual void DestroyM() {}
 };
 

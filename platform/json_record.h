@@ -12,12 +12,17 @@
 //
 // Members are written in field-list order (nlohmann::ordered_json). On reading, missing members
 // keep their defaults, unknown members are ignored, and a member of the wrong type keeps its
-// default. Floats are written in their shortest round-trip text.
+// default. A number that does not fit its field (3000000000 in an int, -1 in an unsigned, 1e300 in a
+// float, 2.5 in an int) is of the wrong type. Floats are written in their shortest round-trip text;
+// a record holding an infinite or NaN float is not written at all (JsonWriteError).
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -37,6 +42,12 @@ template <class R, class M>
 constexpr JsonFieldDef<R, M> JsonField(const char* name, M R::*member) {
     return {name, member};
 }
+
+// A record that cannot be written as it stands; what() names the member.
+class JsonWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 namespace jsonrec {
 
@@ -74,14 +85,52 @@ inline double ShortFloat(float f) {
 template <class T>
 OrderedJson Write(const T& v);
 
+// Strict reading fails a nested record with a member that does not fit, as it fails the outer one.
 template <class T>
-bool Read(const OrderedJson& j, T& v);
+bool Read(const OrderedJson& j, T& v, bool strict = false);
 
 template <class T>
 OrderedJson WriteRecord(const T& rec) {
     OrderedJson obj = OrderedJson::object();
-    std::apply([&](auto... f) { ((obj[f.name] = Write(rec.*(f.member))), ...); }, T::Fields());
+    std::apply(
+        [&](auto... f) {
+            (
+                [&] {
+                    try {
+                        obj[f.name] = Write(rec.*(f.member));
+                    } catch (const JsonWriteError& e) {
+                        throw JsonWriteError(std::string(f.name) + ": " + e.what());
+                    }
+                }(),
+                ...);
+        },
+        T::Fields());
     return obj;
+}
+
+// JSON has no infinity or NaN (the library would write null, which no reader takes back).
+inline OrderedJson FiniteNumber(double d) {
+    if (!std::isfinite(d)) throw JsonWriteError("not a finite number");
+    return d;
+}
+
+// Whether a JSON number fits the integer type T exactly.
+template <class T>
+bool FitsInteger(const OrderedJson& j) {
+    using L = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= uint64_t(L::max());
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if (v < 0) return L::is_signed && v >= int64_t(L::min());
+        return uint64_t(v) <= uint64_t(L::max());
+    }
+    if (!j.is_number_float()) return false;
+    // Whole floats written by other writers ("3.0") read as integers when they are in range:
+    // [-2^digits, 2^digits) for signed types, [0, 2^digits) for unsigned ones, compared exactly.
+    double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) return false;
+    double limit = std::ldexp(1.0, L::digits);
+    return d < limit && d >= (L::is_signed ? -limit : 0.0);
 }
 
 // Lenient reading keeps the default of a member of the wrong type; strict reading fails the record.
@@ -96,7 +145,7 @@ bool ReadRecord(const OrderedJson& j, T& rec, bool strict = false) {
                     auto it = j.find(f.name);
                     if (it == j.end()) return;
                     auto value = rec.*(f.member);
-                    if (Read(*it, value))
+                    if (Read(*it, value, strict))
                         rec.*(f.member) = std::move(value);
                     else
                         ok = false;
@@ -112,7 +161,9 @@ OrderedJson Write(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         return v;
     } else if constexpr (std::is_same_v<T, float>) {
-        return ShortFloat(v);
+        return FiniteNumber(ShortFloat(v));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return FiniteNumber(double(v));
     } else if constexpr (std::is_arithmetic_v<T>) {
         return v;
     } else if constexpr (std::is_enum_v<T>) {
@@ -136,29 +187,25 @@ OrderedJson Write(const T& v) {
 }
 
 template <class T>
-bool Read(const OrderedJson& j, T& v) {
+bool Read(const OrderedJson& j, T& v, bool strict) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return false;
         v = j.get<bool>();
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return false;
-        v = j.get<T>();
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer() && !j.is_number_unsigned()) {
-            // Whole floats written by other writers ("3.0") still read as integers.
-            if (j.is_number_float() && j.get<double>() == double(int64_t(j.get<double>()))) {
-                v = T(j.get<double>());
-                return true;
-            }
-            return false;
-        }
-        v = j.get<T>();
+        if (!FitsInteger<T>(j)) return false;
+        v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) return false;
-        v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        using U = std::underlying_type_t<T>;
+        if (!j.is_number_integer() || !FitsInteger<U>(j)) return false;
+        v = static_cast<T>(j.get<U>());
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_null()) {
@@ -174,7 +221,7 @@ bool Read(const OrderedJson& j, T& v) {
             return true;
         }
         typename T::value_type inner{};
-        if (!Read(j, inner)) return false;
+        if (!Read(j, inner, strict)) return false;
         v = std::move(inner);
         return true;
     } else if constexpr (IsVector<T>::value) {
@@ -186,7 +233,7 @@ bool Read(const OrderedJson& j, T& v) {
         T out;
         for (const auto& e : j) {
             typename T::value_type item{};
-            if (!Read(e, item)) return false;
+            if (!Read(e, item, strict)) return false;
             out.push_back(std::move(item));
         }
         v = std::move(out);
@@ -195,7 +242,7 @@ bool Read(const OrderedJson& j, T& v) {
         if (!j.is_array()) return false;
         T out = v;
         for (size_t i = 0; i < out.size() && i < j.size(); ++i)
-            if (!Read(j[i], out[i])) return false;
+            if (!Read(j[i], out[i], strict)) return false;
         v = out;
         return true;
     } else if constexpr (IsStringMap<T>::value) {
@@ -203,19 +250,20 @@ bool Read(const OrderedJson& j, T& v) {
         T out;
         for (auto it = j.begin(); it != j.end(); ++it) {
             typename T::mapped_type item{};
-            if (!Read(it.value(), item)) return false;
+            if (!Read(it.value(), item, strict)) return false;
             out[it.key()] = std::move(item);
         }
         v = std::move(out);
         return true;
     } else {
-        return ReadRecord(j, v);
+        return ReadRecord(j, v, strict);
     }
 }
 
 }  // namespace jsonrec
 
-// Compact JSON text of a record, members in field-list order.
+// Compact JSON text of a record, members in field-list order. Throws JsonWriteError when a float
+// member is infinite or NaN.
 template <class T>
 std::string ToJsonText(const T& rec) {
     return jsonrec::Write(rec).dump();

@@ -1,54 +1,88 @@
 #include "platform/player_prefs.h"
 
-#include <map>
-#include <variant>
+#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/application.h"
 #include "platform/file_util.h"
+#include "platform/json_record.h"
 #include "platform/log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-using Value = std::variant<int, std::string>;
+using Json = nlohmann::ordered_json;
+
 struct PrefsState {
     bool loaded = false;
     fs::path loadedFrom;
     bool dirty = false;
-    std::map<std::string, Value> values;
+    // The file was there but could not be read: it may hold the player's settings, so it is
+    // never written over in this run.
+    bool locked = false;
+    bool lockReported = false;
+    Json values = Json::object();  // in the file's order; new keys go to the end
 };
 PrefsState& S() {
     static PrefsState s;
     return s;
 }
 
+std::string Describe(const Json& v) {
+    std::string text = v.dump();
+    return text.size() > 80 ? text.substr(0, 80) + "..." : text;
+}
+
 PrefsState& Loaded() {
     auto& s = S();
     fs::path path = PlayerPrefs::FilePath();
     if (s.loaded && s.loadedFrom == path) return s;
-    s.values.clear();
+    s.values = Json::object();
     s.loaded = true;
     s.loadedFrom = path;
     s.dirty = false;
+    s.locked = false;
+    s.lockReported = false;
     auto text = files::ReadAll(path);
-    if (!text) return s;
-    auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!text) {
+        std::error_code ec;
+        if (fs::exists(path, ec) || fs::is_symlink(path, ec)) {
+            s.locked = true;
+            Log::Error("preferences file " + path.string() +
+                       " cannot be read; left as it is and not written this run, starting from defaults");
+        }
+        return s;
+    }
+    auto j = Json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         fs::path aside = files::MoveAside(path);
         Log::Error("preferences file unreadable; kept as " +
                    (aside.empty() ? std::string("(could not move)") : aside.string()) +
                    ", starting from defaults");
+        if (aside.empty()) s.locked = true;
         return s;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_number_integer())
-            s.values[it.key()] = int(it->get<int64_t>());
-        else if (it->is_string())
-            s.values[it.key()] = it->get<std::string>();
+        const Json& v = it.value();
+        if (!v.is_number() && !v.is_string())
+            Log::Warn("preferences key " + it.key() + " holds " + Describe(v) + "; kept as it is");
     }
+    s.values = std::move(j);
     return s;
+}
+
+const Json* Find(const std::string& key) {
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &it.value();
+}
+
+void Put(const std::string& key, Json value) {
+    auto& s = Loaded();
+    s.values[key] = std::move(value);
+    s.dirty = true;
 }
 }  // namespace
 
@@ -61,35 +95,55 @@ void PlayerPrefs::Reload() {
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    auto& s = Loaded();
-    s.values[key] = value;
-    s.dirty = true;
+    Put(key, value);
+}
+
+std::optional<std::string> PlayerPrefs::FindString(const std::string& key) {
+    const Json* v = Find(key);
+    if (!v || !v->is_string()) return std::nullopt;
+    return v->get<std::string>();
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    auto& s = Loaded();
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return defaultValue;
-    if (auto* str = std::get_if<std::string>(&it->second)) return *str;
-    return defaultValue;
+    return FindString(key).value_or(defaultValue);
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    auto& s = Loaded();
-    s.values[key] = value;
-    s.dirty = true;
+    Put(key, value);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    auto& s = Loaded();
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return defaultValue;
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
-    return defaultValue;
+    const Json* v = Find(key);
+    if (!v || !v->is_number_integer()) return defaultValue;
+    bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                        : v->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                              v->get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        Log::Warn("preferences key " + key + " holds " + Describe(*v) + ", too big for an int; read as " +
+                  std::to_string(defaultValue));
+        return defaultValue;
+    }
+    return int(v->get<int64_t>());
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("preferences key " + key + " not set: the value is not a finite number");
+        return;
+    }
+    Put(key, jsonrec::ShortFloat(value));
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    const Json* v = Find(key);
+    if (!v || !v->is_number_float()) return defaultValue;
+    double d = v->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return defaultValue;
+    return float(d);
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    return Loaded().values.count(key) > 0;
+    return Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
@@ -99,17 +153,38 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
     auto& s = Loaded();
-    s.values.clear();
+    s.values = Json::object();
     s.dirty = true;
+}
+
+std::string PlayerPrefs::KeepAside(const std::string& key) {
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return {};
+    std::string target;
+    for (int n = 1;; ++n) {
+        target = key + (n == 1 ? ".corrupt" : "." + std::to_string(n) + ".corrupt");
+        if (s.values.find(target) == s.values.end()) break;
+    }
+    Json value = std::move(it.value());
+    s.values.erase(key);
+    s.values[target] = std::move(value);
+    s.dirty = true;
+    return target;
 }
 
 bool PlayerPrefs::Save() {
     auto& s = Loaded();
+    if (s.locked) {
+        if (!s.lockReported)
+            Log::Error("preferences not saved: " + s.loadedFrom.string() +
+                       " could not be read and is left as it is");
+        s.lockReported = true;
+        return false;
+    }
     if (!s.dirty) return true;
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : s.values) std::visit([&](auto& x) { j[k] = x; }, v);
     std::string error;
-    if (!files::WriteAtomic(s.loadedFrom, j.dump(1), &error)) {
+    if (!files::WriteAtomic(s.loadedFrom, s.values.dump(1), &error)) {
         Log::Error("preferences not saved: " + error);
         return false;
     }

@@ -1,19 +1,35 @@
 #pragma once
-// Key-value preferences: strings and ints by key, kept in memory and written as one JSON file
-// (prefs.json in the data folder) by Save(), on pause and on quit.
+// Key-value preferences: integers, floats and strings by key, kept in memory and written as one
+// JSON file (prefs.json in the data folder) by Save(), on pause and on quit.
+//
+// Every value is kept as it was written: an integer too big for GetInt, or a value of another JSON
+// type (written by another version or by hand), stays in the file untouched and is read as the
+// default. A prefs.json that is there but cannot be read is left alone for the whole run: the game
+// starts from defaults and Save() refuses to write over it. One that is not JSON is kept aside as
+// prefs.json.corrupt.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class PlayerPrefs {
 public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // The string under `key`; none when the key is missing or holds another type.
+    static std::optional<std::string> FindString(const std::string& key);
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
+    // An infinite or NaN value is refused (logged); the stored value stays as it was.
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the file if anything changed; false (and a log line) when the write failed.
+    // Moves the value of `key`, whatever its type, to "<key>.corrupt" (or "<key>.2.corrupt" and on
+    // while earlier copies are kept) and returns that key; empty when `key` is missing.
+    static std::string KeepAside(const std::string& key);
+    // Writes the file if anything changed; false (and a log line) when the write failed or the
+    // file could not be read at start.
     static bool Save();
 
     static std::filesystem::path FilePath();

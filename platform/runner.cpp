@@ -1,6 +1,7 @@
 #include "platform/runner.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -28,6 +29,34 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
 }
 
 namespace {
+// Set by the SIGTERM handler; the loop ends at the next frame and the game quits as usual.
+volatile std::sig_atomic_t g_terminate = 0;
+
+extern "C" void OnTerminateSignal(int) {
+    g_terminate = 1;
+}
+
+// Installs the handler for the life of one run and puts the old one back afterwards.
+class TerminateSignal {
+public:
+    TerminateSignal() {
+        g_terminate = 0;
+        struct sigaction action {};
+        action.sa_handler = OnTerminateSignal;
+        sigemptyset(&action.sa_mask);
+        installed_ = ::sigaction(SIGTERM, &action, &previous_) == 0;
+    }
+    ~TerminateSignal() {
+        if (installed_) ::sigaction(SIGTERM, &previous_, nullptr);
+    }
+    TerminateSignal(const TerminateSignal&) = delete;
+    TerminateSignal& operator=(const TerminateSignal&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
+};
+
 struct Backend {
     std::unique_ptr<Renderer> renderer;
     bool everyFrame = true;  // false: only the final picture is drawn
@@ -68,7 +97,19 @@ Backend MakeBackend(const RunOptions& o) {
 }
 }  // namespace
 
+void EndRun(World& world) {
+    world.SendApplicationQuit();
+    PlayerPrefs::Save();
+}
+
+bool TerminateRequested() {
+    return g_terminate != 0;
+}
+
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
+    // Before the window exists, so the window library keeps this handler instead of its own.
+    TerminateSignal terminateSignal;
+    Application::ResetQuit();
     Application::SetHeadless(options.headless);
     Application::Init(options.dataDir);
     PlayerPrefs::Reload();
@@ -124,6 +165,10 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     int frame = 0;
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
+        if (TerminateRequested()) {
+            Log::Info("terminate signal: quitting");
+            break;
+        }
         WindowEvents ev = renderer.PumpEvents(input);
         if (ev.focus != 0) world.SendApplicationFocus(ev.focus > 0);
         if (ev.minimize != 0) world.SendApplicationPause(ev.minimize > 0);
@@ -161,8 +206,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         renderer.Draw(drawList);
         if (!renderer.SaveScreenshot(options.screenshot)) status = 1;
     }
-    world.SendApplicationQuit();
-    PlayerPrefs::Save();
+    EndRun(world);
     Log::Info("frames run: " + std::to_string(frame));
     if (options.benchmark) {
         std::string line = FormatBenchmark(figures, renderer.name(), !backend.everyFrame);

@@ -27,7 +27,15 @@ struct RunOptions {
 class World;
 
 // Runs the loop; `start` builds the first scene once the world exists. Returns the exit status.
+// However the loop ends (frames run out, the window is closed, the game quits, SIGTERM), the run
+// ends through EndRun, so the game saves the same way every time.
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start);
+
+// The end of a run: the quit notification to every component, then the preferences flush.
+void EndRun(World& world);
+
+// Whether SIGTERM arrived during the current run.
+bool TerminateRequested();
 
 struct BenchmarkFigures {
     int frames = 0;
@@ -37,4 +45,5 @@ struct BenchmarkFigures {
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
 };
 // The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
-std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly = false);
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer,
+                            bool lastFrameOnly = false);

@@ -1,9 +1,37 @@
 #include "services/persistent_master.h"
 
+#include <sys/stat.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "platform/application.h"
 #include "platform/file_util.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Record files that were there but could not be read: the player's data may still be in them, so
+// they are neither moved nor written over while the game runs. Kept by the file's identity, so
+// only that very file is spared, not whatever later takes its name.
+using FileId = std::pair<dev_t, ino_t>;
+std::map<fs::path, FileId>& Untouchable() {
+    static std::map<fs::path, FileId> files;
+    return files;
+}
+
+std::optional<FileId> IdOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+bool IsUntouchable(const fs::path& path) {
+    auto it = Untouchable().find(path);
+    return it != Untouchable().end() && IdOf(path) == it->second;
+}
+}  // namespace
 
 fs::path PersistentMaster::persistentPath() {
     return Application::persistentDataPath();
@@ -16,6 +44,10 @@ fs::path PersistentMaster::TextPath(const std::string& headName) {
 bool PersistentMaster::WriteText(const std::string& headName, const std::string& text, bool debug,
                                  std::string* error) {
     fs::path path = TextPath(headName);
+    if (IsUntouchable(path)) {
+        if (error) *error = path.string() + " could not be read and is left as it is";
+        return false;
+    }
     if (!files::WriteAtomic(path, text, error)) return false;
     if (debug) Log::Info("write data ,path:" + path.string());
     return true;
@@ -61,6 +93,7 @@ bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* 
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // no record yet
     *error = "cannot read " + path.string();
+    if (auto id = IdOf(path)) Untouchable()[path] = *id;
     return false;
 }
 
@@ -79,6 +112,10 @@ void PersistentMaster::ClearAllData() {
 }
 
 void PersistentMaster::KeepUnreadable(const std::string& headName) {
+    if (IsUntouchable(TextPath(headName))) {
+        Log::Warn("unreadable record " + headName + " left where it is; it is not written this run");
+        return;
+    }
     fs::path aside = files::MoveAside(TextPath(headName));
     if (aside.empty())
         Log::Error("unreadable record " + headName + " could not be kept aside");

@@ -7,6 +7,7 @@
 #include "economy/game_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
+#include "platform/log.h"
 #include "table/game_settings.h"
 #include "table/i_stage_hud.h"
 #include "table/stats_settings.h"
@@ -31,6 +32,15 @@ int truncatedInt(float value) {
     if (value >= float(INT_MAX)) return INT_MAX;
     if (value <= float(INT_MIN)) return INT_MIN;
     return int(value);
+}
+
+// Money that would become infinite or NaN is refused: the wallet keeps its value and the saved
+// record stays readable.
+bool finiteCash(float result, const char* operation, float value) {
+    if (std::isfinite(result)) return true;
+    Log::Error(std::string(operation) + ": " + std::to_string(value) + " would leave the money at " +
+               std::to_string(result) + "; the wallet is left as it was");
+    return false;
 }
 
 int saturatingAdd(int a, int b) {
@@ -228,6 +238,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
 }
 
 void ManagerLogic::AddCash(float value, bool refreshUI) {
+    if (!finiteCash(player().mCash + value, "AddCash", value)) return;
     player().mCash += value;
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
     WalletDisplayLink::Get().PlayCashGuild();
@@ -255,6 +266,7 @@ void ManagerLogic::CostGold(int64_t value) {
 }
 
 void ManagerLogic::CostCash(float value) {
+    if (!finiteCash(player().mCash - value, "CostCash", value)) return;
     player().mCash -= value;
     refresh(ResourceType::MONEY);
 }

@@ -51,10 +51,9 @@ void PlayerPrefAPI::Set() {
 }
 
 std::optional<PrefMainData> PlayerPrefAPI::ParseSetting(const std::string& json) {
-    std::string error;
-    auto d = FromJsonText<PrefMainData>(json, &error);
-    if (!d) Log::Error("settings record unreadable (" + error + "); using defaults");
-    return d;
+    // A member that does not fit (a number out of range, a text where a switch belongs) makes the
+    // whole record unreadable rather than quietly turning into something the player never chose.
+    return FromJsonText<PrefMainData>(json, nullptr, true);
 }
 
 void PlayerPrefAPI::Get() {
@@ -62,8 +61,15 @@ void PlayerPrefAPI::Get() {
         ApplyDefaultGameSettings();
         return;
     }
-    auto parsed = ParseSetting(PlayerPrefs::GetString(kSettingKey));
+    std::string error = "not a text";
+    std::optional<PrefMainData> parsed;
+    if (auto text = PlayerPrefs::FindString(kSettingKey)) {
+        parsed = FromJsonText<PrefMainData>(*text, &error, true);
+    }
     if (!parsed) {
+        // Kept under its own key so the next Set() does not write over the player's choices.
+        std::string aside = PlayerPrefs::KeepAside(kSettingKey);
+        Log::Error("settings record unreadable (" + error + "); kept as " + aside + ", using defaults");
         ApplyDefaultGameSettings();
         return;
     }

@@ -115,13 +115,18 @@ void StatsSettings::ResetAllStats() {
 }
 
 void StatsSettings::Load() {
-    std::string text = PlayerPrefs::GetString(kKey);
-    if (text.empty()) {
+    if (!PlayerPrefs::HasKey(kKey)) {
+        ResetAllStats();
+        return;
+    }
+    std::optional<std::string> text = PlayerPrefs::FindString(kKey);
+    if (text && text->empty()) {
         ResetAllStats();
         return;
     }
     // Parse everything before touching the records, so a broken value changes nothing by halves.
-    std::optional<StatsData> data = FromJsonText<StatsData>(text, nullptr, true);
+    std::optional<StatsData> data;
+    if (text) data = FromJsonText<StatsData>(*text, nullptr, true);
     std::array<Row, 11> rows{};
     bool ok = data.has_value();
     for (size_t i = 0; ok && i < kRows.size(); ++i) {
@@ -141,9 +146,11 @@ void StatsSettings::Load() {
         std::copy(values->begin(), values->end(), rows[i].begin());
     }
     if (!ok) {
-        // Keep the unreadable value aside rather than overwrite it, then start from zeros.
-        Log::Error(std::string("StatsGame unreadable, kept as StatsGame.corrupt: ") + text.substr(0, 200));
-        PlayerPrefs::SetString(std::string(kKey) + ".corrupt", text);
+        // Keep the unreadable value aside (whatever its type) rather than overwrite it, then
+        // start from zeros.
+        std::string aside = PlayerPrefs::KeepAside(kKey);
+        Log::Error(std::string("StatsGame unreadable, kept as ") + aside + ": " +
+                   (text ? text->substr(0, 200) : std::string("(not a text)")));
         ResetAllStats();
         return;
     }

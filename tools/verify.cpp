@@ -182,7 +182,7 @@ VerifyReport verifyLibrary(const std::string& text, int draw) {
     std::string fileFault;
     if (text.empty()) {
         fileFault = "the library is empty";
-    } else if (!lines.back().empty()) {
+    } else if (text.back() != '\n') {
         fileFault = "the last line has no line end";
     } else if (lines.size() % 2 == 0) {
         fileFault = "the library has an odd number of lines";

@@ -169,7 +169,9 @@ TEST_F(StartUpTest, QuitAndTheEntrysDestructionStopTheDataManagersInTheirOrder) 
     data.journal.clear();
     world.world().SendApplicationQuit();
     Object::DestroyImmediate(GameObject::Find("_MainGameEntry"));
-    const std::vector<std::string> once = {"Table.DestroyM", "Game.DestroyM", "Task.DestroyM"};
+    // Every manager saves before the first one is torn down.
+    const std::vector<std::string> once = {"Table.SaveDataM", "Game.SaveDataM", "Task.SaveDataM",
+                                           "Table.DestroyM",  "Game.DestroyM",  "Task.DestroyM"};
     std::vector<std::string> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(data.journal, twice);

@@ -23,3 +23,10 @@ add_test(NAME e2e.services_files
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_services_files
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/services_files.cmake)
 set_tests_properties(e2e.services_files PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+# A run cut mid-game by its frame count keeps the coins and score earned so far.
+add_test(NAME e2e.quit_mid_game
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_quit_mid_game
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/quit_mid_game.cmake)
+set_tests_properties(e2e.quit_mid_game PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)

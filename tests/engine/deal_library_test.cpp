@@ -55,10 +55,32 @@ TEST(SolutionAsset, ThreePairsWithFinalLineEndCountThreeAndYieldOnlyThem) {
     EXPECT_EQ(solutions, (std::set<std::string>{"1:1:-102", "3:-1:-1", "6:-1:-1"}));
 }
 
-TEST(SolutionAsset, CountIgnoresAnUnpairedOrUnfinishedLine) {
-    EXPECT_EQ(SolutionAsset("").Count(), 0);
-    EXPECT_EQ(SolutionAsset("a\r\nb").Count(), 0);  // the second line has no line end yet
-    EXPECT_EQ(SolutionAsset("a\r\nb\r\nc\r\n").Count(), 1);
+TEST(SolutionAsset, CountIgnoresAnUnpairedLineButKeepsALastPairWithoutLineEnd) {
+    struct Case {
+        const char* text;
+        int count;
+        std::array<std::string, 2> lastPair;
+    };
+    const Case cases[] = {
+        {"", 0, {}},
+        {"a\r\nb\r\nc\r\n", 1, {"a", "b"}},  // "c" has no solution line
+        {"a\r\nb", 1, {"a", "b"}},           // the last line has no line end
+        {"a\r\nb\r\nc\r\nd", 2, {"c", "d"}},
+        {"a\r\nb\r\nc\r\nd\r", 2, {"c", "d"}},  // a carriage return but no line feed
+    };
+    for (const Case& c : cases) {
+        SolutionAsset asset(c.text);
+        EXPECT_EQ(asset.Count(), c.count) << c.text;
+        if (c.count > 0) {
+            EXPECT_EQ(asset.Pair(c.count - 1), c.lastPair) << c.text;
+        }
+    }
+    // A shipped-style library whose file lost its final line end still deals its last deal.
+    std::string library = ThreePairs();
+    library.resize(library.size() - 2);
+    SolutionAsset asset(library);
+    ASSERT_EQ(asset.Count(), 3);
+    EXPECT_EQ(asset.Parse(2).commands.size(), 1u);
 }
 
 TEST(SolutionAsset, TheSameSeedDrawsTheSamePairs) {

@@ -8,12 +8,13 @@
 #include "frame/play_world.h"
 #include "frame/singleton.h"
 
-// Records "<name>.InitDataM" and "<name>.DestroyM" into a shared journal.
+// Records "<name>.InitDataM", "<name>.SaveDataM" and "<name>.DestroyM" into a shared journal.
 class RecordingDataManager : public SingletonBase {
 public:
     RecordingDataManager(std::string name, std::vector<std::string>* journal)
         : name_(std::move(name)), journal_(journal) {}
     void InitDataM() override { journal_->push_back(name_ + ".InitDataM"); }
+    void SaveDataM() override { journal_->push_back(name_ + ".SaveDataM"); }
     void DestroyM() override { journal_->push_back(name_ + ".DestroyM"); }
 
 private:

@@ -1,13 +1,16 @@
 // Preferences round trips, atomic files and JSON records.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/application.h"
 #include "platform/file_util.h"
 #include "platform/json_record.h"
 #include "platform/player_prefs.h"
+#include "platform/testing/file_permissions.h"
 #include "platform/testing/test_world.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +74,138 @@ TEST(JsonRecord, RejectsNonObjectsAndBrokenText) {
         EXPECT_FALSE(FromJsonText<Outer>(text, &error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+struct Numbers {
+    int i = 7;
+    unsigned u = 7;
+    int64_t l = 7;
+    float f = 7;
+    double d = 7;
+    static constexpr auto Fields() {
+        return std::make_tuple(JsonField("i", &Numbers::i), JsonField("u", &Numbers::u),
+                               JsonField("l", &Numbers::l), JsonField("f", &Numbers::f),
+                               JsonField("d", &Numbers::d));
+    }
+};
+
+// A stored number that does not fit its field is refused, never wrapped, clamped or turned into
+// infinity: a strict read fails the record, a lenient one keeps the field's default.
+TEST(JsonRecord, NumbersOutsideTheirFieldsRangeAreRefused) {
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {R"({"i":2147483647})", true},
+        {R"({"i":-2147483648})", true},
+        {R"({"i":3.0})", true},
+        {R"({"i":3000000000})", false},
+        {R"({"i":3e9})", false},
+        {R"({"i":-2147483649})", false},
+        {R"({"i":2.5})", false},
+        {R"({"u":4294967295})", true},
+        {R"({"u":-1})", false},
+        {R"({"u":4294967296})", false},
+        {R"({"l":-9223372036854775808})", true},
+        {R"({"l":9223372036854775807})", true},
+        {R"({"l":9223372036854775808})", false},
+        {R"({"l":9.3e18})", false},
+        {R"({"f":3.4e38})", true},
+        {R"({"f":1e300})", false},
+        {R"({"f":null})", false},
+        {R"({"d":1e300})", true},
+    };
+    for (const Case& c : cases) {
+        auto strict = FromJsonText<Numbers>(c.text, nullptr, true);
+        EXPECT_EQ(strict.has_value(), c.fits) << c.text;
+        auto lenient = FromJsonText<Numbers>(c.text);
+        ASSERT_TRUE(lenient) << c.text;
+        if (!c.fits) {
+            EXPECT_EQ(lenient->i, 7) << c.text;
+            EXPECT_EQ(lenient->u, 7u) << c.text;
+            EXPECT_EQ(lenient->l, 7) << c.text;
+            EXPECT_EQ(lenient->f, 7.f) << c.text;
+        }
+    }
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"i":-2147483648})")->i, std::numeric_limits<int>::min());
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"l":9223372036854775807})")->l, std::numeric_limits<int64_t>::max());
+}
+
+// JSON has no infinity: the writer refuses the record and names the member, rather than writing
+// a null that no reader takes back.
+TEST(JsonRecord, WriterRefusesNonFiniteFloats) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Numbers n;
+    EXPECT_NO_THROW(ToJsonText(n));
+    n.f = inf;
+    EXPECT_THROW(ToJsonText(n), JsonWriteError);
+    n.f = 1;
+    n.d = std::numeric_limits<double>::quiet_NaN();
+    try {
+        ToJsonText(n);
+        FAIL() << "no error";
+    } catch (const JsonWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "d: not a finite number");
+    }
+    Outer o;
+    o.ratio = -inf;
+    EXPECT_THROW(ToJsonText(o), JsonWriteError);
+}
+
+// Values the store does not use itself (a number too big for an int, a switch, a list, null) are
+// kept exactly as written, on disk and across a save that changes other keys.
+TEST(PlayerPrefsTest, ValuesOfEveryJsonTypeRoundTripUntouched) {
+    TestWorld world;
+    const std::string original =
+        R"({"big":9999999999,"flag":true,"list":[1,"a"],"none":null,"obj":{"x":1},"rate":1.5,"s":"t","n":-3})";
+    { std::ofstream(PlayerPrefs::FilePath()) << original; }
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), -3);
+    EXPECT_EQ(PlayerPrefs::GetString("s"), "t");
+    EXPECT_EQ(PlayerPrefs::GetFloat("rate"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("big", -1), -1);  // too big for an int: the default, not a wrap
+    EXPECT_TRUE(world.Logged("preferences key big holds 9999999999"));
+    for (const char* key : {"flag", "list", "none", "obj"}) {
+        EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetString(key, "def"), "def") << key;
+        EXPECT_TRUE(world.Logged(std::string("preferences key ") + key + " holds")) << key;
+    }
+    PlayerPrefs::SetString("added", "v");
+    PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());  // refused, logged
+    EXPECT_TRUE(world.Logged("preferences key inf not set"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    auto saved = nlohmann::ordered_json::parse(*files::ReadAll(PlayerPrefs::FilePath()));
+    auto expected = nlohmann::ordered_json::parse(original);
+    expected["added"] = "v";
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(saved.dump(), expected.dump());  // the order too
+}
+
+// A preferences file that exists but cannot be read may hold everything the player set: it is
+// not moved, not written over for the rest of the run, and the game goes on from defaults.
+TEST(PlayerPrefsTest, AFileWithoutReadPermissionIsNeverWrittenOver) {
+    TestWorld world;
+    const std::string original = R"({"Setting":"kept","n":4})";
+    { std::ofstream(PlayerPrefs::FilePath()) << original; }
+    ::chmod(PlayerPrefs::FilePath().c_str(), 0);
+    {
+        ScopedPermissionChecks checks;
+        ASSERT_TRUE(ScopedPermissionChecks::Effective(world.dataDir()));
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("Setting"));
+        EXPECT_EQ(PlayerPrefs::GetInt("n", 0), 0);
+        EXPECT_TRUE(world.Logged("cannot be read; left as it is"));
+        PlayerPrefs::SetInt("n", 5);
+        world.ClearLog();
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(world.Logged("preferences not saved"));
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    ::chmod(PlayerPrefs::FilePath().c_str(), 0644);
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), original);
+    EXPECT_FALSE(fs::exists(fs::path(PlayerPrefs::FilePath()).concat(".corrupt")));
 }
 
 TEST(PlayerPrefsTest, RoundTripThroughTheFile) {

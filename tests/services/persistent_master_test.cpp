@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/file_util.h"
 #include "platform/testing/test_world.h"
@@ -83,7 +84,7 @@ TEST_F(PersistentMasterTest, ASecondUnreadableRecordDoesNotReplaceTheFirstKeptCo
 }
 
 // A record that is there but cannot be read (here: a folder where the file should be) is no
-// first start: it fails like a broken one, loudly, and is kept away from the next save.
+// first start: it fails like a broken one, loudly, and stays where it is, never written over.
 TEST_F(PersistentMasterTest, ARecordThatCannotBeReadIsAFailureNotAFirstStart) {
     fs::path file = world.dataDir() / "PlayerData.dat";
     fs::create_directories(file);
@@ -94,9 +95,14 @@ TEST_F(PersistentMasterTest, ARecordThatCannotBeReadIsAFailureNotAFirstStart) {
         if (l.text.rfind("读取失败----", 0) == 0 && l.text.find("|PlayerData") != std::string::npos)
             failureLine = true;
     EXPECT_TRUE(failureLine);
-    EXPECT_TRUE(fs::exists(world.dataDir() / "PlayerData.dat.corrupt" / "inside"));
-    EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{3, 0, "new"}, "PlayerData", false));
-    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 3);
+    EXPECT_TRUE(fs::exists(file / "inside"));
+    EXPECT_FALSE(fs::exists(world.dataDir() / "PlayerData.dat.corrupt"));
+    world.ClearLog();
+    EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{3, 0, "new"}, "PlayerData", false));
+    EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！："));
+    EXPECT_TRUE(fs::exists(file / "inside"));
+    // Other records are written as usual.
+    EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{3, 0, "new"}, "TaskData", false));
 }
 
 TEST_F(PersistentMasterTest, ClearAllDataKeepsOtherFiles) {
@@ -142,3 +148,34 @@ TEST(JsonHelperTest, WrapsArraysInPrivateAd) {
 }
 
 }  // namespace
+
+// Deleting a record takes its text file and nothing else: not its byte record, not another
+// record, not the preferences.
+TEST_F(PersistentMasterTest, DeleteRemovesOnlyTheRecordsOwnFile) {
+    const fs::path dir = world.dataDir();
+    ASSERT_TRUE(PersistentMaster::Save("PlayerData", std::string("{\"mGold\":1}"), false));
+    ASSERT_TRUE(PersistentMaster::Save("TaskData", std::string("{}"), false));
+    ASSERT_TRUE(PersistentMaster::Save("PlayerData", std::vector<uint8_t>{1, 2}, false));
+    WriteFile(dir / "prefs.json", "{}");
+    WriteFile(dir / "PlayerData.dat.corrupt", "kept");
+    PersistentMaster::Delete("PlayerData");
+    EXPECT_FALSE(fs::exists(dir / "PlayerData.dat"));
+    for (const char* kept : {"TaskData.dat", "PlayerData.bdat", "prefs.json", "PlayerData.dat.corrupt"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_EQ(PersistentMaster::GetData("TaskData"), "{}");
+}
+
+// An infinite or NaN amount cannot be written as JSON: the save fails loudly and the last good
+// record stays, instead of a record that the next start refuses.
+TEST_F(PersistentMasterTest, ANonFiniteFloatIsNeverWrittenAndTheOldRecordStays) {
+    ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{5, 1.5f, "old"}, "PlayerData", false));
+    const std::string old = PersistentMaster::GetData("PlayerData");
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        world.ClearLog();
+        EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{6, bad, "new"}, "PlayerData", false));
+        EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！：mCash")) << bad;
+        EXPECT_EQ(PersistentMaster::GetData("PlayerData"), old);
+    }
+    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 5);
+}

@@ -1,6 +1,11 @@
 // The settings asset, the "Setting" record and the start-up initialiser.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/player_prefs.h"
 #include "platform/testing/test_world.h"
 #include "table/game_progress.h"
@@ -92,7 +97,9 @@ TEST_F(GameSettingsTest, DefaultsLeaveTheAutoCompleteOptionAndTheRecycleCount) {
         EXPECT_TRUE(g.isSoundSet) << stored;  // the defaults were applied
         EXPECT_FALSE(g.isAutoCompleteSet) << stored;
         EXPECT_EQ(g.countDeckTurn, 2) << stored;
-        EXPECT_EQ(PlayerPrefs::HasKey("Setting"), *stored != 0);  // nothing written
+        // Nothing written: a fresh install stores nothing, an unreadable record is only moved aside.
+        EXPECT_FALSE(PlayerPrefs::HasKey("Setting")) << stored;
+        EXPECT_EQ(PlayerPrefs::HasKey("Setting.corrupt"), *stored != 0);
         GameSettings::Reset();
     }
 }
@@ -160,3 +167,65 @@ TEST_F(GameSettingsTest, AssetNamesTheDealLibraries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "Setting" value as it stands in prefs.json on disk, not in the store's memory.
+std::string SettingOnDisk(const TestWorld& world) {
+    std::ifstream in(world.dataDir() / "prefs.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.contains("Setting") || !j["Setting"].is_string()) return {};
+    return j["Setting"].get<std::string>();
+}
+
+}  // namespace
+
+// A settings change survives a crash right after it: Set() writes the file itself.
+TEST_F(GameSettingsTest, SetFlushesTheChangeToDiskAtOnce) {
+    auto& g = GameSettings::Instance();
+    g.isSoundSet = false;
+    g.scoreComulativeVegasThree = -52;
+    PlayerPrefAPI::Set();
+    auto onDisk = PlayerPrefAPI::ParseSetting(SettingOnDisk(world));
+    ASSERT_TRUE(onDisk) << SettingOnDisk(world);
+    EXPECT_FALSE(onDisk->settings.isSoundSet);
+    EXPECT_EQ(onDisk->settings.scoreComulativeVegasThree, -52);
+}
+
+// The carried Vegas scores and the dance counter belong to the old record: a fresh install and an
+// unreadable record both start them from zero, whatever the running game held.
+TEST_F(GameSettingsTest, DefaultsZeroTheCarriedVegasScoresAndTheDanceCounter) {
+    for (const char* stored : {"", "{\"settings\":{\"scoreComulativeVegasOne\":\"many\"}}"}) {
+        PlayerPrefs::DeleteAll();
+        if (*stored) PlayerPrefs::SetString("Setting", stored);
+        auto& g = GameSettings::Instance();
+        g.scoreComulativeVegasOne = 120;
+        g.scoreComulativeVegasThree = -30;
+        g.danceCurrentCounter = 4;
+        PlayerPrefAPI::Get();
+        EXPECT_EQ(g.scoreComulativeVegasOne, 0) << stored;
+        EXPECT_EQ(g.scoreComulativeVegasThree, 0) << stored;
+        EXPECT_EQ(g.danceCurrentCounter, 0) << stored;
+    }
+}
+
+// Flags of the last run's table, menu and calendar never carry into a new start, even when the
+// stored record and the asset say otherwise.
+TEST_F(GameSettingsTest, StartUpClearsTheRunTimeFlags) {
+    auto& g = GameSettings::Instance();
+    PlayerPrefAPI::Set();
+    g.isCalendarGame = g.isGameWon = g.isGameStarted = g.isMenu = g.isCriticalChanges = true;
+    g.calendarGameDay = 3;
+    g.calendarGameMonth = 4;
+    g.calendarGameYear = 2025;
+    g.calendarTryEarnPoints = 9;
+    GameProgress().InitPlayerPref();
+    EXPECT_FALSE(g.isCalendarGame);
+    EXPECT_FALSE(g.isGameWon);
+    EXPECT_FALSE(g.isGameStarted);
+    EXPECT_FALSE(g.isMenu);
+    EXPECT_FALSE(g.isCriticalChanges);
+    EXPECT_EQ(g.calendarGameDay + g.calendarGameMonth + g.calendarGameYear + g.calendarTryEarnPoints, 0);
+}

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/player_prefs.h"
@@ -399,6 +400,37 @@ TEST_F(ManagerLogicTest, WalletChecksCostsAndOwnedLists) {
     t.logic.AddDialyProgram();
     EXPECT_EQ(p.mDialyProgress, 2);
     EXPECT_EQ(t.dialy.back(), (std::pair<int, bool>{2, true}));
+}
+
+// Money that would overflow to infinity (or become NaN) is refused whole: no change, no task, no
+// refresh, a log line; the record stays one the next start can read.
+TEST_F(ManagerLogicTest, MoneyThatWouldStopBeingANumberLeavesTheWalletAsItWas) {
+    auto& p = t.player();
+    const float big = std::numeric_limits<float>::max();
+    t.logic.AddCash(big, false);
+    ASSERT_EQ(p.mCash, big);
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+    };
+    const Case cases[] = {
+        {"AddCash", [&] { t.logic.AddCash(big, true); }},
+        {"CostCash", [&] { t.logic.CostCash(-big); }},
+        {"AddCash", [&] { t.logic.AddCash(std::numeric_limits<float>::quiet_NaN(), true); }},
+        {"AddCash", [&] { t.logic.AddCash(std::numeric_limits<float>::infinity(), true); }},
+    };
+    for (const Case& c : cases) {
+        t.tasks.clear();
+        t.bars.clear();
+        t.world.ClearLog();
+        c.operation();
+        EXPECT_EQ(p.mCash, big) << c.name;
+        EXPECT_TRUE(t.tasks.empty()) << c.name;
+        EXPECT_TRUE(t.bars.empty()) << c.name;
+        EXPECT_TRUE(t.world.Logged(std::string(c.name) + ": ")) << c.name;
+    }
+    t.logic.CostCash(big);
+    EXPECT_EQ(p.mCash, 0);
 }
 
 TEST_F(ManagerLogicTest, CoinsGainedTodayStopCoinCardsAtTheDailyCap) {

@@ -1,6 +1,9 @@
 // The statistics record under "StatsGame", and the time and percent texts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/player_prefs.h"
 #include "platform/testing/test_world.h"
 #include "table/stats_settings.h"
@@ -83,14 +86,22 @@ TEST_F(StatsSettingsTest, ACountMadeInTheComponentsFirstFrameKeepsTheStoredRecor
 TEST_F(StatsSettingsTest, UnreadableRecordIsKeptAsideAndStartsFromZeros) {
     std::string wrongLength = kFresh;
     wrongLength.replace(wrongLength.find("[0,0,0,0,0,0]"), 13, "[1,2]");
-    for (std::string bad : {std::string("{not json"), std::string("[1,2]"),
-                            std::string(R"({"gamesPlayedData":"{\"private_ad\":\"x\"}"})"), wrongLength}) {
+    const std::vector<std::string> bads = {std::string("{not json"), std::string("[1,2]"),
+                                           std::string(R"({"gamesPlayedData":"{\"private_ad\":\"x\"}"})"),
+                                           wrongLength};
+    for (size_t n = 0; n < bads.size(); ++n) {
+        const std::string& bad = bads[n];
         PlayerPrefs::SetString("StatsGame", bad);
         world.ClearLog();
         StatsSettings* s = addStats();
         EXPECT_EQ(s->gamesPlayed, StatsSettings::Row{}) << bad;
         EXPECT_EQ(s->moves[2], 9999);
-        EXPECT_EQ(PlayerPrefs::GetString("StatsGame.corrupt"), bad);
+        // Each broken value gets its own copy; an earlier one is never replaced.
+        for (size_t k = 0; k <= n; ++k) {
+            std::string key =
+                k == 0 ? "StatsGame.corrupt" : "StatsGame." + std::to_string(k + 1) + ".corrupt";
+            EXPECT_EQ(PlayerPrefs::GetString(key), bads[k]) << key;
+        }
         EXPECT_EQ(PlayerPrefs::GetString("StatsGame"), kFresh);
         EXPECT_TRUE(world.Logged("StatsGame unreadable"));
         Object::DestroyImmediate(s->gameObject());

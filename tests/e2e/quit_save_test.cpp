@@ -1,0 +1,162 @@
+// Whole runs of the game in this process, through the real frame loop and the real data managers:
+// however a run ends, what the player earned is in the player record, and the next start reads
+// it back.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay.h"
+#include "app/game_main.h"
+#include "economy/game_data_manager.h"
+#include "engine/utils.h"
+#include "platform/file_util.h"
+#include "platform/input_queue.h"
+#include "platform/log.h"
+#include "platform/runner.h"
+#include "platform/world.h"
+#include "table/game_settings.h"
+#include "table/stage_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Wallet {
+    int64_t gold = -1;
+    int score = -1;
+    bool operator==(const Wallet&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Wallet& w) {
+    return os << "{gold " << w.gold << ", score " << w.score << "}";
+}
+
+// Watches the run from outside the game: counts frames, notes the player's wallet at the end of
+// every frame (after every update and tween), and ends the run its own way at a chosen frame.
+class RunWatcher : public Component {
+public:
+    static inline int frames = 0;
+    static inline Wallet last, first;
+    static inline int endAt = -1;
+    static inline std::function<void(World&)> end;
+
+    void Update() override {
+        ++frames;
+        if (frames == endAt && end) end(*World::Current());
+    }
+    void LateUpdate() override {
+        auto& m = GameDataManager::Instance();
+        if (!m.mPlayerData) return;
+        last = {m.mPlayerData->mGold, m.mPlayerData->mScore};
+        if (first.gold < 0) first = last;
+    }
+    static void Reset() {
+        frames = 0;
+        last = first = {};
+        endAt = -1;
+        end = nullptr;
+    }
+};
+
+struct Run {
+    int frames;
+    bool autoplay;
+};
+
+// One program run in `dir`, as `solitaire --headless --seed 7 --data-dir dir` would make it.
+void RunOnce(const fs::path& dir, Run run) {
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RunOptions options;
+    options.headless = true;
+    options.frames = run.frames;
+    options.dataDir = dir.string();
+    int status = RunGame(options, [&](World& world) {
+        StartSolitaire();
+        if (run.autoplay) Autoplayer::Install(world, "solution", true);
+        GameObject* watcher = GameObject::Create("RunWatcher");
+        watcher->DontDestroyOnLoad();
+        watcher->AddComponent<RunWatcher>();
+    });
+    EXPECT_EQ(status, 0);
+    GameSettings::Reset();
+}
+
+Wallet StoredWallet(const fs::path& dir) {
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    if (!text) return {};
+    auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (j.is_discarded()) return {};
+    return {j.value("mGold", int64_t(-1)), j.value("mScore", -1)};
+}
+
+void PushEvent(World& world, InputEvent::Type type, int key = 0) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    world.Service<InputQueue>().Push(e);
+}
+
+class QuitSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "solitaire-quit-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) FAIL() << "no temporary folder";
+        dir = tmpl;
+        RunWatcher::Reset();
+        Log::SetEcho(std::getenv("SOLITAIRE_TEST_ECHO") != nullptr);
+    }
+    void TearDown() override {
+        RunWatcher::Reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+// The run is cut mid-game, while the autoplayer is still moving cards home (it wins at about frame
+// 1500): by the frame count, Esc, the window's close and SIGTERM.
+TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBack) {
+    constexpr int kEndFrame = 1000;
+    struct Case {
+        const char* name;
+        int frames;  // the run's frame limit
+        std::function<void(World&)> end;
+    };
+    const Case cases[] = {
+        {"the frames run out", kEndFrame, nullptr},
+        {"Esc", 100000, [](World& w) { PushEvent(w, InputEvent::Type::KeyDown, Key::Escape); }},
+        {"the window is closed", 100000, [](World& w) { PushEvent(w, InputEvent::Type::Quit); }},
+        {"SIGTERM", 100000, [](World&) { std::raise(SIGTERM); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        RunWatcher::Reset();
+        RunWatcher::endAt = kEndFrame;
+        RunWatcher::end = c.end;
+        RunOnce(dir, {c.frames, true});
+        // The run ended where it was told to (a key or a close takes effect on the next frame).
+        EXPECT_GE(RunWatcher::frames, kEndFrame);
+        EXPECT_LE(RunWatcher::frames, kEndFrame + 1);
+        const Wallet earned = RunWatcher::last;
+        ASSERT_GT(earned.gold, 0) << "nothing earned by frame " << kEndFrame;
+        ASSERT_GT(earned.score, 0);
+        EXPECT_EQ(StoredWallet(dir), earned);
+
+        // The next start logs in with the stored record.
+        RunWatcher::Reset();
+        RunOnce(dir, {5, false});
+        EXPECT_EQ(RunWatcher::first, earned);
+    }
+}
+
+}  // namespace
