@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/reward/register_reward_screens.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
@@ -31,6 +32,7 @@
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterRewardScreens();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
@@ -90,6 +92,7 @@ void ConnectGameParts() {
     managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
     MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    ConnectRewardScreens();
     ConnectServices();
 }
 

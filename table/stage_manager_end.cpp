@@ -165,6 +165,18 @@ void StageManager::PopUpReturnToMenu() {
         open();  // no advertisement service: the result window comes at once, as after a failed ad
 }
 
+void StageManager::FinishWonGame() {
+    GameDataManager& data = GameDataManager::Instance();
+    data.RestSingleData();
+    data.Save();
+    managerLogic->AddDialyProgram();
+    data.Save();
+    settings().randomDeal = false;
+    managerLogic->SetStopStatsAndSetting();
+    StageHudLink::Get().VisibleLayout(true);
+    TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Giving up
 
