@@ -80,10 +80,12 @@ GameObject* DrawGoldToMoneyScreen::BuildLayout(GameObject* parent) {
     s->_deopDown->onItemCreated = [](GameObject* item, int) { item->AddComponent<CashDropDownItem>(); };
     s->_root = Box("List", panel, {kPanelW / 2, (kPanelH - kTitleH - 180) / 2 + 20},
                    {kPanelW - 80, kPanelH - kTitleH - 220});
+    s->OnAddListener();
     return root;
 }
 
 void DrawGoldToMoneyScreen::OnAddListener() {
+    if (!_root) return;  // enabled while its layout is still being built; the builder calls again
     if (!built_) {
         built_ = true;
         _closeBtn->onClick.AddListener([this] { OnCloseBtnTrigger(); });
@@ -187,6 +189,7 @@ GameObject* DrawCashToMoneyScreen::BuildLayout(GameObject* parent) {
     s->_closeBtn->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
     s->_tipBtn->onClick.AddListener([s] { s->OnShowTipBtnTrigger(); });
     s->_drawBtn->onClick.AddListener([s] { s->OnDrawMoneyBtnTrigger(); });
+    s->Init();
     return root;
 }
 

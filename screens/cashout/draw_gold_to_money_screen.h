@@ -46,7 +46,9 @@ public:
     static constexpr const char* kLayout = "GUI/DrawCashToMoneyScreen";
     static GameObject* BuildLayout(GameObject* parent);
 
-    void OnAddListener() override { Init(); }
+    void OnAddListener() override {
+        if (_moneyText) Init();
+    }
     void Init();
     void OnShowTipBtnTrigger();
     void OnDrawMoneyBtnTrigger();
