@@ -49,6 +49,9 @@ void Autoplayer::Update() {
     if (done) return;
     StageManager* sm = StageManager::Instance();
     if (!sm || !sm->GetSolitaire()) return;
+    // A reward screen over the table (a special card's reward, the win's wheel and multiplier)
+    // takes the pointer: it is dealt with first, between gestures.
+    if (phase == Phase::Wait && rewards.Update()) return;
 
     if (sm->GetManagerLogic().isGameWin) {
         if (wonAt < 0) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay_plan.h"
+#include "app/autoplay_rewards.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kRetries = 3;            // attempts of a gesture the table ignored
     static constexpr double kQuitAfterWin = 1.5;  // headless: seconds of the win sequence kept
 
-    explicit Autoplayer(bool headless) : headless(headless) {}
+    explicit Autoplayer(bool headless) : headless(headless), rewards(headless) {}
 
     // Puts the player into the world when the mode asks for one ("solution"); an unknown mode is
     // logged and ignored. The player survives the load of the table scene.
@@ -69,4 +70,5 @@ private:
     size_t commandsBefore = 0;
     Vector2 from, to;
     double wonAt = -1;
+    RewardScreensPresser rewards;
 };

@@ -30,7 +30,7 @@ GameObject* CashOutItem::Build(GameObject* parent) {
     auto* item = row->AddComponent<CashOutItem>();
     item->_moneyText =
         Label("Money", row, {150, kRowH / 2}, {240, 100}, "", 60, true, Color::FromRGB(kMoneyGreen));
-    Box("CoinIcon", row, {330, kRowH / 2}, {70, 70})->AddComponent<Image>()->SetSprite("Sprites/icon_GOLD");
+    Box("CoinIcon", row, {290, kRowH / 2}, {70, 70})->AddComponent<Image>()->SetSprite("Sprites/icon_GOLD");
     item->_goldText = Label("Gold", row, {460, kRowH / 2}, {180, 100}, "", 44, true, Color::FromRGB(kInk));
     item->_buyBtn =
         TextButton("BuyBtn", row, {kRowW - 130, kRowH / 2}, {220, 110}, "Sprites/btn_green", "CASH OUT", 34);

@@ -46,7 +46,7 @@ GameObject* RandomMultScreen::BuildLayout(GameObject* parent) {
     auto* s = root->AddComponent<RandomMultScreen>();
     Text* title = nullptr;
     GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &s->_closeBtn);
-    title->SetText("LUCKY MULTIPLIER");
+    title->SetText("MULTIPLIER");
     s->_closeBtn->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
     s->_icon = Box("Icon", panel, {kPanelW / 2 - 150, 700}, {150, 150})->AddComponent<Image>();
     s->_icon->raycastTarget = false;

@@ -124,7 +124,7 @@ GameObject* SlotScreen::BuildLayout(GameObject* parent) {
 
     s->_goldBtn =
         TextButton("GoldPlayBtn", panel, {260, 430}, {400, 150}, "Sprites/btn_green", "SPIN 1000", 46);
-    s->_adBtn = VideoButton("ADPlayBtn", panel, {kPanelW - 260, 430}, {400, 150}, "FREE SPIN");
+    s->_adBtn = VideoButton("ADPlayBtn", panel, {kPanelW - 260, 430}, {400, 150}, "FREE");
     s->_goldBtn->onClick.AddListener([s] { s->OnGoldPlayBtnTrigger(); });
     s->_adBtn->onClick.AddListener([s] { s->OnADPlayBtnTrigger(); });
     s->_tipBtn = TextButton("TipBtn", panel, {kPanelW / 2, 240}, {300, 110}, "Sprites/btn_blue", "HELP", 40);
