@@ -1,0 +1,72 @@
+// The tail of a won game on the real table: the result window's lucky button opens the wheel, the
+// wheel hands its prize to the multiplier, the prize is taken through the reward screen, and the
+// finished game gives way to the next deal.
+#include <gtest/gtest.h>
+
+#include "economy/table_data_manager.h"
+#include "platform/ui/button.h"
+#include "screens/reward/random_mult_screen.h"
+#include "screens/reward/register_reward_screens.h"
+#include "screens/reward/show_reward_screen.h"
+#include "screens/wheel/luck_trun_panel.h"
+#include "stage_world.h"
+
+namespace stagetest {
+namespace {
+
+std::vector<LuckTrunTableData> coinWheel() {
+    std::vector<LuckTrunTableData> rows;
+    for (int16_t i = 0; i < 8; ++i) {
+        LuckTrunTableData r;
+        r.mBaseID = i;
+        r.mRewardItemType = ResourceType::GOLD;
+        r.mRewardItemCount = int16_t(100 + i);
+        r.mPR = i == 0 ? 10 : 0;  // every spin lands on slot 0: 100 coins
+        r.mIcon = "icon_GOLD";
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST(WinRewards, TheWheelsPrizeIsTakenThroughTheMultiplierAndTheNextDealIsDealt) {
+    StageWorld w({true, Scoring::Standard}, [] {
+        RegisterRewardScreens();
+        ConnectRewardScreens();
+        TableDataManager::mLuckTrunTableData = coinWheel();
+    });
+    // The win window opens at once; its dance then leads to the result window.
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    ASSERT_TRUE(w.PlayToWin());
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
+    const Solitaire* won = w.stage().GetSolitaire();
+    const int64_t gold = w.player().mGold;
+    const int progress = w.player().mDialyProgress;
+
+    // The result window's lucky button.
+    GUIManager::Instance().ShowUI<LuckTrunPanel>("LuckTrunPanel", true, true,
+                                                 [](LuckTrunPanel* p) { p->InitDataM(); });
+    ASSERT_TRUE(w.world.StepUntil(
+        [] { return GUIManager::Instance().GetTopUI<RandomMultScreen>() != nullptr; }, 45 * 10));
+    auto* mult = GUIManager::Instance().GetTopUI<RandomMultScreen>();
+    EXPECT_FLOAT_EQ(mult->_value, 100);
+    // No video: the prize as it is, on the top layer.
+    w.world.ClickAt(TestWorld::WorldCenter(mult->_closeBtn->gameObject()));
+    auto* reward = GUIManager::Instance().GetTheTopUI<ShowRewardScreen>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->_curType, eShowRewardType::OnlyGet);
+    w.world.ClickAt(TestWorld::WorldCenter(reward->_getBtn->gameObject()));
+    EXPECT_EQ(w.player().mGold, gold + 100);
+
+    // The interstitial is refused (no fill) and the won game gives way to a fresh deal.
+    w.DealSettled(won);
+    EXPECT_FALSE(w.engine().IsComplete());
+    EXPECT_EQ(w.player().mMoves, 0);
+    EXPECT_EQ(w.player().mScore, 0);
+    EXPECT_EQ(w.player().mDialyProgress, progress + 1);
+    EXPECT_FALSE(w.settings().randomDeal);
+    EXPECT_EQ(GUIManager::Instance().GetTopUI<RandomMultScreen>(), nullptr);
+    EXPECT_EQ(w.player().mGold, gold + 100);  // paid once
+}
+
+}  // namespace
+}  // namespace stagetest
