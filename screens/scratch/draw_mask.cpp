@@ -28,7 +28,6 @@ void DrawMask::OnPointerDown(PointerEventData& e) {
     onStartDraw.Invoke(touch);
     penultPos = touch;
     twoPoints = false;
-    if (!mCanDraw) return;
     if (tickets() > 0) {
         if (!mIsStart) {
             mIsStart = true;

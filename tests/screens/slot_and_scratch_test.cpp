@@ -90,13 +90,14 @@ TEST_F(SlotTest, ASpinCostsAThousandCoinsStopsTheReelsInTurnAndPaysThroughTheRew
     TableDataManager::mSlotSettingTableData = {
         slotRow(4, ResourceType::GOLD, 500, 10, std::vector<std::string>{"1", "1", "1"})};
     SlotScreen* s = OpenSlot();
-    Player().mGold = 1999;
+    Player().mGold = 2999;
     Click(s->_goldBtn);
     EXPECT_TRUE(s->_isRuning);
-    EXPECT_EQ(Player().mGold, 999);
+    EXPECT_EQ(Player().mGold, 1999);
     // Pressed again during the spin: nothing, and nothing spent.
     Click(s->_goldBtn);
-    EXPECT_EQ(Player().mGold, 999);
+    EXPECT_EQ(Player().mGold, 1999);
+    EXPECT_EQ(Player().GetResouce(ResourceType::slotPrizePool), 1);
     ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 10));
     for (float offset : s->_reelOffset) EXPECT_FLOAT_EQ(offset, SlotScreen::kOffsets[0] + 15);
     ShowRewardScreen* r = OpenReward();
@@ -107,7 +108,7 @@ TEST_F(SlotTest, ASpinCostsAThousandCoinsStopsTheReelsInTurnAndPaysThroughTheRew
     // Too few coins for the next spin: the tip, and nothing spent.
     Click(r->_getBtn);
     world.Step();
-    EXPECT_EQ(Player().mGold, 1499);
+    EXPECT_EQ(Player().mGold, 2499);
     Player().mGold = 999;
     Click(s->_goldBtn);
     EXPECT_EQ(Tip(), "Not enough coins");

@@ -76,6 +76,11 @@ TEST_F(WheelTest, ASpinDuringASpinDoesNothing) {
     EXPECT_LT(w->zhuanpan->transform()->localRotation(), angle);  // still the same spin, going on
     world.RunFor(5.0);
     EXPECT_FLOAT_EQ(w->zhuanpan->transform()->localRotation(), 2 * 45.0f - 3600.0f);
+    world.RunFor(3.0);
+    // One prize handed over, one wheel turn counted.
+    int opened = 0;
+    for (auto& line : world.logLines()) opened += line.text == "LoadUI RandomMultScreen";
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(WheelTest, AMoneyPrizePaysTheMoneyFormulaAndFromTheCapOnTheSecondRow) {
