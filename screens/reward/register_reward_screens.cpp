@@ -3,6 +3,8 @@
 #include "economy/reward_screen.h"
 #include "platform/resources.h"
 #include "screens/cashout/draw_gold_to_money_screen.h"
+#include "screens/reward/add_score_ani.h"
+#include "screens/reward/fly_box_gift.h"
 #include "screens/reward/random_mult_screen.h"
 #include "screens/reward/show_reward_screen.h"
 #include "screens/scratch/scratchers_screen.h"
@@ -20,6 +22,8 @@ void RegisterRewardScreens() {
     Resources::Register(ChangeAgainScreen::kLayout, &ChangeAgainScreen::BuildLayout);
     Resources::Register(ScratchersScreen::kLayout, &ScratchersScreen::BuildLayout);
     Resources::Register(SlotScreen::kLayout, &SlotScreen::BuildLayout);
+    Resources::Register(FlyBoxGift::kPrefab, &FlyBoxGift::Build);
+    Resources::Register(AddScoreAni::kPrefab, &AddScoreAni::Build);
 }
 
 void ConnectRewardScreens() {

@@ -5,6 +5,8 @@
 
 #include "economy/table_data_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "screens/reward/add_score_ani.h"
 #include "screens/reward/random_mult_screen.h"
 #include "screens/reward/register_reward_screens.h"
 #include "screens/reward/show_reward_screen.h"
@@ -66,6 +68,21 @@ TEST(WinRewards, TheWheelsPrizeIsTakenThroughTheMultiplierAndTheNextDealIsDealt)
     EXPECT_FALSE(w.settings().randomDeal);
     EXPECT_EQ(GUIManager::Instance().GetTopUI<RandomMultScreen>(), nullptr);
     EXPECT_EQ(w.player().mGold, gold + 100);  // paid once
+}
+
+TEST(WinRewards, AScoreGainFloatsUpFromItsCardAndGoes) {
+    StageWorld w;
+    const int id = w.engine().GetStartingCardsId().back();
+    GameObject* go = AddScoreAni::Build(GUIManager::Instance().rootCanvas()->gameObject());
+    auto* ani = go->GetComponent<AddScoreAni>();
+    ani->InitData(10, id);
+    EXPECT_EQ(ani->_value->text(), "+10");
+    const Vector2 card = w.At(id);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, card.x);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, card.y + AddScoreAni::kAbove);
+    Ref<GameObject> ref(go);
+    w.world.RunFor(AddScoreAni::kSeconds + 0.1);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

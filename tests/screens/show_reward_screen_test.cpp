@@ -4,6 +4,7 @@
 
 #include "economy/game_data.h"
 #include "platform/ui/button.h"
+#include "screens/reward/fly_box_gift.h"
 #include "screens/reward/random_mult_screen.h"
 
 namespace rewardtest {
@@ -169,6 +170,52 @@ TEST_F(RewardScreensTest, TheMultiplierVideoSpinsToTheDrawnIndexAndPaysTheMultip
     world.RunFor(2);
     EXPECT_FLOAT_EQ(Player().mCash, 1.25f);
     EXPECT_EQ(OpenReward(), nullptr);
+}
+
+}  // namespace
+}  // namespace rewardtest
+
+namespace rewardtest {
+namespace {
+
+TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTwentySeconds) {
+    // With the money display off every offer is coins, 25 to 74; with it on some are money.
+    for (bool money : {false, true}) {
+        StageManager::showMoney = money;
+        int moneyOffers = 0;
+        for (int i = 0; i < 200; ++i) {
+            RewardRequest r = FlyBoxGift::MakeOffer();
+            EXPECT_EQ(r.adPlacement, "FlyGift");
+            EXPECT_EQ(r.title, "Special Gift");
+            if (r.resource == ResourceType::MONEY) {
+                ++moneyOffers;
+                EXPECT_EQ(r.type, eShowRewardType::OnlyPlayAD);
+                continue;
+            }
+            EXPECT_EQ(r.type, eShowRewardType::GetAndADMultiple);
+            EXPECT_GE(r.amount, 25.0f);
+            EXPECT_LT(r.amount, 75.0f);
+        }
+        if (money) {
+            EXPECT_GT(moneyOffers, 50);
+        } else {
+            EXPECT_EQ(moneyOffers, 0);
+        }
+    }
+    GameObject* box = FlyBoxGift::Build(GUIManager::Instance().rootCanvas()->gameObject());
+    world.RunFor(19.9);
+    EXPECT_TRUE(box->activeSelf());
+    world.RunFor(0.2);
+    EXPECT_FALSE(box->activeSelf());
+    // Shown again and tapped: the reward screen opens with the offer and the box goes.
+    box->SetActive(true);
+    world.Step();
+    Click(box->GetComponent<FlyBoxGift>()->_btn);
+    world.Step();
+    ShowRewardScreen* s = OpenReward();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_titleText->text(), "SPECIAL GIFT");
+    EXPECT_FALSE(box->activeSelf());
 }
 
 }  // namespace
