@@ -51,7 +51,9 @@ bool RewardScreensPresser::Update() {
         return true;
     }
     auto& gui = GUIManager::Instance();
-    const bool wheel = gui.GetTopUI<LuckTrunPanel>() != nullptr;
+    // The wheel stays on the stack, hidden, once its prize has been handed over.
+    const auto* wheelScreen = gui.GetTopUI<LuckTrunPanel>();
+    const bool wheel = wheelScreen && wheelScreen->gameObject()->activeInHierarchy();
     Button* next = nextButton();
     if (!next) {
         shownSince_ = -1;

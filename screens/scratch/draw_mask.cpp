@@ -92,6 +92,7 @@ void DrawMask::Stamp(Vector2 world) {
     if (!brushShown_ && stamps.empty()) Log::Info("InstanceBrush");
     brushShown_ = true;
     stamps.push_back(world);
+    if (label) label->SetActive(false);
     for (GameObject* tile : tiles) {
         if (!tile->activeSelf()) continue;
         Rect r = EnsureRectTransform(tile)->WorldRect();
@@ -104,6 +105,7 @@ void DrawMask::Stamp(Vector2 world) {
 
 void DrawMask::Cover() {
     for (GameObject* tile : tiles) tile->SetActive(true);
+    if (label) label->SetActive(true);
     stamps.clear();
 }
 

@@ -25,8 +25,9 @@ public:
     bool mCanDraw = true;
     Signal<Vector2> onStartDraw, onEndDraw, drawing;
 
-    // The cover tiles, laid out by the screen's layout.
+    // The cover tiles and the "scratch here" label over them, laid out by the screen's layout.
     std::vector<GameObject*> tiles;
+    GameObject* label = nullptr;
     // Positions stamped since the last reset (world), for tests and the picture.
     std::vector<Vector2> stamps;
 

@@ -121,9 +121,10 @@ GameObject* ScratchersScreen::BuildLayout(GameObject* parent) {
             tile->GetComponent<Image>()->raycastTarget = false;
             s->_drawMask->tiles.push_back(tile);
         }
-    Label("CoverText", s->_mask, {kCardW / 2, kCardH / 2}, {kCardW, 120}, "SCRATCH HERE", 64, true,
-          Color::White())
-        ->raycastTarget = false;
+    Text* coverText = Label("CoverText", s->_mask, {kCardW / 2, kCardH / 2}, {kCardW, 120}, "SCRATCH HERE",
+                            64, true, Color::White());
+    coverText->raycastTarget = false;
+    s->_drawMask->label = coverText->gameObject();
     for (int i = 0; i < 9; ++i) {
         GameObject* point = Box("Point" + std::to_string(i), s->_bgTra, cellCentre(i), {120, 120});
         s->_drawMask->_importPoint[size_t(i)] = point;

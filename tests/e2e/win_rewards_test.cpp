@@ -3,6 +3,7 @@
 // finished game gives way to the next deal.
 #include <gtest/gtest.h>
 
+#include "app/autoplay_rewards.h"
 #include "economy/table_data_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -68,6 +69,34 @@ TEST(WinRewards, TheWheelsPrizeIsTakenThroughTheMultiplierAndTheNextDealIsDealt)
     EXPECT_FALSE(w.settings().randomDeal);
     EXPECT_EQ(GUIManager::Instance().GetTopUI<RandomMultScreen>(), nullptr);
     EXPECT_EQ(w.player().mGold, gold + 100);  // paid once
+}
+
+TEST(WinRewards, TheAutoplayerPressesThroughTheWheelsRewardsDecliningTheVideo) {
+    StageWorld w({true, Scoring::Standard}, [] {
+        RegisterRewardScreens();
+        ConnectRewardScreens();
+        TableDataManager::mLuckTrunTableData = coinWheel();
+    });
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    ASSERT_TRUE(w.PlayToWin());
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
+    const Solitaire* won = w.stage().GetSolitaire();
+    const int64_t gold = w.player().mGold;
+    GUIManager::Instance().ShowUI<LuckTrunPanel>("LuckTrunPanel", true, true,
+                                                 [](LuckTrunPanel* p) { p->InitDataM(); });
+    RewardScreensPresser presser(true);
+    ASSERT_TRUE(w.world.StepUntil(
+        [&] {
+            presser.Update();
+            return w.stage().GetSolitaire() != won;
+        },
+        45 * 30));
+    w.DealSettled(won);
+    EXPECT_EQ(w.player().mGold, gold + 100);  // the prize as it is: no multiplier video
+    EXPECT_FALSE(w.world.Logged("PlayRewardAD:"));
+    EXPECT_TRUE(w.world.Logged("autoplay: presses CloseBtn"));
+    EXPECT_TRUE(w.world.Logged("autoplay: presses GetBtn"));
+    EXPECT_FALSE(presser.Update());  // nothing left to press: the table is the player's again
 }
 
 TEST(WinRewards, AScoreGainFloatsUpFromItsCardAndGoes) {
