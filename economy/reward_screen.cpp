@@ -14,3 +14,8 @@ bool ScreenManagerRewardScreen::ShowReward(const RewardRequest& request) {
         Log::Error("screen ShowRewardScreen does not take rewards: the reward is not shown");
     return false;
 }
+
+void ScreenManagerRewardScreen::ShowLuckTrunPanel() {
+    // Without the reward screens the wheel can only be opened as it is, which does not spin.
+    GUIManager::Instance().ShowUI<UIBase>("LuckTrunPanel", true, true, nullptr);
+}

@@ -10,9 +10,13 @@ public:
     virtual ~IRewardScreen() = default;
     // Opens the reward screen with `request`; false (and logged) when none could be shown.
     virtual bool ShowReward(const RewardRequest& request) = 0;
+    // The win's lucky wheel ("LuckTrunPanel"), opened over everything and set spinning, as the
+    // result window's lucky button asks.
+    virtual void ShowLuckTrunPanel() = 0;
 };
 
 struct ScreenManagerRewardScreen : IRewardScreen {
     bool ShowReward(const RewardRequest& request) override;
+    void ShowLuckTrunPanel() override;
 };
 using RewardScreenLink = Link<IRewardScreen, ScreenManagerRewardScreen>;

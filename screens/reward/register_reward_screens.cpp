@@ -1,6 +1,7 @@
 #include "screens/reward/register_reward_screens.h"
 
 #include "economy/reward_screen.h"
+#include "frame/gui_manager.h"
 #include "platform/resources.h"
 #include "screens/cashout/draw_gold_to_money_screen.h"
 #include "screens/reward/add_score_ani.h"
@@ -28,4 +29,9 @@ void RegisterRewardScreens() {
 
 void ConnectRewardScreens() {
     RewardScreenLink::Set(&RewardScreenOpener::Instance());
+}
+
+void RewardScreenOpener::ShowLuckTrunPanel() {
+    GUIManager::Instance().ShowUI<LuckTrunPanel>(LuckTrunPanel::kName, true, true,
+                                                 [](LuckTrunPanel* wheel) { wheel->InitDataM(); });
 }

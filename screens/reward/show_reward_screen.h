@@ -75,4 +75,5 @@ private:
 class RewardScreenOpener : public IRewardScreen, public Singleton<RewardScreenOpener> {
 public:
     bool ShowReward(const RewardRequest& request) override;
+    void ShowLuckTrunPanel() override;
 };

@@ -26,6 +26,7 @@ public:
 
 class LuckTrunPanel : public UIBase {
 public:
+    static constexpr const char* kName = "LuckTrunPanel";
     static constexpr const char* kLayout = "GUI/LuckTrunPanel";
     static GameObject* BuildLayout(GameObject* parent);
 

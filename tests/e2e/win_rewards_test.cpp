@@ -46,8 +46,7 @@ TEST(WinRewards, TheWheelsPrizeIsTakenThroughTheMultiplierAndTheNextDealIsDealt)
     const int progress = w.player().mDialyProgress;
 
     // The result window's lucky button.
-    GUIManager::Instance().ShowUI<LuckTrunPanel>("LuckTrunPanel", true, true,
-                                                 [](LuckTrunPanel* p) { p->InitDataM(); });
+    RewardScreenLink::Get().ShowLuckTrunPanel();
     ASSERT_TRUE(w.world.StepUntil(
         [] { return GUIManager::Instance().GetTopUI<RandomMultScreen>() != nullptr; }, 45 * 10));
     auto* mult = GUIManager::Instance().GetTopUI<RandomMultScreen>();
@@ -82,8 +81,7 @@ TEST(WinRewards, TheAutoplayerPressesThroughTheWheelsRewardsDecliningTheVideo) {
     ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
     const Solitaire* won = w.stage().GetSolitaire();
     const int64_t gold = w.player().mGold;
-    GUIManager::Instance().ShowUI<LuckTrunPanel>("LuckTrunPanel", true, true,
-                                                 [](LuckTrunPanel* p) { p->InitDataM(); });
+    RewardScreenLink::Get().ShowLuckTrunPanel();
     RewardScreensPresser presser(true);
     ASSERT_TRUE(w.world.StepUntil(
         [&] {

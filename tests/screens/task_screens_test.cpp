@@ -52,6 +52,7 @@ struct FakeRewardLink : IRewardScreen {
         if (asked) asked->push_back(r);
         return true;
     }
+    void ShowLuckTrunPanel() override {}
 };
 
 AchievementTaskTableData achievement(int id, int need, int first, int next, eTaskType type = eTaskType::win) {

@@ -48,6 +48,7 @@ struct RewardScreenProbe : IRewardScreen {
         if (onReward) onReward(request);
         return true;
     }
+    void ShowLuckTrunPanel() override {}
 };
 
 // The end-of-game windows: each request is handed to the test when it hooks on, else it goes to
