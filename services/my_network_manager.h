@@ -12,8 +12,8 @@
 
 #include "frame/manager_base.h"
 #include "frame/time_request.h"
-#include "platform/json_record.h"
 #include "platform/log.h"
+#include "platform/record_fields.h"
 #include "platform/routine.h"
 
 // Parameters in their given order.

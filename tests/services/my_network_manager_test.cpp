@@ -8,6 +8,7 @@
 #include "frame/build_settings.h"
 #include "frame/time_manager.h"
 #include "platform/application.h"
+#include "platform/json_record.h"
 #include "platform/testing/test_world.h"
 #include "platform/web/web_client.h"
 #include "services/my_network_manager.h"
