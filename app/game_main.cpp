@@ -16,6 +16,7 @@
 #include "platform/world.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
+#include "view/dance_sheet.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
@@ -40,6 +41,7 @@ int RunSolitaire(const GameLaunch& launch) {
     // Registered before the loop so --scene can name any of them.
     RegisterGameArt();
     RegisterArtShowcaseScene();
+    DanceSheet::RegisterScenes();
     RegisterGameScenes();
     return RunGame(launch.run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);

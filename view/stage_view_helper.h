@@ -17,6 +17,7 @@
 
 class CardItem;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class SmoothMovementManager;
 class TableLayout;
@@ -98,6 +99,8 @@ public:
     RoutineHandle StartAutoMove();
     void StopAutoMove() { activeAutoMove = false; }
     void ShowDance(std::function<void()> action);
+    // Ends a dance under way at once, without its continuation (a new deal or restart).
+    void StopDance();
     void UpdateViewSettings();
     void ChangeCardFace();
     void ScaleCard(bool isPortrait);
@@ -128,6 +131,7 @@ public:
     CardItem* mContainerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     TableLayout* smartOrientation = nullptr;
+    DanceIniter* dance = nullptr;
     GameObject* touchPoint = nullptr;
     GameObject* bg = nullptr;
     std::string bgSprite;
@@ -161,7 +165,7 @@ private:
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
     RoutineHandle dealRoutine;
-    std::vector<Ref<CardItem>> hintCards;  // cards gliding out and back for a hint
+    std::vector<Ref<CardItem>> hintCards;     // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
     Utils utils;
     friend class StageView;

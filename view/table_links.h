@@ -37,9 +37,6 @@ struct TableLinks {
     // Opens the reward screen for an uncovered special card; empty: the screen manager's
     // "ShowRewardScreen" is shown as it is (the screen fills in its own reward).
     std::function<void(eCardType)> openSpecialCardReward;
-    // The win dance: started with the four foundation roots, calls `done` at its end.
-    std::function<void(std::array<CardItem*, 4>, std::function<void()>)> startDance;
-    std::function<void()> hideDance;
     // Saved game in progress: the restore routine for a saved deal.
     std::function<void()> startRestore;
 

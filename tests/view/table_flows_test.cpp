@@ -1,5 +1,7 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
 #include "tests/view/table_fixture.h"
+#include "view/dance_initer.h"
+#include "view/dance_manager.h"
 #include "view/salute_animator.h"
 
 namespace viewtest {
@@ -32,19 +34,25 @@ TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
 
 TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
     Deal(5);
-    std::function<void()> tap, danceDone;
+    std::function<void()> tap;
+    int overlaysHidden = 0;
     TableLinks::Get().showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
-    TableLinks::Get().startDance = [&](std::array<CardItem*, 4> anchors, std::function<void()> done) {
-        EXPECT_EQ(anchors[0], scene.helper->GetFoundationStacks()[0]);
-        danceDone = done;
-    };
+    TableLinks::Get().showTriggerFull = [&](bool on) { overlaysHidden += on ? 0 : 1; };
     int actions = 0;
     scene.helper->ShowDance([&] { ++actions; });
     EXPECT_FALSE(Column(6)->TopItem()->gameObject()->activeSelf());  // the table's cards are hidden
-    ASSERT_TRUE(tap && danceDone);
+    DanceManager* dance = scene.helper->dance->danceManager;
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(dance->IsDancing());
+    world.RunFor(4);
     tap();
-    danceDone();
+    EXPECT_EQ(actions, 1);  // the tap goes on at once ...
+    EXPECT_TRUE(dance->isOutsideFlying);
+    world.RunFor(1);
+    EXPECT_FALSE(dance->IsDancing());
+    tap();  // ... and neither the dance's own end nor a second tap goes on again
     EXPECT_EQ(actions, 1);
+    EXPECT_EQ(overlaysHidden, 1);
 }
 
 TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
