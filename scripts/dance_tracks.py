@@ -203,7 +203,8 @@ def line_cross(cx, cy, rx, ry):
 
 
 def calvary():
-    # Three crosses on a hill, the middle one tallest; out along the hill and back.
+    # Three crosses on a hill, the middle one tallest: along the hill up each cross and down
+    # again, then back along the hill.
     def hill(x):
         return 0.12 + 0.22 * math.cos((x - 0.5) * math.pi * 0.9)
 
@@ -217,7 +218,7 @@ def calvary():
                 pts += [(cx, g), (cx, g + bar), (cx - reach, g + bar), (cx, g + bar), (cx + reach, g + bar),
                         (cx, g + bar), (cx, g + top), (cx, g)]
         pts.append((x, hill(x)))
-    return there_and_back(pts)
+    return pts + [(x, hill(x)) for x in reversed(xs[:-1])]
 
 
 def lily():
@@ -255,7 +256,7 @@ def tracks():
 
     bands = {1: A * 0.875, 2: A * 0.125, 3: A * 0.625, 4: A * 0.375}
     for k, yc in bands.items():
-        t["ScheduleTraingles%d" % k] = teeth(yc, count=2, height=0.36)
+        t["ScheduleTraingles%d" % k] = teeth(yc, count=3, height=0.26)
 
     t["ScheduleUp"] = chart([(0.05, 1.0), (0.22, 1.22), (0.34, 1.1), (0.52, 1.4), (0.64, 1.3), (0.8, 1.58),
                              (0.9, 1.72)])

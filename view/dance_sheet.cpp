@@ -120,7 +120,7 @@ GameObject* DanceSheet::Build() {
     char when[64];
     std::snprintf(when, sizeof when, "The %d win dance figures, %.1f s into the dance", figures,
                   double(PoseTime()));
-    AddText(sheet, when, {(x0 + kReference.x) / 2, y}, {kReference.x - x0 - 40, 200}, 34);
+    AddText(sheet, when, {(x0 + kReference.x) / 2, y}, {kReference.x - x0 - 40, 200}, 28);
     return root;
 }
 

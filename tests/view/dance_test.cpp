@@ -140,14 +140,37 @@ TEST_F(DanceTest, EveryFigureDancesTheWholeDeckAndEndsWithEveryCardOnTheScreen) 
         const Rect area = dance().dancePlace->WorldRect();
         const auto& tracks = dance().dancerData;
         int card = 0;
-        for (size_t k = 0; k < tracks.track.size(); ++k)
+        for (size_t k = 0; k < tracks.track.size(); ++k) {
+            Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
             for (int j = 0; j < tracks.cardCount[k]; ++j, ++card) {
                 const Vector2 at = dance().startOutsizeCardPos[size_t(card)];
                 const Vector2 size = dance().cardRT[size_t(card)]->WorldRect().size();
                 EXPECT_TRUE(screen.Contains(at - size / 2) && screen.Contains(at + size / 2))
                     << "card " << card << " at " << at.x << ", " << at.y;
                 EXPECT_LT(DistanceToTrack(tracks.track[k], area, at), 1.f) << "card " << card;
+                lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+                hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
             }
+            if (!tracks.isLoop[k]) continue;
+            // Once round, a track's cards are spread over all of it: they reach its far ends to
+            // within the gap between two cards.
+            Vector2 tlo{1e9f, 1e9f}, thi{-1e9f, -1e9f};
+            float length = 0;
+            const auto& points = tracks.track[k];
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Vector2 w{area.x + points[i].x * area.width, area.y + points[i].y * area.height};
+                tlo = {std::min(tlo.x, w.x), std::min(tlo.y, w.y)};
+                thi = {std::max(thi.x, w.x), std::max(thi.y, w.y)};
+                if (i > 0)
+                    length += Vector2::Distance(
+                        w, {area.x + points[i - 1].x * area.width, area.y + points[i - 1].y * area.height});
+            }
+            const float gap = length / float(tracks.cardCount[k]) + 1;
+            EXPECT_NEAR(lo.x, tlo.x, gap) << "track " << k;
+            EXPECT_NEAR(lo.y, tlo.y, gap) << "track " << k;
+            EXPECT_NEAR(hi.x, thi.x, gap) << "track " << k;
+            EXPECT_NEAR(hi.y, thi.y, gap) << "track " << k;
+        }
         ASSERT_EQ(card, 52);
 
         ASSERT_TRUE(world.StepUntil([&] { return ends > endsBefore; }, 45));
@@ -252,11 +275,15 @@ TEST(DanceSheetTest, PosesEveryFigureInsideItsTile) {
     GameSettings::Reset();
     GameObject* root = DanceSheet::Build();
     world.Step(2);
+    const Rect sheet = EnsureRectTransform(root->FindDeep("Sheet"))->WorldRect();
     const int figures = int(DanceIniter::Figures().size());
     for (int i = 0; i < figures; ++i) {
         GameObject* tile = root->FindDeep("Figure " + std::to_string(i));
         ASSERT_NE(tile, nullptr) << i;
         const Rect cell = EnsureRectTransform(tile)->WorldRect();
+        // A small table of its own, in its place on the sheet.
+        EXPECT_LE(cell.width, 1080.f / DanceSheet::kColumns) << i;
+        EXPECT_TRUE(sheet.Contains(cell.min()) && sheet.Contains(cell.max())) << i;
         auto* manager = tile->GetComponentInChildren<DanceManager>();
         ASSERT_NE(manager, nullptr);
         EXPECT_TRUE(manager->isCircleAnimate) << i;
