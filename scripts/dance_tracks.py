@@ -319,11 +319,16 @@ def tracks():
         t["Atom%d" % (k + 1)] = ellipse(CX, CY, 0.8, 0.15, tilt=tilt)
     t["Atom4"] = circle(CX, CY, 0.05, 16)
 
-    t["Triquctrum1"] = circle(CX, CY, 0.34)
-    for k, tip in enumerate((90, 210, 330)):
-        t["Triquctrum%d" % (k + 2)] = lens(tip, 0.54, bulge=0.08)
+    # Stretched up the tall area, so the three loops stand out of the ring.
+    def tall(points, factor=1.55):
+        return [(x, CY + (y - CY) * factor) for x, y in points]
 
-    rings = circle(CX, CY, 0.46, 48) + circle(CX, CY, 0.31, 36, clockwise=False) + circle(CX, CY, 0.16, 24)
+    t["Triquctrum1"] = tall(circle(CX, CY, 0.47))
+    for k, tip in enumerate((90, 210, 330)):
+        t["Triquctrum%d" % (k + 2)] = tall(lens(tip, 0.4, bulge=0.07))
+
+    # The middle ring first: half-way through its 20 seconds the dance has drawn it whole.
+    rings = circle(CX, CY, 0.31, 36) + circle(CX, CY, 0.16, 24, clockwise=False) + circle(CX, CY, 0.46, 48)
     t["Circulation"] = closed(rings)
 
     for k, (x, y) in enumerate(((0.27, CY + 0.3), (0.73, CY + 0.3), (0.73, CY - 0.3), (0.27, CY - 0.3))):

@@ -19,19 +19,23 @@
 namespace {
 constexpr Vector2 kReference{1080, 1920};
 constexpr Vector2 kPitch{kReference.x / DanceSheet::kColumns, kReference.y / DanceSheet::kColumns};
-constexpr float kStep = 0.02f;  // the fixed step the dance runs on
+constexpr float kStep = 0.02f;    // the fixed step the dance runs on
+constexpr float kLabelBand = 30;  // above each small table, for its label
 
-// "Star", "LeftArrow + RightArrow + CenterCircl": the figure's tracks without their numbers.
+// "14 Fountain", "1 LeftArrow +2": the index, the first track without its number and how many
+// other kinds of track the figure has.
 std::string FigureName(int index) {
-    std::string name;
-    std::set<std::string> seen;
+    std::set<std::string> kinds;
+    std::string first;
     for (const DanceFigureTrack& t : DanceIniter::Figures()[size_t(index)]) {
         std::string base = t.name;
         while (!base.empty() && base.back() >= '0' && base.back() <= '9') base.pop_back();
-        if (!seen.insert(base).second) continue;
-        name += (name.empty() ? "" : " + ") + base;
+        if (first.empty()) first = base;
+        kinds.insert(base);
     }
-    return std::to_string(index) + "  " + name;
+    std::string name = std::to_string(index) + " " + first;
+    if (kinds.size() > 1) name += " +" + std::to_string(kinds.size() - 1);
+    return name;
 }
 
 Text* AddText(GameObject* parent, const std::string& text, Vector2 centre, Vector2 size, float fontSize) {
@@ -68,9 +72,12 @@ std::array<RectTransform*, 4> AddFoundations(GameObject* table) {
 // One figure on a table of the reference size, scaled down into its cell of the sheet.
 void BuildTile(GameObject* sheet, int index) {
     const int col = index % DanceSheet::kColumns, row = index / DanceSheet::kColumns;
-    GameObject* tile = CreateUIObjectAt(
-        "Figure " + std::to_string(index), sheet,
-        {kPitch.x * (float(col) + 0.5f), kReference.y - kPitch.y * (float(row) + 0.5f)}, kReference);
+    const float top = kReference.y - kPitch.y * float(row);
+    const float x = kPitch.x * (float(col) + 0.5f);
+    const float tableHeight = kReference.y * DanceSheet::kTileScale;
+    AddText(sheet, FigureName(index), {x, top - kLabelBand / 2}, {kPitch.x, kLabelBand}, 15)->wrap = false;
+    GameObject* tile = CreateUIObjectAt("Figure " + std::to_string(index), sheet,
+                                        {x, top - kLabelBand - tableHeight / 2}, kReference);
     tile->transform()->SetLocalScale({DanceSheet::kTileScale, DanceSheet::kTileScale, 1});
     GameObject* felt = CreateUIObject("Felt", tile);
     EnsureRectTransform(felt)->Stretch();
@@ -88,12 +95,6 @@ void BuildTile(GameObject* sheet, int index) {
         const int steps = int(DanceSheet::PoseTime() / kStep + 0.5f);
         for (int i = 0; i < steps; ++i) manager->Advance(kStep);
     }
-
-    GameObject* strip = CreateUIObjectAt("Strip", tile, {540, 1920 - 75}, {1080, 150});
-    auto* shade = strip->AddComponent<Image>();
-    shade->SetColor({0, 0, 0, 0.55f});
-    shade->raycastTarget = false;
-    AddText(tile, FigureName(index), {540, 1920 - 75}, {1040, 150}, 64);
 }
 }  // namespace
 

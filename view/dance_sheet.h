@@ -6,7 +6,8 @@ class GameObject;
 
 struct DanceSheet {
     static constexpr int kColumns = 6;
-    static constexpr float kTileScale = 0.16f;  // a tile is the 1080 x 1920 table at this scale
+    // A tile is the 1080 x 1920 table at this scale, under a band for its label.
+    static constexpr float kTileScale = 0.148f;
     // Seconds into the dance at which each figure is shown: the middle of its travel.
     static float PoseTime();
 
