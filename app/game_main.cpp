@@ -1,22 +1,26 @@
 #include "app/game_main.h"
 
 #include "app/autoplay.h"
+#include "app/frame_setup.h"
 #include "app/stage_objects.h"
-#include "app/table_scene.h"
-#include "economy/economy_hooks.h"
+#include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
 #include "engine/engine_log.h"
 #include "engine/utils.h"
+#include "frame/app_facade.h"
 #include "frame/build_settings.h"
-#include "frame/frame_setup.h"
 #include "frame/gui_manager.h"
+#include "frame/manager_of_manager.h"
+#include "frame/play_world.h"
 #include "frame/time_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "table/game_progress.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 #include "view/dance_sheet.h"
+#include "view/table_scene.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
@@ -49,18 +53,26 @@ int RunSolitaire(const GameLaunch& launch) {
     });
 }
 
+namespace {
+// The portrait mode's loading reads the stored settings first and hands over to the player record
+// once the table is on screen.
+class GamePlayWorld : public IPlayWorld, public Singleton<GamePlayWorld> {
+public:
+    void LoadSettings() override {
+        GameProgress progress;
+        progress.InitPlayerPref();
+        progress.InitNamePref();
+        progress.InitCalendarPref();
+    }
+    void EnterPlayWorld() override { GameDataManager::Instance().EnterPlayWorld(); }
+};
+}  // namespace
+
 void ConnectGameParts() {
-    GameDataManager::HookIntoStartup();
-    auto& economy = EconomyHooks::Instance();
-    economy.now = [] { return TimeManager::GetTimeStamp(); };
-    // The login's day change reads the local clock.
-    economy.isNewDay = [](int64_t stamp) {
-        if (auto* clock = TimeManager::Instance()) return clock->IsNewDay(stamp, false);
-        return TimeManager::IsNewCalendarDay(TimeManager::TicksToDate(stamp), TimeManager::DeviceNow());
-    };
-    economy.showUI = [](const std::string& name) {
-        GUIManager::Instance().ShowUI<UIBase>(name, true, true, nullptr);
-    };
+    AppFacade::SetStartUpCommand(Controller::TypeOf<StartUpCommand>());
+    ManagerOfManager::Instance().SetDataManager(DataManagerSlot::Game,
+                                                [] { return &GameDataManager::Instance(); });
+    PlayWorldLink::Set(&GamePlayWorld::Instance());
 }
 
 void StartSolitaire(const std::string& buildSettingsPath) {

@@ -15,8 +15,8 @@ int RunSolitaire(const GameLaunch& launch);
 // The first scene, the table scene "StageVerticalMode" (the table's objects with the frame's
 // layout rectangle and back key) and the frame's screen layouts.
 void RegisterGameScenes();
-// Connects the parts that meet through hooks: the player data's start-up slots, and the clock and
-// the screen manager for the economy.
+// Connects the game's upper parts to the interfaces of the frame below them: the start-up command,
+// the data managers, and the loading's settings and entry into play. Inside a world.
 void ConnectGameParts();
 // Inside a world: reads the build settings and builds the first scene (the scenes must be
 // registered first, see RegisterGameScenes).

@@ -1,6 +1,7 @@
 #include "app/stage_objects.h"
 
 #include "platform/object.h"
+#include "table/continue_mode_game.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
@@ -22,5 +23,6 @@ StageObjects AddStageObjects(GameObject* parent) {
     o.stats = ensure<StatsSettings>("StatsSettings", parent);
     o.stageManager = ensure<StageManager>("StageManager", parent);
     o.dispatcher = ensure<GameFlowDispatcher>("GameFlowDispatcher", parent);
+    o.savedGame = ensure<ContinueModeGame>("ContinueModeGame", parent);
     return o;
 }

@@ -1,6 +1,5 @@
 #include "app/table_preview.h"
 
-#include "app/table_scene.h"
 #include "engine/utils.h"
 #include "platform/input_queue.h"
 #include "platform/scene.h"
@@ -12,6 +11,7 @@
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
+#include "view/table_scene.h"
 
 void TablePreview::Start() {
     // A shuffle from the run's seed, so --seed repeats the picture.

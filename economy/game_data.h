@@ -1,12 +1,9 @@
 #pragma once
-// The economy's fixed message texts (shown by the tip toast) and two process-wide flags.
+// The economy's fixed message texts (shown by the tip toast) and process-wide flags.
 #include <string>
 
 class GameData {
 public:
-    // The portrait layout is in use; start-up picks the game mode and the HUD variant by it.
-    static inline bool isVertical = true;
-
     static inline const std::string VIDEO_NO_PLAY = "No Ads Now!";
     static inline const std::string VIDEO_CANT_USEMAGICBAN = "No card for Tips!";
     static inline const std::string VIDEO_WAIT_USEMAGICBANING = "Just a moment,please!";
@@ -27,15 +24,4 @@ public:
     static inline const std::string PACKAGE_TIP_1 = "Need More Money!";
     static inline const std::string PACKAGE_TIP_2 = "Need More iphone piece!";
     static inline const std::string PACKAGE_TIP_3 = "Need More amazon card piece!";
-};
-
-// Fixed economy limits shared by the prize screens.
-struct GameConst {
-    static constexpr float mMaxCash = 196;  // money at which money prizes are replaced
-    static constexpr int mMaxIphonePiece = 98;
-    static constexpr int mMaxAmazonPiece1 = 23;
-    static constexpr int mMaxAmazonPiece2 = 23;
-    static constexpr int mMaxAmazonPiece3 = 24;
-    static constexpr int mSlotPlayCost = 1000;  // coins per slot spin
-    static constexpr int mMaxPrizePool = 10;    // cap of the slot prize-pool counter
 };

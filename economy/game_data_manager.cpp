@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "economy/economy_hooks.h"
-#include "frame/startup_hooks.h"
+#include "economy/wallet_display.h"
+#include "frame/gui_manager.h"
+#include "frame/time_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "services/persistent_master.h"
@@ -29,7 +31,7 @@ void GameDataManager::LoginInit(const std::string& uId) {
         mPlayerData = std::make_unique<PlayerData>(std::move(*loaded));
     } else {
         mPlayerData = std::make_unique<PlayerData>();
-        int64_t now = hooks.Now();
+        int64_t now = TimeManager::GetTimeStamp();
         mPlayerData->creatTime = now;
         mPlayerData->uId = uId;
         EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
@@ -38,33 +40,32 @@ void GameDataManager::LoginInit(const std::string& uId) {
         EconomyHooks::Call(hooks.reportFirstStartEvents);
     }
     // A brand-new record logged in just now, so it never takes the day change here.
-    if (hooks.IsNewDay(mPlayerData->mLoginTime)) {
+    if (TimeManager::IsNewDayNow(mPlayerData->mLoginTime)) {
         mPlayerData->ResetEveryDay();
         EconomyHooks::Call(hooks.restDialyTask);
         EconomyHooks::Call(hooks.addLoginTaskProgress);
         EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
     }
-    mPlayerData->mLoginTime = hooks.Now();
+    mPlayerData->mLoginTime = TimeManager::GetTimeStamp();
 }
 
 void GameDataManager::EnterPlayWorld() {
-    auto& hooks = EconomyHooks::Instance();
     PlayerData& data = playerData();
     // The guide is shown on the first three entries; after that the offline gift is offered.
     if (data.mShowGuideCount > 2) {
-        EconomyHooks::Call(hooks.checkOffLineGift);
+        WalletDisplayLink::Get().CheckOffLineGift();
     } else {
-        EconomyHooks::Call(hooks.showUI, std::string("GuideScreen"));
+        GUIManager::Instance().ShowUI<UIBase>("GuideScreen", true, true, nullptr);
         data.mShowGuideCount += 1;
     }
-    EconomyHooks::Call(hooks.resetStatusBars);
+    WalletDisplayLink::Get().ResetStatusBars();
     subscribeClock();
     Save();
 }
 
 void GameDataManager::Save() {
     if (!mPlayerData) return;
-    mPlayerData->mOffLineTime = EconomyHooks::Instance().Now();
+    mPlayerData->mOffLineTime = TimeManager::GetTimeStamp();
     PersistentMaster::SaveJSON(*mPlayerData, kRecordName, false);
     EconomyHooks::Call(EconomyHooks::Instance().saveTaskData);
 }
@@ -81,12 +82,6 @@ void GameDataManager::DestroyM() {
 PlayerData& GameDataManager::playerData() {
     if (!mPlayerData) throw std::logic_error("PlayerData not loaded");
     return *mPlayerData;
-}
-
-void GameDataManager::HookIntoStartup() {
-    auto& startup = StartupHooks::Instance();
-    startup.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
-    startup.enterPlayWorld = [] { GameDataManager::Instance().EnterPlayWorld(); };
 }
 
 void GameDataManager::subscribeClock() {

@@ -33,7 +33,6 @@ public:
     PlayerData& playerData();
 
     // Fills the data-manager slot and the enter-play hook of start-up with this manager.
-    static void HookIntoStartup();
 
     // Clock event names (TimeManager's second, minute and day events).
     static constexpr const char* kSecondEvent = "1TimeManager";

@@ -9,7 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "economy/resource_type.h"
+#include "economy/special_card.h"
+#include "frame/resource_type.h"
 #include "platform/json_record.h"
 
 class PlayerData {

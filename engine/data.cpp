@@ -110,6 +110,8 @@ bool Data::Move(int idFrom, int idTo) {
     const IdResult from = IdAnalizator(idFrom);
     const IdResult to = IdAnalizator(idTo);
     if (!from.isFind || !to.isFind || idFrom == idTo || !from.isCard) return false;
+    // Within one pile there is nothing to move, and the copy below would run over its own list.
+    if (from.conteinerIndex == to.conteinerIndex) return false;
 
     std::vector<Card>& source = holder[from.conteinerIndex].Element();
     const auto first = source.begin() + from.elementIndex;
@@ -136,5 +138,23 @@ bool Data::MoveToHomeList(int id) {
     const Card card = list[found.elementIndex];
     list.erase(list.begin() + found.elementIndex);
     list.insert(list.begin(), card);
+    return true;
+}
+
+bool Data::MoveAboveInList(int id, int belowId) {
+    const IdResult found = IdAnalizator(id);
+    if (!found.isCard || id == belowId) return false;
+    std::vector<Card>& list = holder[found.conteinerIndex].Element();
+    const bool toBottom = holder[found.conteinerIndex].Id() == belowId;
+    const IdResult below = IdAnalizator(belowId);
+    if (!toBottom && (!below.isCard || below.conteinerIndex != found.conteinerIndex)) return false;
+    const Card card = list[found.elementIndex];
+    list.erase(list.begin() + found.elementIndex);
+    std::size_t at = 0;
+    if (!toBottom) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].Id() == belowId) at = i + 1;
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), card);
     return true;
 }

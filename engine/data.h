@@ -71,13 +71,16 @@ public:
 
     // Moves card idFrom and every card above it to the end of the pile named by idTo (a slot id
     // or any card of that pile). False, changing nothing, when either id is unknown, the ids are
-    // equal, or idFrom is not a card.
+    // equal, idFrom is not a card, or both lie in the same pile.
     bool Move(int idFrom, int idTo);
 
     // Moves the card to the top (end) or the bottom (index 0) of its own pile; false when the id is
     // not a card. The deck's draw and its undo are built on these.
     bool MoveToEndList(int id);
     bool MoveToHomeList(int id);
+    // Puts the card back into its own pile right above `belowId` (a card of that pile, or the
+    // pile's slot id for its bottom); false, changing nothing, when either is not there.
+    bool MoveAboveInList(int id, int belowId);
 
     Utils& GetUtils() { return utils; }
 

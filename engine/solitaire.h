@@ -49,6 +49,11 @@ public:
     int ShiftDeck() { return logic->GetNextDeckCard(); }
     void UndoShiftDeck() { logic->UndoShiftDeck(); }
     void ReverseDeck(bool isOpenCard) { logic->ReverseDeck(isOpenCard); }
+    // The magic wand's pull: the card leaves the cards that lie on it and goes to the top of its
+    // own pile, alone; PutCardBackOn is its undo, back right above `belowId` (the card it lay on,
+    // or the pile's slot id). False, changing nothing, for an id that is not a card.
+    bool LiftCardToTop(int id) { return data->MoveToEndList(id); }
+    bool PutCardBackOn(int id, int belowId) { return data->MoveAboveInList(id, belowId); }
 
     // The stored solution, exactly as given.
     const std::vector<ContractCommand>& GetSolution() const { return solutionCommands; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/screen_layout.h"
 #include "platform/ui/screen.h"
-#include "table/stage_manager.h"
 
 Rect AdjustRectTransformForSafeArea::SafeArea() {
     return {0, 0, float(Screen::width()), float(Screen::height())};
@@ -66,5 +66,5 @@ void AdjustRectTransformForSafeArea::Fit() {
         rectT->SetOffsetMax({offSetMax.x, -widthSafe / ratio});
         rectT->SetOffsetMin({offSetMin.x, heightSafe / ratio + bannerHeight});
     }
-    if (!StageManager::mMatchingEnd) StageManager::mMatchingEnd = true;
+    ScreenLayout::Instance().mMatchingEnd = true;
 }

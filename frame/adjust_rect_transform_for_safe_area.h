@@ -1,7 +1,7 @@
 #pragma once
 // Fits a layout rectangle of the table scene inside the screen's safe margins (and above a banner
 // when asked), with margins chosen by the screen's aspect ratio. Every fitting raises
-// StageManager::mMatchingEnd, which start-up waits for. On the desktop the safe area is the whole
+// ScreenLayout::mMatchingEnd, which start-up waits for. On the desktop the safe area is the whole
 // window, so only the added margins of the layout apply.
 #include <vector>
 

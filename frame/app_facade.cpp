@@ -4,7 +4,6 @@
 
 #include "frame/noti_const.h"
 #include "frame/singleton.h"
-#include "frame/start_up_command.h"
 
 namespace {
 std::unique_ptr<AppFacade>& Slot() {
@@ -25,7 +24,7 @@ AppFacade& AppFacade::Instance() {
 
 void AppFacade::InitFramework() {
     Facade::InitFramework();
-    RegisterCommand(NotiConst::START_UP, Controller::TypeOf<StartUpCommand>());
+    if (startUpCommand) RegisterCommand(NotiConst::START_UP, startUpCommand);
 }
 
 void AppFacade::StartUp() {

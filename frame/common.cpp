@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "economy/resource_type.h"
 #include "engine/utils.h"
 #include "frame/game_app.h"
+#include "frame/resource_type.h"
 #include "platform/resources.h"
 #include "platform/time.h"
 

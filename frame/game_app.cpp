@@ -1,9 +1,8 @@
 #include "frame/game_app.h"
 
-#include "economy/game_data.h"
 #include "frame/game_mode.h"
 #include "frame/manager_of_manager.h"
-#include "frame/startup_hooks.h"
+#include "frame/screen_layout.h"
 #include "frame/update_component_manager.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -22,7 +21,7 @@ Component* GameApp::MainComponent() {
 }
 
 bool GameApp::Initialize() {
-    if (GameData::isVertical)
+    if (ScreenLayout::Instance().isVertical)
         GameMode::ChangeGameMode<StageVerticalMode>();
     else
         GameMode::ChangeGameMode<StageHorizontalMode>();
@@ -50,20 +49,21 @@ void GameApp::Terminate() {
 }
 
 void GameApp::RegisterEvent() {
-    if (!doneSubscription_) doneSubscription_ = LoadGameDataDoneFunc.Add([this] { OnLoadGameDataDone(); });
+    if (!doneSubscription_)
+        doneSubscription_ = LoadGameDataDoneFunc.AddListener([this] { OnLoadGameDataDone(); });
 }
 
 void GameApp::RemoveEvent() {
-    if (doneSubscription_) LoadGameDataDoneFunc.Remove(doneSubscription_);
+    if (doneSubscription_) LoadGameDataDoneFunc.RemoveListener(doneSubscription_);
     doneSubscription_ = 0;
 }
 
 void GameApp::LoadGameDataLate() {
-    if (LoadGameDataProcessFunc.HasSubscribers()) {
-        LoadGameDataProcessFunc(1.f, "正在初始化本地数据", "");
+    if (!LoadGameDataProcessFunc.empty()) {
+        LoadGameDataProcessFunc.Invoke(1.f, "正在初始化本地数据", "");
         Log::Info("正在初始化本地数据");
     }
     Log::Info("正在准备前端数据");
-    if (LoadGameDataDoneFunc.HasSubscribers()) LoadGameDataDoneFunc();
+    if (!LoadGameDataDoneFunc.empty()) LoadGameDataDoneFunc.Invoke();
     RemoveEvent();
 }

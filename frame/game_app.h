@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/event_dispatcher.h"
-#include "frame/multicast.h"
 #include "frame/singleton.h"
 #include "platform/object.h"
+#include "platform/signal.h"
 
 class GameApp : public Singleton<GameApp> {
 public:
@@ -26,8 +26,8 @@ public:
     void RemoveEvent();
     void LoadGameDataLate();
 
-    Multicast<float, std::string, std::string> LoadGameDataProcessFunc;
-    Multicast<> LoadGameDataDoneFunc;
+    Signal<float, std::string, std::string> LoadGameDataProcessFunc;
+    Signal<> LoadGameDataDoneFunc;
     float m_realTime = 0;  // real time since start-up at the previous frame step
     EventDispatcher events;
 

@@ -1,13 +1,11 @@
 #include "frame/game_mode.h"
 
-#include "economy/game_data.h"
 #include "frame/game_app.h"
 #include "frame/gui_manager.h"
 #include "frame/loading_ui.h"
+#include "frame/play_world.h"
+#include "frame/screen_layout.h"
 #include "frame/single_scene_manager.h"
-#include "frame/startup_hooks.h"
-#include "table/game_progress.h"
-#include "table/stage_manager.h"
 
 namespace {
 struct ModeStatics {
@@ -24,11 +22,8 @@ ModeStatics& M() {
 
 // The portrait mode's loading: settings, the table scene, its fitted layout, then play.
 Routine LoadStageVertical() {
-    GameData::isVertical = true;
-    GameProgress progress;
-    progress.InitPlayerPref();
-    progress.InitNamePref();
-    progress.InitCalendarPref();
+    ScreenLayout::Instance().isVertical = true;
+    PlayWorldLink::Get().LoadSettings();
     co_await Wait(0.5);
 
     SingleSceneManager::Instance().ResetDataM();
@@ -36,26 +31,26 @@ Routine LoadStageVertical() {
     Routine load = SingleSceneManager::Instance().LoadScene("StageVerticalMode");
     co_await load;
 
-    WaitAwaiter fitted = Until([] { return StageManager::mMatchingEnd; });
+    WaitAwaiter fitted = Until([] { return ScreenLayout::Instance().mMatchingEnd; });
     co_await fitted;
     co_await Wait(1.0);
 
     GUIManager::Instance().CloseAllUI();
-    if (auto& enter = StartupHooks::Instance().enterPlayWorld) enter();
+    PlayWorldLink::Get().EnterPlayWorld();
 }
 }  // namespace
 
 void GameMode::OnEnable() {
     auto& scenes = SingleSceneManager::Instance();
-    startSub_ = scenes.LoadingStartFunc.Add([this] { LoadMapStart(); });
-    endSub_ = scenes.LoadingEndFunc.Add([this](std::string name) { LoadMapDone(std::move(name)); });
+    startSub_ = scenes.LoadingStartFunc.AddListener([this] { LoadMapStart(); });
+    endSub_ = scenes.LoadingEndFunc.AddListener([this](std::string name) { LoadMapDone(std::move(name)); });
     OnAddListener();
 }
 
 void GameMode::OnDisable() {
     auto& scenes = SingleSceneManager::Instance();
-    scenes.LoadingStartFunc.Remove(startSub_);
-    scenes.LoadingEndFunc.Remove(endSub_);
+    scenes.LoadingStartFunc.RemoveListener(startSub_);
+    scenes.LoadingEndFunc.RemoveListener(endSub_);
     startSub_ = endSub_ = 0;
     OnRemoveListener();
 }

@@ -79,7 +79,11 @@ void GUIManager::LoadingUI(const std::string& name, bool,
     auto it = m_uiPrefabCache.find(name);
     if (it == m_uiPrefabCache.end()) {
         std::string path = std::string(Common::resPath_GUI) + name;
-        if (!Resources::Has(path)) return;
+        if (!Resources::Has(path)) {
+            // Said once per name, so a run lists the screens that are still to be built.
+            if (m_missingLayouts.insert(name).second) Log::Warn("screen \"" + name + "\" has no layout");
+            return;
+        }
         it = m_uiPrefabCache.emplace(name, UITemplate{name, path}).first;
     }
     UITemplate tmpl = it->second;  // the callback may clear the cache

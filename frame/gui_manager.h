@@ -3,11 +3,14 @@
 // of open screens. Layouts are builders registered under "GUI/<name>"; every opening builds a new
 // instance, and all loading is synchronous, so a screen is open (callback run) when ShowUI returns.
 //
-//   GUIManager::Instance().ShowUI<SlotScreen>("SlotScreen", true, true, [](SlotScreen* s) { s->InitDataM();
-//   }); GUIManager::Instance().ShowTopUI<TipPanel>([](TipPanel* t) { ... });   // layout "GUI/TipPanel"
-//   GUIManager::Instance().PopUI();
+//   auto& gui = GUIManager::Instance();
+//   gui.ShowUI<SlotScreen>("SlotScreen", true, true,
+//                          [](SlotScreen* s) { s->InitDataM(); });
+//   gui.ShowTopUI<TipPanel>([](TipPanel* t) { ... });  // layout "GUI/TipPanel"
+//   gui.PopUI();
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,7 @@ private:
     }
 
     std::map<std::string, UITemplate> m_uiPrefabCache;
+    std::set<std::string> m_missingLayouts;  // names already reported as having no layout
     std::vector<Ref<GameObject>> m_uiStack;
     Ref<GameObject> m_TopUI;
     Ref<Canvas> m_rootCanvas;

@@ -1,12 +1,11 @@
 #include "frame/loading_scene.h"
 
-#include "frame/startup_hooks.h"
+#include "frame/play_world.h"
 #include "platform/time.h"
 
 void LoadingScene::Update() {
     elapsed += Time::deltaTime();
-    auto& flagOf = StartupHooks::Instance().resumeLoadedFlag;
-    bool* loaded = flagOf ? flagOf() : nullptr;
+    bool* loaded = ResumeLoaderLink::Get().LoadedFlag();
     if (elapsed >= kGiveUpSeconds && loaded) *loaded = true;
     if (loaded && *loaded) Object::Destroy(gameObject());
 }

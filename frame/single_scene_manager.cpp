@@ -20,9 +20,9 @@ void SingleSceneManager::LoadMap(const std::string& sceneName) {
 }
 
 Routine SingleSceneManager::LoadSceneAsync(std::string sceneName) {
-    if (LoadingStartFunc.HasSubscribers()) {
-        if (UpdateLoadingFunc.HasSubscribers()) UpdateLoadingFunc(0.f, "正在进入", "");
-        LoadingStartFunc();
+    if (!LoadingStartFunc.empty()) {
+        if (!UpdateLoadingFunc.empty()) UpdateLoadingFunc.Invoke(0.f, "正在进入", "");
+        LoadingStartFunc.Invoke();
     }
     int polls = 0;
     while (!m_isLoadCompleted) {
@@ -35,7 +35,7 @@ Routine SingleSceneManager::LoadSceneAsync(std::string sceneName) {
         try {
             if (++polls % 2 == 0) co_await NextFrame();
             float progress = m_loadProcess->progress;
-            if (UpdateLoadingFunc.HasSubscribers()) UpdateLoadingFunc(progress, "加载场景不消耗流量！", "");
+            if (!UpdateLoadingFunc.empty()) UpdateLoadingFunc.Invoke(progress, "加载场景不消耗流量！", "");
             Log::Info(std::to_string(progress));
             doneNow = m_loadProcess->isDone || progress == 1.f;
         } catch (const std::exception&) {
@@ -44,7 +44,7 @@ Routine SingleSceneManager::LoadSceneAsync(std::string sceneName) {
         }
         if (doneNow) {
             m_isLoadCompleted = true;
-            if (LoadingEndFunc.HasSubscribers()) LoadingEndFunc(sceneName);
+            if (!LoadingEndFunc.empty()) LoadingEndFunc.Invoke(sceneName);
             Log::Info("LoadSceneAsync Done0");
             co_return;
         }

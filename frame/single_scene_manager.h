@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "frame/multicast.h"
 #include "frame/singleton.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/signal.h"
 
 class SingleSceneManager : public Singleton<SingleSceneManager> {
 public:
@@ -21,9 +21,9 @@ public:
     void SetSceneName(std::string name) { _screenName = std::move(name); }
     const std::string& GetSceneName() const { return _screenName; }
 
-    Multicast<float, std::string, std::string> UpdateLoadingFunc;
-    Multicast<> LoadingStartFunc;
-    Multicast<std::string> LoadingEndFunc;
+    Signal<float, std::string, std::string> UpdateLoadingFunc;
+    Signal<> LoadingStartFunc;
+    Signal<std::string> LoadingEndFunc;
     std::shared_ptr<AsyncOperation> m_loadProcess;
     bool m_isLoadCompleted = false;
 

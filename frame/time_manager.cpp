@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/app_facade.h"
+#include "frame/singleton.h"
+#include "frame/time_request.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "services/my_network_manager.h"
-#include "services/url.h"
 
 namespace {
 using namespace std::chrono;
@@ -52,18 +52,13 @@ TimeManager* TimeManager::Instance() {
 }
 
 void TimeManager::GetSeverTime(std::function<void()> cb) {
-    auto* net = MyNetWorkManager::Instance();
-    if (!net) {
-        Log::Warn("TimeManager: no network manager for the time request");
-        return;
-    }
     Ref<TimeManager> self(this);
-    net->SendGetMessage(
-        URL::TIMEURL(), {},
+    bool sent = TimeRequestLink::Get().RequestTime(
         [self, cb](const std::string& text) {
             if (self && self->OnTimeAnswer(text) && cb) cb();
         },
-        nullptr, kRequestTimeout);
+        kRequestTimeout);
+    if (!sent) Log::Warn("TimeManager: no network manager for the time request");
 }
 
 bool TimeManager::OnTimeAnswer(const std::string& text) {
@@ -161,8 +156,24 @@ bool TimeManager::IsNewCalendarDay(DateTime a, DateTime b) {
     return x.tm_year != y.tm_year || x.tm_mon != y.tm_mon || x.tm_mday != y.tm_mday;
 }
 
+namespace {
+struct DeviceClockPin : Singleton<DeviceClockPin> {
+    std::function<int64_t()> source;
+};
+}  // namespace
+
 DateTime TimeManager::DeviceNow() {
+    if (auto& pin = DeviceClockPin::Instance().source) return TicksToDate(pin());
     return time_point_cast<milliseconds>(system_clock::now());
+}
+
+void TimeManager::PinDeviceClock(std::function<int64_t()> source) {
+    DeviceClockPin::Instance().source = std::move(source);
+}
+
+bool TimeManager::IsNewDayNow(int64_t timeStamp) {
+    if (auto* clock = Instance()) return clock->IsNewDay(timeStamp, false);
+    return IsNewCalendarDay(TicksToDate(timeStamp), DeviceNow());
 }
 
 int64_t TimeManager::GetSecondBetweenTimeStamp(int64_t before, int64_t now) const {

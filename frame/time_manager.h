@@ -48,7 +48,13 @@ public:
     int64_t GetSecondBetweenTimeStamp(int64_t before, int64_t now) const;
     // Whether two instants fall on different local calendar dates.
     static bool IsNewCalendarDay(DateTime a, DateTime b);
+    // The device clock. A test world may pin it to a source of time stamps (milliseconds since
+    // the epoch); the pin goes with the world.
     static DateTime DeviceNow();
+    static void PinDeviceClock(std::function<int64_t()> source);
+    // Whether `timeStamp` lies on another local date than now:
+    // the clock manager's answer when it runs, else the device clock's.
+    static bool IsNewDayNow(int64_t timeStamp);
 
     static std::string GetTimeString(DateTime time);     // "yyyy-MM-dd HH:mm:ss"
     static std::string GetTimeStringHMS(DateTime time);  // "mm:ss"

@@ -7,8 +7,8 @@
 //   public:
 //       void InitDataM(...);  // called by the opener from its load callback
 //   };
-//   GUIManager::Instance().ShowUI<TaskScreen>("TaskScreen", true, true, [](TaskScreen* s) { s->InitDataM();
-//   });
+//   GUIManager::Instance().ShowUI<TaskScreen>("TaskScreen", true, true,
+//                                             [](TaskScreen* s) { s->InitDataM(); });
 #include "frame/base.h"
 
 enum class UIType { NORMAl = 0, TOP = 1 };

@@ -10,7 +10,7 @@
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/screen.h"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libcairo2-dev librsvg2-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/time.h"
 #include "platform/web/web_client.h"
+#include "services/url.h"
 
 namespace {
 bool Reachable() {
@@ -40,6 +41,11 @@ MyNetWorkManager* MyNetWorkManager::Instance() {
 
 void MyNetWorkManager::Init() {
     Log::Info("MyNetWorkManager Init");
+}
+
+bool MyNetWorkManager::RequestTime(std::function<void(const std::string&)> onText, int timeoutSeconds) {
+    SendGetMessage(URL::TIMEURL(), {}, std::move(onText), nullptr, timeoutSeconds);
+    return true;
 }
 
 std::string MyNetWorkManager::QueryOf(const WebParams& params) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/manager_base.h"
+#include "frame/time_request.h"
 #include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/routine.h"
@@ -18,7 +19,7 @@
 // Parameters in their given order.
 using WebParams = std::vector<std::pair<std::string, std::string>>;
 
-class MyNetWorkManager : public ManagerBase<MyNetWorkManager> {
+class MyNetWorkManager : public ManagerBase<MyNetWorkManager>, public ITimeRequest {
 public:
     static constexpr int TIMEOUT = 5;  // seconds
     using TextAction = std::function<void(const std::string&)>;
@@ -26,6 +27,10 @@ public:
 
     static MyNetWorkManager* Instance();
     void Init();
+    // It answers the clock's time request for as long as it exists.
+    void Awake() override { TimeRequestLink::Set(this); }
+    void OnDestroy() override { TimeRequestLink::Clear(this); }
+    bool RequestTime(std::function<void(const std::string&)> onText, int timeoutSeconds) override;
 
     void SendGetMessage(const std::string& url, const WebParams& post, TextAction onText, ErrorAction onError,
                         int timeOut);

@@ -13,12 +13,13 @@ std::shared_ptr<ICommand> Pair(std::shared_ptr<ICommand> a, std::shared_ptr<ICom
 
 std::shared_ptr<ICommand> CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
                                                                                 int id_view_parent,
-                                                                                bool isOpen, bool anim) {
+                                                                                bool isOpen, bool anim,
+                                                                                int id_view_where) {
     const int enginParent = solitaire->GetParentID(id_who);
     std::shared_ptr<ICommand> engine =
         std::make_shared<MoveCardSolitCommand>(manager, id_who, id_where, enginParent);
-    std::shared_ptr<ICommand> view =
-        std::make_shared<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim);
+    std::shared_ptr<ICommand> view = std::make_shared<MoveCardCommand>(
+        viewer, id_who, id_view_where != 0 ? id_view_where : id_where, id_view_parent, anim);
     const int uncovered = solitaire->ShouldOpenDownCard(id_who);
     if (uncovered != NULL_CARD) {
         engine = Pair(engine, std::make_shared<TurnCardSolitCommand>(manager, uncovered, solitaire));

@@ -21,9 +21,11 @@ public:
         : solitaire(solitaire), manager(manager), viewer(viewer) {}
 
     // `id_view_parent` is what the card lies on in the view now, `isOpen` that object's face.
+    // `id_view_where`, when not 0, is where the view lays the card when that differs from the
+    // engine's `id_where` (the waste, for a card the engine appends to its deck list).
     std::shared_ptr<ICommand> CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
                                                                     int id_view_parent, bool isOpen,
-                                                                    bool anim);
+                                                                    bool anim, int id_view_where = 0);
     std::shared_ptr<ICommand> CreateShiftDeckCommand();
     // 2 and 3 draw that many cards; any other count draws one.
     std::shared_ptr<ICommand> CreateShiftDeckCommand(int times);

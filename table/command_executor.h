@@ -9,6 +9,8 @@
 class CommandExecutor {
 public:
     void Execute(std::shared_ptr<ICommand> command, bool canUndo);
+    // Keeps a command that has already been carried out, for undo.
+    void Keep(std::shared_ptr<ICommand> executed) { executedCommands.push_back(std::move(executed)); }
     // Undoes the newest command; the saved game drops its last step. Throws on an empty stack.
     void Unexecute();
     bool HasCommands() const { return !executedCommands.empty(); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the table asks of the saved game in progress. The saved-game component registers itself
-// here; while none is registered the table is live, nothing is being restored and nothing is kept.
+// here; while none is registered the table is live, nothing is being restored and nothing is kept
+// but the stored deal pair, which is forgotten when the next deal must be a new one.
 
 class IContinueMatch {
 public:
@@ -17,11 +18,16 @@ public:
     virtual void SaveDataCardInMatch() = 0;
     // The view has built the cards of a saved game at the stock: replay the saved steps.
     virtual void StartLoadContinueMatch() = 0;
+    // Drops the saved game and, with `resetGameData`, the stored deal (ClearAllDataCard).
+    virtual void ClearAllDataCard(bool resetGameData) = 0;
+    // One player step: the card, its target, the pile it left, that pile's open state and its
+    // special type (AddDataStep).
+    virtual void AddDataStep(int id, int target, int parent, bool parentOpen, int parentType) = 0;
 };
 
 class ContinueMatchLink {
 public:
-    // The owner unregisters (null) before it goes away.
+    // The owner unregisters (null) before it goes away; a registration ends with its world.
     static void Set(IContinueMatch* match);
     static IContinueMatch* Get();
 
@@ -33,5 +39,9 @@ public:
     }
     static void SaveDataCardInMatch() {
         if (Get()) Get()->SaveDataCardInMatch();
+    }
+    static void ClearAllDataCard(bool resetGameData);
+    static void AddDataStep(int id, int target, int parent, bool parentOpen, int parentType) {
+        if (Get()) Get()->AddDataStep(id, target, parent, parentOpen, parentType);
     }
 };

@@ -1,7 +1,7 @@
 #include "table/game_flow_dispatcher.h"
 
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_game_end_windows.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
 
@@ -37,10 +37,7 @@ StageManager* GameFlowDispatcher::manager() {
 }
 
 void GameFlowDispatcher::closeTopScreen() {
-    if (StageHooks::Instance().closeTopScreen)
-        StageHooks::Instance().closeTopScreen();
-    else
-        StageScreens::PopUI();
+    GameEndWindowsLink::Get().CloseTopScreen();
 }
 
 void GameFlowDispatcher::NewGame() {

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "table/continue_mode_game.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
 
@@ -22,7 +23,9 @@ void GameProgress::InitPlayerPref() {
     g.deviceUniqueIdentifier = Application::deviceUniqueIdentifier();
     g.isCalendarGame = false;
     g.isGameWon = false;
-    g.calendarData = {"", ""};  // the first deal after start-up is drawn anew
+    // The first deal after start-up is drawn anew, unless a game in progress was saved: then its
+    // deal is made again, so that the rules engine can follow the restored table.
+    if (!ContinueModeGame::HasSavedGame()) g.calendarData = {"", ""};
     g.calendarGameDay = g.calendarGameMonth = g.calendarGameYear = 0;
     g.calendarTryEarnPoints = 0;
     g.isGameStarted = false;

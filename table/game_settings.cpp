@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "frame/singleton.h"
 #include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -47,6 +48,8 @@ GameSettings& GameSettings::Instance() {
         throw std::runtime_error("Asset can't found");
     }
     slot = std::make_unique<GameSettings>(std::move(*loaded));
+    // The settings of one world go with it, so a test world or a restarted game reads them afresh.
+    FrameReset::OnWorldTeardown([] { Slot().reset(); });
     return *slot;
 }
 

@@ -32,4 +32,9 @@ public:
     // Forward: stock to waste; backward: waste to stock. The moved card's id; 0 while replaying.
     virtual int ShiftDeck(bool forward) = 0;
     virtual void TurnDeck(bool forward) = 0;
+    // The magic wand's pull: the card leaves the cards lying on it (they close up onto the card
+    // below) and is laid on the top of its own pile. PutCardBack is its undo: the card goes back
+    // onto `parent_id`, under the cards that lie there now.
+    virtual void LiftCard(int id) = 0;
+    virtual void PutCardBack(int id, int parent_id) = 0;
 };

@@ -6,8 +6,9 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_stage_hud.h"
 #include "table/stats_settings.h"
 
 namespace {
@@ -25,7 +26,7 @@ void task(eTaskType type, ResourceType res, int amount) {
 }
 
 void refresh(ResourceType res) {
-    EconomyHooks::Call(hooks().updateBarValue, res);
+    WalletDisplayLink::Get().UpdateBarValue(res);
 }
 
 // A float amount truncated toward zero to an int, defined for every float.
@@ -76,6 +77,13 @@ void ManagerLogic::InitScoring() {
     startedType_ = -1;
 }
 
+void ManagerLogic::ResumeCountGame() {
+    // The restored game was counted as played when it began; it goes on from here.
+    auto& s = GameSettings::Instance();
+    s.isGameStarted = true;
+    startedType_ = GetSolitaireType();
+}
+
 void ManagerLogic::StartCountGame() {
     hintTimer.Clear();
     isAllowBlinkHint = true;
@@ -92,13 +100,13 @@ void ManagerLogic::AddScore(int value) {
     p.mScore = saturatingAdd(p.mScore, value);
     if (GameSettings::Instance().isStandardSet && p.mScore < 0) p.mScore = 0;
     task(eTaskType::get, ResourceType::Score, value);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
 }
 
 void ManagerLogic::AddMoves() {
     PlayerData& p = player();
     p.mMoves += 1;
-    StageHooks::Call(StageHooks::Instance().setMove, p.mMoves);
+    StageHudLink::Get().SetMove(p.mMoves);
 }
 
 bool ManagerLogic::HasDeckTurn() const {
@@ -165,7 +173,7 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
 }
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {
-    EconomyHooks::Call(hooks().showAddScoreAni, whereID, value);
+    WalletDisplayLink::Get().ShowAddScoreAni(whereID, value);
 }
 
 int ManagerLogic::wholeSeconds(float seconds) {
@@ -191,7 +199,7 @@ int ManagerLogic::AddTimeBonus() {
     PlayerData& p = player();
     int bonus = TimeBonus(p.mTimer);
     p.mScore = saturatingAdd(p.mScore, bonus);
-    StageHooks::Call(StageHooks::Instance().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
     return bonus;
 }
 
@@ -226,7 +234,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
 void ManagerLogic::AddCash(float value, bool refreshUI) {
     player().mCash += value;
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
-    EconomyHooks::Call(hooks().playCashGuild);
+    WalletDisplayLink::Get().PlayCashGuild();
     if (refreshUI) refresh(ResourceType::MONEY);
 }
 
@@ -294,5 +302,5 @@ void ManagerLogic::AddDailyBox(int index) {
 void ManagerLogic::AddDialyProgram() {
     PlayerData& p = player();
     p.mDialyProgress += 1;
-    EconomyHooks::Call(hooks().updateDialyProgress, p.mDialyProgress, true);
+    WalletDisplayLink::Get().UpdateDialyProgress(p.mDialyProgress, true);
 }

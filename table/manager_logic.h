@@ -33,6 +33,8 @@ public:
     void InitScoring();
     // Every player action: restarts the idle timer; the first one counts the game as played.
     void StartCountGame();
+    // A game in progress restored from the last run: started, without counting it again.
+    void ResumeCountGame();
     void AddScore(int value);
     void AddMoves();
     // Recycles left outside standard scoring.

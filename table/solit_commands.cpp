@@ -1,6 +1,7 @@
 #include "table/solit_commands.h"
 
 #include "engine/solitaire.h"
+#include "table/continue_match_link.h"
 
 void MoveCardSolitCommand::execute() {
     manager->Move(id, dest_id);
@@ -87,5 +88,24 @@ void ScoringCommand::execute() {
 
 void ScoringCommand::unexecute() {
     manager->Score(-score);
+    executed = false;
+}
+
+void LiftCardSolitCommand::execute() {
+    lifted = turned = false;
+    if (engine && ContinueMatchLink::LoadSuccess()) {
+        below = engine->GetParentID(id);
+        const Card* card = engine->GetData().FindCard(id);
+        turned = card && !card->IsOpened();
+        if (turned) engine->TurnCard(id);
+        lifted = engine->LiftCardToTop(id);
+    }
+    executed = true;
+}
+
+void LiftCardSolitCommand::unexecute() {
+    if (engine && lifted) engine->PutCardBackOn(id, below);
+    if (engine && turned) engine->TurnCard(id);
+    lifted = turned = false;
     executed = false;
 }

@@ -44,6 +44,24 @@ private:
     bool flipped = false;
 };
 
+// The engine half of the magic wand's pull: the card, face up, from under the cards lying on it to
+// the top of its pile. Its undo puts it back, with the face it had, onto the card it lay on. Like
+// every engine change it waits while a saved game is being replayed.
+class LiftCardSolitCommand : public ICommand {
+public:
+    LiftCardSolitCommand(Solitaire* engine, int id) : id(id), engine(engine) {}
+    void execute() override;
+    void unexecute() override;
+    int id;
+    bool executed = false;
+
+private:
+    Solitaire* engine;
+    int below = 0;  // what the card lay on before the pull
+    bool turned = false;
+    bool lifted = false;
+};
+
 class ShiftDeckSolitCommand : public ManagerCommand {
 public:
     using ManagerCommand::ManagerCommand;

@@ -6,10 +6,12 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "engine/deal_library.h"
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "platform/signal.h"
 #include "platform/time.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
@@ -19,10 +21,11 @@
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
+#include "table/solit_commands.h"
+#include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
-#include "view/smooth_movement_manager.h"
 
 namespace {
 
@@ -40,8 +43,8 @@ PlayerData* player() {
 }
 
 // The cash-display subscribers, by id.
-std::map<int, std::function<void(bool)>>& cashListeners() {
-    static std::map<int, std::function<void(bool)>> listeners;
+Signal<bool>& cashListeners() {
+    static Signal<bool> listeners;
     return listeners;
 }
 
@@ -83,23 +86,17 @@ StageManager* StageManager::Instance() {
 // Cash display
 
 int StageManager::AddSetCashTypeListener(std::function<void(bool)> listener) {
-    static int nextId = 1;
-    int id = nextId++;
-    cashListeners()[id] = std::move(listener);
-    return id;
+    return cashListeners().AddListener(std::move(listener));
 }
 
 void StageManager::RemoveSetCashTypeListener(int id) {
-    cashListeners().erase(id);
+    cashListeners().RemoveListener(id);
 }
 
 void StageManager::SetCashType(bool value) {
     Log::Info(std::string("SetCashType:") + (value ? "True" : "False"));
     showMoney = value;
-    // A listener may unsubscribe while it is called: walk a copy.
-    auto listeners = cashListeners();
-    for (auto& [id, listener] : listeners)
-        if (listener) listener(showMoney);
+    cashListeners().Invoke(showMoney);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,6 +151,7 @@ void StageManager::runAter(std::function<void()> action, double seconds) {
 
 void StageManager::OnNewGame() {
     if (!viewer) viewer = view();
+    CountFinishedGame();
     // A started game that is left unwon is a lost one.
     managerLogic->SetStatsLoss();
     if (viewer) viewer->UnblinkAll();
@@ -222,14 +220,13 @@ void StageManager::InitSolitaire() {
     }
     PlayerPrefAPI::Set();
     solitaire = std::make_unique<Solitaire>(std::move(cards), std::move(commands));
-    auto& eh = EconomyHooks::Instance();
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::GOLD);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Undo);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::MONEY);
-    EconomyHooks::Call(eh.updateBarValue, ResourceType::Tips);
+    auto& wallet = WalletDisplayLink::Get();
+    for (ResourceType type :
+         {ResourceType::GOLD, ResourceType::Undo, ResourceType::MONEY, ResourceType::Tips})
+        wallet.UpdateBarValue(type);
     if (PlayerData* p = player()) {
-        StageHooks::Call(hooks().setMove, p->mMoves);
-        StageHooks::Call(hooks().setScore, p->mScore);
+        StageHudLink::Get().SetMove(p->mMoves);
+        StageHudLink::Get().SetScore(p->mScore);
     }
 }
 
@@ -242,11 +239,12 @@ void StageManager::InitViewer() {
 }
 
 void StageManager::InitHUD() {
-    StageHooks::Call(hooks().initData);
+    StageHudLink::Get().InitData();
 }
 
 void StageManager::OnRestartGame() {
     if (!solitaire) return;
+    CountFinishedGame();
     managerLogic->SetStatsLoss();
     ++dealSerial;
     managerLogic->InitScoring();
@@ -254,15 +252,37 @@ void StageManager::OnRestartGame() {
     solitaire->Restart();
     resetView();
     if (viewer) viewer->Restart(solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+    // The deal starts with no recycle used: the stock's picture says so again.
+    settings().countDeckTurn = 0;
+    setDeckImage(managerLogic->canRecycle());
     restartDebugGame();
 }
 
 void StageManager::OnGameRestarted() {
     SetCashType(showMoney);
+    setDeckImage(managerLogic->canRecycle());
+}
+
+void StageManager::CountFinishedGame() {
+    ManagerLogic& ml = *managerLogic;
+    if (!solitaire || ml.isGameWin || replayingSolution || !settings().isGameStarted) return;
+    if (!solitaire->IsComplete()) return;
+    // The win's bookkeeping, as the win sequence would have done it half a second later.
+    ml.isGameWin = true;
+    PlayerData& p = GameDataManager::Instance().playerData();
+    isBestTime = ml.isBestTime();
+    AddScoreTimeBonus();
+    ml.SetStopStatsAndSetting();
+    ml.SetStatsStreak();
+    ml.SetStatsData(p);
+    GameDataManager::Instance().Save();
 }
 
 void StageManager::ResetActivity() {
+    CountFinishedGame();
     replayingSolution = false;
+    pendingLift.reset();
+    pendingLiftId = 0;
     executor->Reset();
     if (CommandListUpdater* u = updater()) u->Reset();
     if (viewer) viewer->UnblinkAll();
@@ -271,8 +291,8 @@ void StageManager::ResetActivity() {
 
 void StageManager::GeneralNewGame() {
     ResetActivity();
-    StageHooks::Call(hooks().visibleButtonComplete, false);
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().VisibleButtonComplete(false);
+    StageHudLink::Get().RestFlyGift();
     if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
         d->FromManagerToNewGame();
     else
@@ -285,7 +305,7 @@ void StageManager::GeneralRestartGame() {
         d->FromManagerToRestartGame();
     else
         OnRestartGame();
-    StageHooks::Call(hooks().restFlyGift);
+    StageHudLink::Get().RestFlyGift();
 }
 
 void StageManager::GeneralBackToMenu() {
@@ -308,7 +328,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     if (!solitaire || !commandBuilder) return;
     // The wand's move is made whatever the tap-to-move option says: the HUD has spent the wand
     // already and keeps its flag up until this move clears it.
-    if (hooks().isMagicWand && hooks().isMagicWand()) {
+    if (StageHudLink::Get().IsMagicWand()) {
         wandMove(id, parent_id);
         return;
     }
@@ -323,26 +343,67 @@ void StageManager::OnClickCard(int id, int parent_id) {
     Log::Info("HasBetterPlace best_place_id:" + std::to_string(target));
     const bool open = viewParentOpen(parent_id);
     auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, open, int(viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
 
 void StageManager::wandMove(int id, int parent_id) {
-    setMovingSpeed(Speed::Move);
     const int target = wandTarget(id);
     Log::Info("best_place_id:" + std::to_string(target));
+    // The card's place is decided once, in the engine's terms; the view follows it.
+    const Data& data = solitaire->GetData();
+    const IdResult card = data.IdAnalizator(id);
+    const IdResult place = data.IdAnalizator(target);
+    if (!card.isCard || !place.isFind || place.conteinerIndex == card.conteinerIndex) {
+        // Nowhere to go: its predecessor lies under it in its own pile. The wand's turn is over.
+        cue("MissCard");
+        executor->Execute(std::make_shared<ShakeCardCommand>(viewer, id), false);
+        StageHudLink::Get().ClearMagicWand();
+        return;
+    }
+    // The engine appends a card sent into the deck to its list, on top of the waste.
+    const int viewTarget = place.isInDeck ? WASTE_SLOT_ID : 0;
+    setMovingSpeed(Speed::Move);
+    const bool open = viewParentOpen(parent_id);
     // The wand does not ask the rules: it is the player's paid way around them.
-    auto command = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, true, true);
-    StageHooks::Call(hooks().addDataStep, id, target, parent_id, viewParentOpen(parent_id),
-                     int(viewParentType(parent_id)));
-    executeRecorded(command);
+    auto command =
+        commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true, viewTarget);
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
+    command->execute();
+    if (pendingLift && pendingLiftId == id) {
+        // The pull and the move are undone together, the move first.
+        auto both = std::make_shared<CommandsPair>(pendingLift, command);
+        both->executed = true;
+        executor->Keep(both);
+    } else {
+        if (pendingLift) executor->Keep(pendingLift);
+        executor->Keep(command);
+    }
+    pendingLift.reset();
+    pendingLiftId = 0;
     managerLogic->AddMoves();
-    StageHooks::Call(hooks().clearMagicWand);
+    StageHudLink::Get().ClearMagicWand();
+}
+
+bool StageManager::LiftWandCard(int id) {
+    if (!solitaire || !commandBuilder || !viewer) return false;
+    const IdResult card = solitaire->GetData().IdAnalizator(id);
+    if (!card.isCard || !card.isInCommunity) return false;
+    const bool open = card.card->IsOpened();
+    const int below = solitaire->GetParentID(id);
+    auto lift = std::make_shared<CommandsPair>(std::make_shared<LiftCardSolitCommand>(solitaire.get(), id),
+                                               std::make_shared<LiftCardCommand>(viewer, id, below, open));
+    lift->execute();
+    // An earlier pull whose move never came stays undoable on its own.
+    if (pendingLift) executor->Keep(pendingLift);
+    pendingLift = lift;
+    pendingLiftId = id;
+    return true;
 }
 
 void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
-    if (dropBlockedByMarker(cardItem) || !solitaire || !commandBuilder) {
+    if ((cardItem && dropBlockedByMarker(id)) || !solitaire || !commandBuilder) {
         refuseDrop(id, parent_id);
         return;
     }
@@ -353,7 +414,7 @@ void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_ca
             throw std::logic_error("Invalid near card!");
         if (!solitaire->CanAttach(id, candidate)) continue;
         const bool open = viewParentOpen(parent_id);
-        StageHooks::Call(hooks().addDataStep, id, candidate, parent_id, open, int(viewParentType(parent_id)));
+        ContinueMatchLink::AddDataStep(id, candidate, parent_id, open, int(viewParentType(parent_id)));
         setMovingSpeed(Speed::Move);
         executeRecorded(
             commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
@@ -376,7 +437,7 @@ void StageManager::OnClickDeck() {
     const bool one = settings().isOneCardSet;
     auto command = one ? commandBuilder->CreateShiftDeckCommand()
                        : commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), 3));
-    StageHooks::Call(hooks().addDataStep, -99, -99, one ? 1 : 3, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(-99, -99, one ? 1 : 3, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -390,7 +451,7 @@ void StageManager::OnTurnDeck() {
         return;
     }
     auto command = commandBuilder->CreateTurnDeckCommand();
-    StageHooks::Call(hooks().addDataStep, 0, 0, 0, false, int(eCardType::none));
+    ContinueMatchLink::AddDataStep(0, 0, 0, false, int(eCardType::none));
     executeRecorded(command);
     managerLogic->AddMoves();
 }
@@ -415,6 +476,28 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
                 std::make_shared<MoveCardCommand>(viewer, id, near_id, parent_id, true),
                 std::make_shared<TurnCardCommand>(viewer, parent_id, isOpen)));
             break;
+    }
+}
+
+bool StageManager::ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
+    if (!solitaire || !commandBuilder) return false;
+    switch (commandCase) {
+        case kStepRecycle:
+            if (!solitaire->IsDeckEmpty()) return false;
+            executeRecorded(commandBuilder->CreateTurnDeckCommand());
+            return true;
+        case kStepDraw:
+            if (solitaire->IsDeckEmpty()) return false;
+            executeRecorded(
+                commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), parent_id)));
+            return true;
+        default:
+            // The engine plays the move as the player made it (a wand move included), so the whole
+            // command is rebuilt, not only its view side.
+            if (solitaire->GetParentID(id) == NULL_CARD) return false;
+            executeRecorded(
+                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true));
+            return true;
     }
 }
 
@@ -469,24 +552,29 @@ bool StageManager::CheckCanUndoCommands() {
 // Engine side of the commands
 
 void StageManager::Move(int idFrom, int idTo) {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->Move(idFrom, idTo);
+    if (solitaire && engineFollows()) solitaire->Move(idFrom, idTo);
 }
 
 void StageManager::TurnCard(int id) {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->TurnCard(id);
+    if (solitaire && engineFollows()) solitaire->TurnCard(id);
 }
 
 void StageManager::ShiftDeck() {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->ShiftDeck();
+    if (solitaire && engineFollows()) solitaire->ShiftDeck();
 }
 
 void StageManager::UndoShiftDeck() {
-    if (solitaire && ContinueMatchLink::LoadSuccess()) solitaire->UndoShiftDeck();
+    if (solitaire && engineFollows()) solitaire->UndoShiftDeck();
 }
 
 void StageManager::ReverseDeck(bool isOpenCard) {
-    if (!solitaire || !ContinueMatchLink::LoadSuccess()) return;
+    if (!solitaire || !engineFollows()) return;
     auto& s = settings();
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) {
+        // A replayed recycle: the stored settings already count it.
+        solitaire->ReverseDeck(isOpenCard);
+        return;
+    }
     if (!isOpenCard) {
         cue("Down");
         s.countDeckTurn += 1;
@@ -500,11 +588,14 @@ void StageManager::ReverseDeck(bool isOpenCard) {
 }
 
 void StageManager::Score(int score) {
+    // A replayed first arrival was paid when it was played.
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) return;
     managerLogic->AddGold(score, true);  // every table point is a coin as well
     managerLogic->AddScore(score);
 }
 
 void StageManager::ShowAddScoreAni(int whereID, int value) {
+    if (ContinueMatchLink::IsLoadingContinueMatchData()) return;
     managerLogic->ShowAddScoreAni(whereID, value);
 }
 
@@ -514,6 +605,12 @@ void StageManager::SetThronCardMove(int id, bool isMoved) {
 
 void StageManager::SetCommunityCardMove(int id, bool isMoved) {
     if (solitaire) solitaire->SetCommunityCardMove(id, isMoved);
+}
+
+bool StageManager::engineFollows() const {
+    // While a saved game is replayed the engine plays its steps too, so that it ends where the
+    // restored table is.
+    return ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -549,19 +646,19 @@ void StageManager::OnHintsPressed() {
         list.push_back(std::make_shared<MoveHintCommand>(viewer, hint.IdFrom(), hint.IdTo()));
     }
     setMovingSpeed(Speed::Hint);
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>([this] {
-                         if (CommandListUpdater* u = updater()) u->Reset();
-                         StageHooks::Call(hooks().hideTriggerLess);
-                     }));
+    StageHudLink::Get().ShowTriggerLess([this] {
+        if (CommandListUpdater* u = updater()) u->Reset();
+        StageHudLink::Get().HideTriggerLess();
+    });
     if (CommandListUpdater* u = updater())
-        u->ExecuteList(list, {}, [] { StageHooks::Call(hooks().hideTriggerLess); });
+        u->ExecuteList(list, {}, [] { StageHudLink::Get().HideTriggerLess(); });
 }
 
 void StageManager::IncreaseTimers(float dt) {
     PlayerData* p = player();
     if (!p) return;
     p->mTimer += dt;
-    StageHooks::Call(hooks().setTime, int(p->mTimer));
+    StageHudLink::Get().SetTime(int(p->mTimer));
     if (managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && managerLogic->isAllowBlinkHint &&
         HasHint()) {
         if (viewer) viewer->BlinkCard(GetRandomHint());
@@ -582,25 +679,13 @@ CommandListUpdater* StageManager::updater() {
 }
 
 void StageManager::clearAllDataCard(bool resetGameData) {
-    if (hooks().clearAllDataCard) {
-        hooks().clearAllDataCard(resetGameData);
-        return;
-    }
-    // Without the saved game in progress only the stored deal is kept: forget it, so that the
-    // next deal is a new one.
-    if (resetGameData) {
-        settings().calendarData = {"", ""};
-        PlayerPrefAPI::Set();
-    }
+    ContinueMatchLink::ClearAllDataCard(resetGameData);
 }
 
 void StageManager::showDialog(StageDialogRequest request) {
     Log::Info("ShowTopUI DialogWindowScreen: " + request.title);
     lastDialog = std::make_unique<StageDialogRequest>(std::move(request));
-    if (hooks().showDialog)
-        hooks().showDialog(*lastDialog);
-    else
-        StageScreens::Show("DialogWindowScreen", nullptr);  // nothing shows until the dialog exists
+    GameEndWindowsLink::Get().ShowDialog(*lastDialog);
 }
 
 void StageManager::closeDialog() {

@@ -17,12 +17,14 @@
 #include "frame/manager_base.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "table/card_speed.h"
 #include "table/i_card_actions.h"
+#include "table/i_game_end_windows.h"
 #include "table/i_hud_actions.h"
 #include "table/i_manager_base_commands.h"
+#include "table/i_stage_hud.h"
 #include "table/i_view_base_commands.h"
 #include "table/manager_logic.h"
-#include "table/stage_hooks.h"
 
 class CardItem;
 class DebugGame;
@@ -30,7 +32,6 @@ class CommandBuilder;
 class CommandExecutor;
 class CommandListUpdater;
 class ICommand;
-enum class Speed;
 enum class eCardType;
 class Solitaire;
 
@@ -57,8 +58,6 @@ public:
     // The table scene's stage manager: the registered one, else the object named "StageManager".
     static StageManager* Instance();
     static inline StageManager* instance = nullptr;
-    // Raised by the safe-area fitting once the table layout fits the screen; start-up waits on it.
-    static inline bool mMatchingEnd = false;
     // The cash display: card objects subscribe to follow it.
     static inline bool showMoney = false;
     static int AddSetCashTypeListener(std::function<void(bool)> listener);
@@ -125,8 +124,23 @@ public:
     std::vector<ContractCommand> GetHints();
     int GetRandomHint();
 
+    // The magic wand's pull, asked by the HUD before its tap on the chosen card: the card, face up,
+    // is taken from under the cards lying on it and laid on the top of its column, in the engine and
+    // on the table alike. The wand move that the tap then makes is kept with it for undo, so one
+    // undo puts the card back face down where it lay. False, changing nothing, when `id` is not a
+    // card of a tableau column.
+    bool LiftWandCard(int id);
+
+    // A deal whose 52 cards are all home is a won game, even when it is left (a new deal, a
+    // restart) before its win sequence began: its win goes into the statistics and the streaks
+    // now, without the win sequence. Does nothing otherwise, or once counted.
+    void CountFinishedGame();
+
     // The saved-game restore: one replayed step, executed and recorded for undo.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
+    // A step of a saved game played again on the engine and the view alike; false when the table
+    // cannot play it (a draw from an empty stock, a card that is not on the table).
+    bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
 
     // ---- The end of a game
     void CheckFinihUpdate();
@@ -207,6 +221,7 @@ private:
     void wandMove(int id, int parent_id);
     void refuseDrop(int id, int parent_id);
     void cue(const std::string& name) const;
+    bool engineFollows() const;
     void showDialog(StageDialogRequest request);
     void closeDialog();
     CommandListUpdater* updater();
@@ -224,11 +239,15 @@ private:
     void setMovingSpeed(Speed speed);
     bool viewParentOpen(int parent_id) const;
     eCardType viewParentType(int parent_id) const;
-    bool dropBlockedByMarker(CardItem* cardItem) const;
+    bool dropBlockedByMarker(int id) const;
     void closeTopScreen();
     void closeTopLayer();
     void showWinWindow();
     void showResultWindow(const std::vector<StageResultLine>& lines);
+
+    // The wand's pull made for the card `pendingLiftId`, waiting for the wand move it belongs to.
+    std::shared_ptr<ICommand> pendingLift;
+    int pendingLiftId = 0;
 
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.

@@ -10,10 +10,10 @@
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
 #include "table/game_settings.h"
+#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 #include "table/strings_convert.h"
-#include "view/smooth_movement_manager.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ void StageManager::CheckFinihUpdate() {
         ml.isAllowFinish = false;
         runAter(
             [this, deal] {
-                if (deal != dealSerial) return;
+                // Counted already when the player left the finished deal (CountFinishedGame).
+                if (deal != dealSerial || managerLogic->isGameWin) return;
                 // An undo in the meantime took a card off again: no win yet, watch for the next one.
                 if (!solitaire || !solitaire->IsComplete()) {
                     managerLogic->isAllowFinish = true;
@@ -80,7 +81,7 @@ bool StageManager::IsRuleAprooveAutoComplete() {
 }
 
 void StageManager::PopUpAutoComplete() {
-    StageHooks::Call(hooks().visibleButtonComplete, true);
+    StageHudLink::Get().VisibleButtonComplete(true);
 }
 
 void StageManager::AutoCompleteGame() {
@@ -88,15 +89,15 @@ void StageManager::AutoCompleteGame() {
     if (viewer) viewer->UnblinkAll();
     setMovingSpeed(Speed::AutoComplete);
     startAutoMove();
-    StageHooks::Call(hooks().visibleButtonComplete, false);
+    StageHudLink::Get().VisibleButtonComplete(false);
     // The overlay keeps the player's hands off the table until the next deal.
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
+    StageHudLink::Get().ShowTriggerLess({});
 }
 
 Routine StageManager::VisibleButtonComplete() {
     co_await Wait(kRecheckDelay);
     if (!IsRuleAprooveAutoComplete()) {
-        StageHooks::Call(hooks().visibleButtonComplete, false);
+        StageHudLink::Get().VisibleButtonComplete(false);
         managerLogic->isAllowAutoComplete = true;
     }
 }
@@ -123,9 +124,9 @@ void StageManager::OnGameCompleted() {
     // The player record is kept after every win, so a quit on the win screens loses nothing.
     GameDataManager::Instance().Save();
     cue("Win");
-    StageHooks::Call(hooks().visibleLayout, false);
-    StageHooks::Call(hooks().setSolutionLayout, false);
-    StageHooks::Call(hooks().hideFlyGift);
+    StageHudLink::Get().VisibleLayout(false);
+    StageHudLink::Get().SetSolutionLayout(false);
+    StageHudLink::Get().HideFlyGift();
     ++winSequenceCount;
     showWinWindow();
 }
@@ -134,7 +135,7 @@ void StageManager::AddScoreTimeBonus() {
     PlayerData& p = GameDataManager::Instance().playerData();
     // The bonus is score only: no coins and no task progress.
     p.mScore += TimeBonus(p.mTimer);
-    StageHooks::Call(hooks().setScore, p.mScore);
+    StageHudLink::Get().SetScore(p.mScore);
 }
 
 void StageManager::OnCardDance() {
@@ -179,7 +180,7 @@ void StageManager::OnNoUsefulHintsPressed() {
     managerLogic->isGameWin = false;
     managerLogic->SetStatsLoss();
     managerLogic->SetStopStatsAndSetting();
-    StageHooks::Call(hooks().setSolutionLayout, false);
+    StageHudLink::Get().SetSolutionLayout(false);
     OnGameCompletedAction();
 }
 
@@ -195,7 +196,7 @@ void StageManager::OnSolutionPressed() {
 Routine StageManager::ShowSolution() {
     GeneralRestartGame();
     replayingSolution = true;
-    StageHooks::Call(hooks().setSolutionLayout, true);
+    StageHudLink::Get().SetSolutionLayout(true);
     const int deal = dealSerial;
     co_await Wait(kReplayDelay);
     // A deal made during the wait is the player's own game, not a replay.
@@ -203,7 +204,7 @@ Routine StageManager::ShowSolution() {
     setMovingSpeed(Speed::Solution1x);
     auto list =
         commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), settings().isOneCardSet);
-    StageHooks::Call(hooks().showTriggerLess, std::function<void()>());
+    StageHudLink::Get().ShowTriggerLess({});
     if (CommandListUpdater* u = updater()) u->ExecuteList(list, {}, [this] { PopUpExitSolution(); });
     // A replayed game is never won and never offered the auto-complete.
     managerLogic->isAllowAutoComplete = false;
@@ -293,7 +294,7 @@ void StageManager::OnWinDealGame() {
         settings().randomDeal = false;
         closeTopScreen();
         managerLogic->SetStopStatsAndSetting();
-        StageHooks::Call(hooks().visibleLayout, true);
+        StageHudLink::Get().VisibleLayout(true);
         closeTopScreen();
         EconomyHooks::Call(EconomyHooks::Instance().appendTaskInfo, eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();

@@ -1,45 +1,32 @@
 // What the stage manager asks of the table view beyond its command interface (the card objects,
-// the stock picture, the motion speeds, the dance) and of the screen manager.
+// the stock picture, the motion speeds, the dance) and of the end-of-game windows.
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "table/i_game_end_windows.h"
+#include "table/i_stage_table_view.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
-#include "view/card_has_child.h"
-#include "view/card_item.h"
-#include "view/card_items_deck.h"
-#include "view/smooth_movement_manager.h"
-#include "view/stage_view.h"
-#include "view/stage_view_helper.h"
-#include "view/table_links.h"
 
 namespace {
 
-SolitaireStageViewHelperClass* helper() {
-    return SolitaireStageViewHelperClass::Instance();
+IStageTableView& tableView() {
+    return StageTableViewLink::Get();
 }
 
 }  // namespace
 
 void StageManager::connectView() {
     // The card view and the stock report to the stage manager of their scene.
-    if (auto* h = helper(); h && !h->manager) h->manager = this;
-    if (CardItemsDeck::instance && !CardItemsDeck::instance->manager) CardItemsDeck::instance->manager = this;
-    TableLinks& links = TableLinks::Get();
-    if (!links.isDealing)
-        links.isDealing = [] { return StageManager::instance && StageManager::instance->isDealing; };
-    if (!links.isShowCash) links.isShowCash = [] { return StageManager::showMoney; };
+    tableView().ConnectCardActions(this);
     // The cards follow the cash display: a change reaches every card on the table.
     if (!cashListener)
-        cashListener = AddSetCashTypeListener([](bool show) {
-            if (auto* h = helper())
-                for (auto& [id, card] : h->cardsOnStage)
-                    if (card) card->OnSetCashType(show);
-        });
+        cashListener =
+            AddSetCashTypeListener([](bool show) { StageTableViewLink::Get().SetCashTypeOnCards(show); });
 }
 
 IViewBaseCommands* StageManager::view() {
     if (viewer) return viewer;
-    return StageView::Instance();
+    return tableView().Commands();
 }
 
 void StageManager::attachTableView() {
@@ -48,61 +35,47 @@ void StageManager::attachTableView() {
 }
 
 void StageManager::removeCards() {
-    if (auto* h = helper()) h->RemoveCards();
+    tableView().RemoveCards();
 }
 
 void StageManager::resetView() {
-    if (auto* h = helper()) h->ResetView();
+    tableView().ResetView();
 }
 
 void StageManager::startAutoMove() {
-    if (auto* h = helper()) h->StartAutoMove();
+    tableView().StartAutoMove();
 }
 
 void StageManager::showDance(std::function<void()> onDone) {
-    if (auto* h = helper())
-        h->ShowDance(std::move(onDone));
-    else if (onDone)
-        onDone();
+    tableView().ShowDance(std::move(onDone));
 }
 
 void StageManager::setDeckImage(bool recycleAllowed) {
-    if (CardItemsDeck::instance) CardItemsDeck::instance->SetDeckImage(recycleAllowed);
+    tableView().SetDeckImage(recycleAllowed);
 }
 
 void StageManager::setMovingSpeed(Speed speed) {
-    if (SmoothMovementManager::instance) SmoothMovementManager::instance->SetMovingSpeed(speed);
+    tableView().SetMovingSpeed(speed);
 }
 
 bool StageManager::IsTableDealing() const {
-    auto* h = helper();
-    return h && h->IsDealing();
+    return tableView().IsDealing();
 }
 
 bool StageManager::viewParentOpen(int parent_id) const {
-    auto* h = helper();
-    CardItem* card = h ? h->FindCard(parent_id) : nullptr;
-    return card && card->isOppened();
+    return tableView().IsCardOpen(parent_id);
 }
 
 eCardType StageManager::viewParentType(int parent_id) const {
-    auto* h = helper();
-    CardItem* card = h ? h->FindCard(parent_id) : nullptr;
-    return card ? card->mCardType : eCardType::none;
+    return tableView().CardTypeOf(parent_id);
 }
 
-bool StageManager::dropBlockedByMarker(CardItem* cardItem) const {
-    if (!cardItem || !cardItem->Child()) return false;
-    GameObject* above = cardItem->gameObject()->parent();
-    return above && above->GetComponentInParent<CardHasChild>() != nullptr;
+bool StageManager::dropBlockedByMarker(int id) const {
+    return tableView().DropBlockedByMarker(id);
 }
 
 void StageManager::closeTopScreen() {
-    if (StageHooks::Instance().closeTopScreen) {
-        StageHooks::Instance().closeTopScreen();
-        return;
-    }
-    StageScreens::PopUI();
+    GameEndWindowsLink::Get().CloseTopScreen();
 }
 
 void StageManager::closeTopLayer() {
@@ -110,18 +83,9 @@ void StageManager::closeTopLayer() {
 }
 
 void StageManager::showWinWindow() {
-    if (StageHooks::Instance().showWinWindow) {
-        StageHooks::Instance().showWinWindow([this] { OnCardDance(); });
-        return;
-    }
-    // Until the win window exists the screen manager finds no layout and shows nothing.
-    StageScreens::Show("WinWindowsScreen", [this] { OnCardDance(); });
+    GameEndWindowsLink::Get().ShowWinWindow([this] { OnCardDance(); });
 }
 
 void StageManager::showResultWindow(const std::vector<StageResultLine>& lines) {
-    if (StageHooks::Instance().showResultWindow) {
-        StageHooks::Instance().showResultWindow(lines, managerLogic->isGameWin);
-        return;
-    }
-    StageScreens::Show("ResultWindowScreen", nullptr);
+    GameEndWindowsLink::Get().ShowResultWindow(lines, managerLogic->isGameWin);
 }

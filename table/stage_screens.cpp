@@ -2,6 +2,7 @@
 
 #include "frame/gui_manager.h"
 #include "frame/ui_base.h"
+#include "table/i_game_end_windows.h"
 
 namespace StageScreens {
 
@@ -29,3 +30,19 @@ bool HasStackScreen() {
 }
 
 }  // namespace StageScreens
+
+void ScreenManagerEndWindows::ShowWinWindow(std::function<void()> onLoaded) {
+    StageScreens::Show("WinWindowsScreen", std::move(onLoaded));
+}
+
+void ScreenManagerEndWindows::ShowResultWindow(const std::vector<StageResultLine>&, bool) {
+    StageScreens::Show("ResultWindowScreen", nullptr);
+}
+
+void ScreenManagerEndWindows::ShowDialog(const StageDialogRequest&) {
+    StageScreens::Show("DialogWindowScreen", nullptr);
+}
+
+void ScreenManagerEndWindows::CloseTopScreen() {
+    StageScreens::PopUI();
+}

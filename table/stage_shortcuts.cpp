@@ -7,7 +7,7 @@
 #include "platform/ui/key_router.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
+#include "table/i_stage_hud.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
 
@@ -59,12 +59,14 @@ void StageShortcuts::Hint() {
     if (sm->HasHint())
         sm->OnHintsPressed();
     else
-        StageHooks::Call(StageHooks::Instance().showNoHints);
+        StageHudLink::Get().ShowNoHints();
 }
 
 void StageShortcuts::NewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
+    // A deal with every card home is won: counted before its score, moves and time are reset.
+    sm->CountFinishedGame();
     if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().RestSingleData();
     sm->StartCoroutine(DealAgain(sm));
 }

@@ -26,6 +26,19 @@ void TurnCardCommand::unexecute() {
     executed = false;
 }
 
+void LiftCardCommand::execute() {
+    viewer->TurnCard(id, true);
+    viewer->LiftCard(id);
+    executed = true;
+}
+
+void LiftCardCommand::unexecute() {
+    // Face first: the cards put back on it take the fan step of its face.
+    viewer->TurnCard(id, open);
+    viewer->PutCardBack(id, parent_id);
+    executed = false;
+}
+
 void ShiftDeckCommand::execute() {
     viewer->ShiftDeck(forward);
     executed = true;

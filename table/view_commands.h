@@ -36,6 +36,20 @@ public:
     bool executed = false;
 };
 
+// The view half of the magic wand's pull: the card, face up, from under the cards lying on it onto
+// its pile's top. Its undo turns it back to the face `open` it had and puts it back onto
+// `parent_id`, under the cards that lie there.
+class LiftCardCommand : public ViewCommand {
+public:
+    LiftCardCommand(IViewBaseCommands* viewer, int id, int parent_id, bool open)
+        : ViewCommand(viewer), id(id), parent_id(parent_id), open(open) {}
+    void execute() override;
+    void unexecute() override;
+    int id, parent_id;
+    bool open;
+    bool executed = false;
+};
+
 class ShiftDeckCommand : public ViewCommand {
 public:
     ShiftDeckCommand(IViewBaseCommands* viewer, bool forward) : ViewCommand(viewer), forward(forward) {}

@@ -2,10 +2,12 @@
 
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
+#include "economy/reward_screen.h"
 #include "frame/gui_manager.h"
 #include "platform/time.h"
 #include "table/continue_match_link.h"
 #include "table/manager_logic.h"
+#include "table/stage_manager.h"
 #include "view/card_move.h"
 #include "view/card_shaker_anim.h"
 #include "view/card_touch_handler.h"
@@ -25,7 +27,7 @@ void CardItem::Awake() {
 }
 
 void CardItem::OnEnable() {
-    if (auto& cash = TableLinks::Get().isShowCash) OnSetCashType(cash());
+    OnSetCashType(StageManager::showMoney);
 }
 
 void CardItem::initCard(int id, bool isOpen, int suit, int rank) {
@@ -60,16 +62,9 @@ void CardItem::openCardAnim(bool isOpen) {
     turnOpen = isOpen;
     time = 1;
     if (mCardType == eCardType::none || ContinueMatchLink::IsLoadingContinueMatchData()) return;
-    auto& links = TableLinks::Get();
-    if (links.isDealing && links.isDealing()) return;
-    if (mCardType == eCardType::red && !(links.isShowCash && links.isShowCash())) return;
-    if (links.openSpecialCardReward) {
-        links.openSpecialCardReward(mCardType);
-        return;
-    }
-    // The reward screen fills itself in when it loads; until its layout exists the screen
-    // manager shows nothing.
-    GUIManager::Instance().ShowUI<UIBase>("ShowRewardScreen", true, true, nullptr);
+    if (StageManager::instance && StageManager::instance->isDealing) return;
+    if (mCardType == eCardType::red && !StageManager::showMoney) return;
+    RewardScreenLink::Get().ShowSpecialCardReward(mCardType);
 }
 
 void CardItem::Close() {
@@ -100,18 +95,15 @@ void CardItem::Update() {
 }
 
 bool CardItem::CoinCapReached() {
-    auto& links = TableLinks::Get();
-    if (links.coinCapReached) return links.coinCapReached();
-    // No economy link in this scene: the player record holds the coins gained today.
+    // The player record holds the coins gained today.
     const PlayerData* player = GameDataManager::Instance().mPlayerData.get();
     return player && player->mGetGoldFromCurDay >= ManagerLogic::mGetMaxGoldFromCurDay;
 }
 
 void CardItem::SetSpecialCard(eCardType type_) {
-    auto& links = TableLinks::Get();
     if (type_ == eCardType::gold && CoinCapReached()) return;
     mCardType = type_;
-    OnSetCashType(links.isShowCash ? links.isShowCash() : _isShowCash);
+    OnSetCashType(StageManager::showMoney);
 }
 
 void CardItem::OnSetCashType(bool show_) {

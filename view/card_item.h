@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/card_table_view.h"
+#include "frame/card_type.h"
 #include "platform/object.h"
-#include "view/card_type.h"
 
 class CardMove;
 class CardShakerAnim;

@@ -1,18 +1,7 @@
 #pragma once
 // The smoothing time that every moving card uses right now, chosen per kind of motion.
 #include "platform/object.h"
-
-enum class Speed {
-    Deal = 0,
-    Deck = 1,
-    Move = 2,
-    Undo = 3,
-    Hint = 4,
-    AutoComplete = 5,
-    Solution1x = 6,
-    Solution2x = 7,
-    Solution3x = 8
-};
+#include "table/card_speed.h"
 
 class SmoothMovementManager : public Component {
 public:

@@ -79,6 +79,16 @@ void StageView::TurnDeck(bool forward) {
     deck()->TurnDeck(forward);
 }
 
+void StageView::LiftCard(int id) {
+    SolitaireStageViewHelperClass* h = helper();
+    h->LiftCardToTop(h->getCardById(id));
+}
+
+void StageView::PutCardBack(int id, int parent_id) {
+    SolitaireStageViewHelperClass* h = helper();
+    h->PutCardBack(h->getCardById(id), h->getCardById(parent_id));
+}
+
 const ICardItem* StageView::FindCardItem(int id) const {
     return helper()->FindCardItem(id);
 }

@@ -29,6 +29,8 @@ public:
     void UnblinkAll() override;
     int ShiftDeck(bool forward) override;
     void TurnDeck(bool forward) override;
+    void LiftCard(int id) override;
+    void PutCardBack(int id, int parent_id) override;
 
     // --- ICardTableView ---
     const ICardItem* FindCardItem(int id) const override;

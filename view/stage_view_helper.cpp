@@ -8,6 +8,7 @@
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
+#include "table/i_stage_hud.h"
 #include "view/between_distance_card.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
@@ -30,7 +31,11 @@ SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::Instance() {
 }
 
 void SolitaireStageViewHelperClass::Awake() {
-    // TODO(merge): switch off multi-touch in the event system and name the HUD object once they exist.
+    StageTableViewLink::Set(&port);
+}
+
+void SolitaireStageViewHelperClass::OnDestroy() {
+    StageTableViewLink::Clear(&port);
 }
 
 void SolitaireStageViewHelperClass::Start() {
@@ -157,7 +162,7 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
 
     // A move replaces a hint still in flight, and with it the hint's end: give the input back now.
     if (std::erase_if(hintCards, [cardFrom](const Ref<CardItem>& r) { return r.get() == cardFrom; }))
-        if (auto& v = TableLinks::Get().visibleButtonsAction) v(true);
+        StageHudLink::Get().VisibleButtonsAction(true);
 
     const bool toFoundation = cardTo->RootItem()->isFoundation();
     const bool salute = GameSettings::Instance().isEffectSet && toFoundation && !oldRoot->isFoundation();
@@ -182,6 +187,45 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
                                if (salute) c->showSalute();
                                if (action) action();
                            });
+}
+
+void SolitaireStageViewHelperClass::LiftCardToTop(CardItem* card) {
+    if (!card || card->isRoot()) throw std::logic_error("Can't lift a missing card");
+    CardItem* below = card->Parent();
+    CardItem* above = card->Child();
+    if (!below || !above) return;  // already the top of its pile
+    // The cards on it close up onto the card below, where it lay.
+    const Vector3 at = card->transform()->localPosition();
+    above->gameObject()->SetParent(below->gameObject(), true);
+    above->transform()->SetLocalPosition(at);
+    below->child = above;
+    above->parent = below;
+    card->child = nullptr;
+    card->parent = nullptr;
+    MoveCard(card, below->TopItem(), true, nullptr);
+}
+
+void SolitaireStageViewHelperClass::PutCardBack(CardItem* card, CardItem* below) {
+    if (!card || !below || card == below) throw std::logic_error("Can't put back a missing card");
+    CardItem* above = below->Child();
+    if (!above || above == card) {
+        MoveCard(card, below, false, nullptr);
+        return;
+    }
+    card->move()->Cancel();
+    if (card->parent && card->parent->child == card) card->parent->child = nullptr;
+    CardItem* oldRoot = card->RootItem();
+    // Between the card below and the cards that lay on it: the card first, then those cards on it.
+    attachCard(card, below);
+    card->offsetForAllChilds = below->offsetForAllChilds;
+    card->offsetForAllChildsOpened = below->offsetForAllChildsOpened;
+    above->gameObject()->SetParent(card->gameObject(), true);
+    card->child = above;
+    above->parent = card;
+    const Vector2 step = GetOffset(card);
+    const float z = above->transform()->localPosition().z;
+    above->transform()->SetLocalPosition({step.x, step.y, z});
+    setOffset(card, below, GetOffset(below), oldRoot);
 }
 
 void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset,
@@ -217,10 +261,9 @@ void SolitaireStageViewHelperClass::ShakeCard(CardItem* card) {
 }
 
 void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parent) {
-    auto& links = TableLinks::Get();
     cardFrom->SetAllowClick(false);
     cardFrom->RootItem()->gameObject()->SetAsLastSibling();
-    if (links.visibleButtonsAction) links.visibleButtonsAction(false);
+    StageHudLink::Get().VisibleButtonsAction(false);
     Ref<CardItem> from(cardFrom);
     Ref<CardItem> home(parent);
     if (std::none_of(hintCards.begin(), hintCards.end(), [cardFrom](auto& r) { return r.get() == cardFrom; }))
@@ -231,7 +274,7 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
                                std::erase_if(hintCards, [c](const Ref<CardItem>& r) { return r.get() == c; });
                                if (c && home.get()) setOffset(c, home.get(), GetOffset(home.get()), nullptr);
                                if (c) c->SetAllowClick(true);
-                               if (auto& v = TableLinks::Get().visibleButtonsAction) v(true);
+                               StageHudLink::Get().VisibleButtonsAction(true);
                            });
 }
 
@@ -302,7 +345,7 @@ void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) {
     clicked->move()->Cancel();
     clicked->move()->SetPointer(clicked->transform()->position().xy());
     clicked->move()->MoveDragCard(true);
-    if (auto& less = TableLinks::Get().showTriggerLess) less(true);
+    StageHudLink::Get().ShowTriggerLess({});
 }
 
 void SolitaireStageViewHelperClass::dragCard(Vector3 position) {
@@ -316,7 +359,7 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem* clicked) {
     CardItem* card = clickedLast;
     card->SetAllowClick(true);
     card->move()->MoveDragCard(false);
-    if (auto& less = TableLinks::Get().showTriggerLess) less(false);
+    StageHudLink::Get().HideTriggerLess();
     std::vector<int> targets = getNearestCards(card);
     const int parentId = lastParent ? lastParent->Id() : NULL_CARD;
     clickedLast = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/object.h"
 #include "table/i_view_base_commands.h"
 #include "view/i_card_item_actions.h"
+#include "view/stage_view_port.h"
 
 class CardItem;
 class CardItemsDeck;
@@ -50,6 +51,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // --- a deal ---
     void Init(int null_card, int deck_stack_holder, std::array<int, 4> foundation_stack_holder,
@@ -66,6 +68,9 @@ public:
     // --- laying cards ---
     void MoveCard(CardItem* cardFrom, CardItem* cardTo, bool animation, std::function<void()> action);
     void TurnCard(CardItem* card, bool isOpen);
+    // The magic wand's pull and its undo (see IViewBaseCommands::LiftCard).
+    void LiftCardToTop(CardItem* card);
+    void PutCardBack(CardItem* card, CardItem* below);
     void ShakeCard(CardItem* card);
     void ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parent);
     void blinkStack(CardItem* card, bool blink);
@@ -112,6 +117,10 @@ public:
     // foundations, the stock, the waste. The two cards are those of the placement that asks; they
     // do not change the answer.
     std::vector<std::vector<CardItem*>> SaveAllCardInMatch(CardItem* cardFrom, CardItem* cardTo) const;
+    // The same order as snapshot groups of the saved game, read by each slot's CardHeader.
+    std::vector<DataCardResumeGroup> SaveAllCardGroups() const;
+    // Lays the cards out without animation as a saved snapshot says (DealCardContinueMode).
+    void LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups);
 
     // --- ICardTableView, for the rules ---
     const ICardItem* FindCardItem(int id) const override;
@@ -162,6 +171,7 @@ private:
     Routine AutoMoveCard();
 
     CardItemsBuilder* builder() { return builder_.get(); }
+    StageViewPort port{this};  // registered for the stage manager while this helper exists
     std::unique_ptr<CardItemsBuilder> builder_;
     bool dealing = false;
     RoutineHandle dealRoutine;

@@ -8,8 +8,10 @@
 #include "platform/ui/image.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
+#include "table/i_stage_hud.h"
 #include "table/player_pref_api.h"
 #include "view/between_distance_card.h"
+#include "view/card_header.h"
 #include "view/card_image.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
@@ -24,6 +26,9 @@
 
 void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {
     root->initCard(id, false, -1, -1);
+    CardHeader* header = root->GetComponent<CardHeader>();
+    if (!header) header = root->gameObject()->AddComponent<CardHeader>();
+    header->Init(id, root);
     root->child = nullptr;
     root->parent = nullptr;
     cardsOnStage[id] = root;
@@ -70,13 +75,9 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
     const Vector3 b = mTableuStacks[1]->transform()->position();
     maxRadiusToAttach = 1.5f * Vector2::Distance(a.xy(), b.xy());
     dealContract = contract;
-    auto& links = TableLinks::Get();
     if (restoring) {
-        if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-        if (links.startRestore)
-            links.startRestore();
-        else if (IContinueMatch* match = ContinueMatchLink::Get())
-            match->StartLoadContinueMatch();
+        StageHudLink::Get().HideAutoCompleteButton();
+        if (IContinueMatch* match = ContinueMatchLink::Get()) match->StartLoadContinueMatch();
     } else {
         dealRoutine = StartCoroutine(DealCards(dealContract, 0, nullptr));
     }
@@ -110,7 +111,7 @@ void SolitaireStageViewHelperClass::RemoveCards() {
 
 void SolitaireStageViewHelperClass::ResetView() {
     blinkCards.clear();
-    if (auto& hide = TableLinks::Get().hideSolutionLayout) hide();
+    StageHudLink::Get().HideSolutionLayout();
 }
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
@@ -151,16 +152,17 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
                                                  std::function<void()> callback) {
     dealing = true;
     auto& links = TableLinks::Get();
-    if (links.visibleButtonsAction) links.visibleButtonsAction(false);
+    auto& hud = StageHudLink::Get();
+    hud.VisibleButtonsAction(false);
     GameSettings::Instance().countDeckTurn = 0;
     if (movementManager) movementManager->SetMovingSpeed(Speed::Deal);
     activeAutoMove = false;
     if (links.playSound) links.playSound("StartNew");
-    if (links.hideAutoCompleteButton) links.hideAutoCompleteButton();
-    if (links.updateGameMode) links.updateGameMode();
+    hud.HideAutoCompleteButton();
+    hud.UpdateGameMode();
     co_await Wait(waitTime);
 
-    if (links.showTriggerFull) links.showTriggerFull(true);
+    hud.ShowTriggerFull(true);
     for (auto& [id, c] : cardsOnStage)
         if (!c->isRoot()) c->Rest();
     tempItemList.clear();
@@ -180,7 +182,7 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
     }
 
     // The special cards: never the last face-down card dealt.
-    std::vector<SpecialCardRecord> specials;
+    std::vector<SpecialCard> specials;
     for (int n = 0; n < goldCard + redCard && tempItemList.size() >= 2; ++n) {
         const int index = utils.RandomInt(0, int(tempItemList.size()) - 1);
         CardItem* card = tempItemList[size_t(index)].get();
@@ -191,24 +193,19 @@ Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float wa
             ++_curGoldCard;
         else
             ++_curRedCard;
-        specials.push_back({card->Id(), card->mCardType});
+        specials.push_back({card->mCardType, card->Id()});
     }
-    if (links.setSpecialCardData) {
-        links.setSpecialCardData(specials);
-    } else if (PlayerData* player = GameDataManager::Instance().mPlayerData.get()) {
-        // Kept in the player record, so a restored game marks the same cards.
-        std::vector<SpecialCard> record;
-        for (const SpecialCardRecord& r : specials) record.push_back({r.type, r.id});
-        player->SetSpecialCardData(record);
-    }
+    // Kept in the player record, so a restored game marks the same cards.
+    if (PlayerData* player = GameDataManager::Instance().mPlayerData.get())
+        player->SetSpecialCardData(specials);
 
     tempItemList.clear();
-    if (links.showTriggerLess) links.showTriggerLess(false);
-    if (links.showTriggerFull) links.showTriggerFull(false);
+    hud.HideTriggerLess();
+    hud.ShowTriggerFull(false);
     dealing = false;
     if (callback) callback();
     co_await Wait(0.1);
-    if (links.visibleButtonsAction) links.visibleButtonsAction(true);
+    hud.VisibleButtonsAction(true);
 }
 
 RoutineHandle SolitaireStageViewHelperClass::StartAutoMove() {
@@ -233,7 +230,6 @@ Routine SolitaireStageViewHelperClass::AutoMoveCard() {
 }
 
 void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
-    auto& links = TableLinks::Get();
     // The end runs once, on whichever comes first: the dance's end or a tap on the overlay. The
     // dance's own end after a tap finds nothing left to do, so it cannot hide overlays that the
     // next step has shown meanwhile.
@@ -247,13 +243,12 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
         if (ending->done) return;
         ending->done = true;
         auto a = std::move(ending->action);
-        auto& l = TableLinks::Get();
-        if (l.showTriggerLess) l.showTriggerLess(false);
-        if (l.showTriggerFull) l.showTriggerFull(false);
+        StageHudLink::Get().HideTriggerLess();
+        StageHudLink::Get().ShowTriggerFull(false);
         if (DanceIniter* d = shown.get()) d->Hide();
         if (a) a();
     };
-    if (links.showTriggerFullWithTap) links.showTriggerFullWithTap(finish);
+    StageHudLink::Get().ShowTriggerFullWithTap(finish);
     SetActiveCards(false);
     if (!dance) {
         finish();
@@ -284,8 +279,7 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
         any = true;
     }
     if (!any && originCard) originCard->UpdateCardBack();
-    if (auto& bars = TableLinks::Get().setBarsVisibility)
-        bars(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
+    StageHudLink::Get().SetBarsVisibility(g.isMoveTimeSet, g.isMoveTimeSet, g.isScoreSet);
     if (smartOrientation) smartOrientation->Apply();
 }
 
@@ -343,4 +337,45 @@ std::vector<std::vector<CardItem*>> SolitaireStageViewHelperClass::SaveAllCardIn
     for (CardItem* r : {mStockStack, mContainerStack})
         groups.push_back(r ? r->getChildCardsList() : std::vector<CardItem*>{});
     return groups;
+}
+
+std::vector<DataCardResumeGroup> SolitaireStageViewHelperClass::SaveAllCardGroups() const {
+    std::vector<DataCardResumeGroup> groups;
+    std::vector<CardItem*> roots(mTableuStacks.begin(), mTableuStacks.end());
+    roots.insert(roots.end(), mFoundationStacks.begin(), mFoundationStacks.end());
+    roots.push_back(mStockStack);
+    roots.push_back(mContainerStack);
+    for (CardItem* r : roots) {
+        if (!r) continue;
+        CardHeader* header = r->GetComponent<CardHeader>();
+        if (!header) {
+            header = r->gameObject()->AddComponent<CardHeader>();
+            header->Init(r->Id(), r);
+        }
+        groups.push_back(header->GetAllChildCard(false));
+    }
+    return groups;
+}
+
+void SolitaireStageViewHelperClass::LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) {
+    for (const DataCardResumeGroup& g : groups) {
+        CardItem* below = FindCard(g.id);
+        if (!below) throw std::logic_error("Can't find card with id " + std::to_string(g.id));
+        for (const DataCardResume& saved : g.dataCardResumes) {
+            CardItem* card = getCardById(saved.id);
+            card->openCard(saved.isOpen);
+            MoveCard(card, below, false, nullptr);
+            below = card;
+        }
+    }
+    // Only the top cards of the waste fan out, as after a draw.
+    if (mContainerStack) {
+        auto waste = mContainerStack->getChildCardsList();
+        for (size_t i = 0; i + 2 < waste.size(); ++i) waste[i]->transform()->SetLocalPosition({0, 0, 0});
+    }
+    // The special cards the player record keeps are marked again.
+    if (const PlayerData* player = GameDataManager::Instance().mPlayerData.get())
+        for (const SpecialCard& s : player->mSpecialCard)
+            if (CardItem* card = FindCard(s.mID)) card->SetSpecialCard(s.mType);
+    SetDistanceBetweenCard(false);
 }

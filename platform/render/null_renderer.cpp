@@ -1,5 +1,5 @@
 // The backend of tests and plain headless runs: it keeps the view's size and draws nothing.
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 
 namespace {

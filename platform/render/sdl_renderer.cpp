@@ -11,7 +11,7 @@
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_input.h"
 #include "platform/render/sdl_text.h"
@@ -289,8 +289,9 @@ private:
             }
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
-                         int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
+            const float fw = float(tw), fh = float(th);
+            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)), int(std::lround((u1 - u0) * fw)),
+                         int(std::lround((v1 - v0) * fh))};
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);

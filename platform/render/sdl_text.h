@@ -9,7 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 
 // Where the DejaVu font files live; SOLITAIRE_FONT_DIR in the environment overrides it.
 std::string DejaVuFontDir();

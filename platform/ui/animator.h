@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/object.h"
-#include "platform/ui/ui_event.h"
+#include "platform/signal.h"
 
 class Animator : public Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A button: a click (press and release on it without a drag) raises onClick while interactable.
+#include "platform/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
 
 class Button : public Selectable, public IPointerClickHandler {
 public:

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
 
 class Text;
 class Image;

@@ -1,6 +1,6 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/canvas.h"
 
 void Graphic::Awake() {

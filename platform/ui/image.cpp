@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 
 std::function<bool(const std::string&, Vector2&)>& Image::SpriteSizeLookup() {
     static std::function<bool(const std::string&, Vector2&)> lookup;

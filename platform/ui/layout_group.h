@@ -5,7 +5,7 @@
 // world units. With fitContent the group also sizes its own rectangle to what it holds (the
 // content of a scroll view).
 #include "platform/object.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 
 // Keeps a child out of the layout, or gives it a fixed size in it.
 class LayoutElement : public Component {

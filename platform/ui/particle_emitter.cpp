@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/time.h"
 
 void ParticleEmitter::Awake() {

@@ -4,8 +4,8 @@
 // settles on the nearest page, or on the next one in the direction of a long enough drag.
 //
 // Normalized positions: 0 is the left or bottom edge of the content, 1 the right or top edge.
+#include "platform/signal.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/ui_event.h"
 
 class ScrollRect : public Component,
                    public IBeginDragHandler,

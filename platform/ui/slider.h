@@ -1,8 +1,8 @@
 #pragma once
 // A slider: a value between minValue and maxValue shown by a fill rectangle and a handle; a press
 // or a drag on it sets the value from the pointer while interactable.
+#include "platform/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
 
 class Slider : public Selectable, public IDragHandler {
 public:

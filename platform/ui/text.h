@@ -2,7 +2,7 @@
 // A text in the DejaVu fonts: size in world units, colour, alignment in its rectangle, wrapping.
 #include <string>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 
 class Text : public Graphic {

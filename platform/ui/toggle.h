@@ -3,8 +3,8 @@
 // group at most one toggle is on, and with allowSwitchOff off a click on the one that is on keeps it on.
 #include <vector>
 
+#include "platform/signal.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_event.h"
 
 class ToggleGroup;
 

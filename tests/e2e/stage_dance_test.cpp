@@ -13,8 +13,8 @@ namespace {
 
 struct DanceWin {
     explicit DanceWin(StageWorld& w) : w(w) {
-        StageHooks::Instance().showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
-        TableLinks::Get().showTriggerFullWithTap = [this](std::function<void()> f) { tap = std::move(f); };
+        w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+        w.hud.showTriggerFullWithTap = [this](std::function<void()> f) { tap = std::move(f); };
     }
     DanceManager& dance() { return *w.view().dance->danceManager; }
 

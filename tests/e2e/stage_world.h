@@ -10,7 +10,6 @@
 
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
-#include "app/table_scene.h"
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
@@ -24,10 +23,12 @@
 #include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
+#include "tests/support/hud_probe.h"
 #include "view/card_item.h"
 #include "view/card_shaker_anim.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+#include "view/table_scene.h"
 
 namespace stagetest {
 
@@ -58,14 +59,14 @@ public:
         });
         UseMode(mode);
         auto& hooks = StageHooks::Instance();
-        hooks.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
+        windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
         hooks.playCue = [this](const std::string& cue) { cues.push_back(cue); };
         hooks.playInterstitial = [this](const std::string& placement, std::function<void()> done,
                                         std::function<void()>) {
             ads.push_back(placement);
             done();
         };
-        hooks.showResultWindow = [this](const std::vector<StageResultLine>& l, bool won) {
+        windows.showResultWindow = [this](const std::vector<StageResultLine>& l, bool won) {
             resultLines = l;
             resultWon = won;
             ++resultWindows;
@@ -135,6 +136,8 @@ public:
     }
 
     TestWorld world;
+    HudProbe hud;  // the HUD and its windows, as the tests watch them
+    EndWindowsProbe windows;
     TableScene scene;
     StageObjects objects;
     Autoplayer* autoplayer = nullptr;

@@ -7,8 +7,13 @@
 
 #include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
+#include "frame/time_manager.h"
+#include "frame/ui_base.h"
 #include "platform/file_util.h"
+#include "platform/object.h"
+#include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "services/persistent_master.h"
 
@@ -35,7 +40,15 @@ protected:
     // The hooks belong to one world; a restart of the app is a new world with the same data folder.
     void fillHooks() {
         auto& h = EconomyHooks::Instance();
-        h.now = [this] { return now; };
+        TimeManager::PinDeviceClock([this] { return now; });
+        WalletDisplayLink::Set(&wallet);
+        // The guide screen's layout stands in for the screen, recording that it was asked for.
+        Resources::Register("GUI/GuideScreen", [this](GameObject* parent) {
+            calls.push_back("show GuideScreen");
+            GameObject* screen = GameObject::Create("GuideScreen", parent);
+            screen->AddComponent<UIBase>();
+            return screen;
+        });
         h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) {
             calls.push_back("task " + std::to_string(int(t)) + " " + std::to_string(int(r)) + " " +
                             std::to_string(a));
@@ -45,9 +58,6 @@ protected:
         h.reportFirstStartEvents = [this] { calls.push_back("first start events"); };
         h.saveTaskData = [this] { calls.push_back("task save"); };
         h.updateOnlineTaskInfo = [this] { calls.push_back("online"); };
-        h.showUI = [this](const std::string& name) { calls.push_back("show " + name); };
-        h.checkOffLineGift = [this] { calls.push_back("offline gift"); };
-        h.resetStatusBars = [this] { calls.push_back("status bars"); };
     }
 
     // Ends the run as the app does (the manager stops), then starts a new one on the same folder.
@@ -72,6 +82,14 @@ protected:
     std::unique_ptr<TestWorld> world = std::make_unique<TestWorld>();
     int64_t now = localNoon();
     std::vector<std::string> calls;
+
+    // The HUD's wallet side, recording the two calls an entry into play makes.
+    struct Wallet : NullWalletDisplay {
+        explicit Wallet(std::vector<std::string>& c) : calls(c) {}
+        void CheckOffLineGift() override { calls.push_back("offline gift"); }
+        void ResetStatusBars() override { calls.push_back("status bars"); }
+        std::vector<std::string>& calls;
+    } wallet{calls};
 };
 
 TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {

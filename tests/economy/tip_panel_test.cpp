@@ -7,7 +7,7 @@
 #include "economy/game_data.h"
 #include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/canvas.h"

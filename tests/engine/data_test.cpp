@@ -178,7 +178,9 @@ TEST_F(DataTest, RefusedMovesChangeNothing) {
     const struct {
         int from;
         int to;
-    } cases[] = {{13, 13}, {-105, 28}, {-101, -102}, {99, -105}, {13, 99}, {13, -100}, {-100, 13}};
+    } cases[] = {{13, 13},   {-105, 28}, {-101, -102}, {99, -105}, {13, 99},
+                 {13, -100}, {-100, 13}, {13, 11},  // within its own pile (column 5 holds ids 11..15)
+                 {13, -109}, {29, 52}};
     for (const auto& c : cases) {
         EXPECT_FALSE(data.Move(c.from, c.to)) << c.from << " -> " << c.to;
         EXPECT_EQ(data.Holder(), before);
@@ -203,6 +205,25 @@ TEST_F(DataTest, ReordersWithinTheDeck) {
     EXPECT_EQ(Ids(Pile(0)), Range(29, 52));
     EXPECT_FALSE(data.MoveToEndList(-100));
     EXPECT_FALSE(data.MoveToHomeList(0));
+}
+
+TEST_F(DataTest, ACardLiftedToItsPileTopGoesBackWhereItLay) {
+    // Column 5 (holder 9) holds ids 11..15.
+    struct Case {
+        int card, below;
+    };
+    for (Case c : {Case{12, 11}, Case{11, -109}}) {
+        SCOPED_TRACE(c.card);
+        ASSERT_TRUE(data.MoveToEndList(c.card));
+        EXPECT_EQ(Pile(9).back().Id(), c.card);
+        ASSERT_TRUE(data.MoveAboveInList(c.card, c.below));
+        EXPECT_EQ(Ids(Pile(9)), Range(11, 15));
+    }
+    const Data::HolderArray before = data.Holder();
+    for (Case c : {Case{12, 22}, Case{12, 12}, Case{99, 11}, Case{12, -105}}) {
+        EXPECT_FALSE(data.MoveAboveInList(c.card, c.below)) << c.card << " above " << c.below;
+        EXPECT_EQ(data.Holder(), before);
+    }
 }
 
 TEST(DataReorder, OneCardDeckStaysAsItIs) {

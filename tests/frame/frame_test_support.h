@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/manager_of_manager.h"
+#include "frame/play_world.h"
 #include "frame/singleton.h"
-#include "frame/startup_hooks.h"
 
 // Records "<name>.InitDataM" and "<name>.DestroyM" into a shared journal.
 class RecordingDataManager : public SingletonBase {
@@ -25,11 +26,18 @@ struct RecordingDataManagers {
     RecordingDataManager table{"Table", &journal}, task{"Task", &journal}, game{"Game", &journal};
     int enterPlayWorld = 0;
 
+    // Counts the entries into play that the loading asks for.
+    struct PlayWorld : NullPlayWorld {
+        explicit PlayWorld(int& n) : entered(n) {}
+        void EnterPlayWorld() override { ++entered; }
+        int& entered;
+    } playWorld{enterPlayWorld};
+
     void Install() {
-        auto& hooks = StartupHooks::Instance();
-        hooks.SetDataManager(DataManagerSlot::Table, [this] { return &table; });
-        hooks.SetDataManager(DataManagerSlot::Task, [this] { return &task; });
-        hooks.SetDataManager(DataManagerSlot::Game, [this] { return &game; });
-        hooks.enterPlayWorld = [this] { ++enterPlayWorld; };
+        auto& managers = ManagerOfManager::Instance();
+        managers.SetDataManager(DataManagerSlot::Table, [this] { return &table; });
+        managers.SetDataManager(DataManagerSlot::Task, [this] { return &task; });
+        managers.SetDataManager(DataManagerSlot::Game, [this] { return &game; });
+        PlayWorldLink::Set(&playWorld);
     }
 };

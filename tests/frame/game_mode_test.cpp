@@ -7,8 +7,8 @@
 #include "frame/app_facade.h"
 #include "frame/game_mode.h"
 #include "frame/loading_scene.h"
+#include "frame/play_world.h"
 #include "frame/single_scene_manager.h"
-#include "frame/startup_hooks.h"
 #include "frame/time_manager.h"
 #include "platform/scene.h"
 #include "platform/testing/test_world.h"
@@ -58,7 +58,8 @@ TEST_F(GameModeTest, AnAsynchronousLoadRunsTheHooksAndTheModeKeepsTheSceneName) 
     GameMode::ChangeGameMode<FirstMode>();
     auto& scenes = SingleSceneManager::Instance();
     std::vector<float> progress;
-    int sub = scenes.UpdateLoadingFunc.Add([&](float p, std::string, std::string) { progress.push_back(p); });
+    int sub = scenes.UpdateLoadingFunc.AddListener(
+        [&](float p, std::string, std::string) { progress.push_back(p); });
     scenes.LoadMap("ModeTestScene");
     ASSERT_TRUE(world.StepUntil([&] { return scenes.m_isLoadCompleted; }, 20));
     world.Step();
@@ -70,7 +71,7 @@ TEST_F(GameModeTest, AnAsynchronousLoadRunsTheHooksAndTheModeKeepsTheSceneName) 
     EXPECT_NE(GameObject::Find("loaded thing"), nullptr);
     EXPECT_TRUE(world.Logged("开始异步加载场景！"));
     EXPECT_TRUE(world.Logged("LoadSceneAsync Done0"));
-    scenes.UpdateLoadingFunc.Remove(sub);
+    scenes.UpdateLoadingFunc.RemoveListener(sub);
 }
 
 TEST_F(GameModeTest, ThePlainLoadCallsNoHooks) {
@@ -85,9 +86,17 @@ TEST_F(GameModeTest, ThePlainLoadCallsNoHooks) {
     EXPECT_TRUE(journal.empty());
 }
 
+// The resume loader as the cover sees it: its flag, or none while no loader exists.
+struct Loader : IResumeLoader {
+    explicit Loader(std::function<bool*()> f) : flag(std::move(f)) {}
+    bool* LoadedFlag() override { return flag(); }
+    std::function<bool*()> flag;
+};
+
 TEST_F(GameModeTest, TheResumeCoverForcesTheLoaderAfterFiveSecondsAndGoes) {
     bool loaded = false;
-    StartupHooks::Instance().resumeLoadedFlag = [&] { return &loaded; };
+    Loader loader{[&] { return &loaded; }};
+    ResumeLoaderLink::Set(&loader);
     GameObject* cover = GameObject::Create("LoadingScene");
     cover->AddComponent<LoadingScene>();
     Ref<GameObject> ref(cover);
@@ -103,7 +112,8 @@ TEST_F(GameModeTest, TheResumeCoverForcesTheLoaderAfterFiveSecondsAndGoes) {
 TEST_F(GameModeTest, TheResumeCoverGoesAsSoonAsTheGameIsRestored) {
     bool loaded = false;
     bool loaderExists = false;
-    StartupHooks::Instance().resumeLoadedFlag = [&]() -> bool* { return loaderExists ? &loaded : nullptr; };
+    Loader loader{[&]() -> bool* { return loaderExists ? &loaded : nullptr; }};
+    ResumeLoaderLink::Set(&loader);
     Ref<GameObject> cover(GameObject::Create("LoadingScene"));
     cover->AddComponent<LoadingScene>();
     world.RunFor(6);

@@ -178,8 +178,13 @@ TEST_F(GUIManagerTest, AMissingLayoutShowsNothingAndCallsNoCallback) {
     EXPECT_FALSE(called);
     EXPECT_EQ(LiveStack(), 1u);
     EXPECT_FALSE(gui.IsCached("NoSuchScreen"));
-    ASSERT_EQ(world.logLines().size(), 1u);
-    EXPECT_EQ(world.logLines()[0].text, "LoadUI NoSuchScreen");
+    // Each missing layout is named once, however often it is asked for.
+    gui.ShowUI<TaskScreen>("NoSuchScreen", true, true, nullptr);
+    std::vector<std::string> lines;
+    for (auto& line : world.logLines()) lines.push_back(line.text);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"LoadUI NoSuchScreen", "screen \"NoSuchScreen\" has no layout",
+                                        "screen \"NotedScreen\" has no layout", "LoadUI NoSuchScreen"}));
 }
 
 TEST_F(GUIManagerTest, EveryOpeningBuildsANewInstanceFromTheCachedLayout) {

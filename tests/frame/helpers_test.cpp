@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "economy/resource_type.h"
 #include "frame/adjust_rect_transform_for_safe_area.h"
 #include "frame/build_settings.h"
 #include "frame/common.h"
 #include "frame/helper.h"
 #include "frame/res_settings.h"
+#include "frame/resource_type.h"
+#include "frame/screen_layout.h"
 #include "frame/type_name.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
-#include "table/stage_manager.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST(TypeName, IsTheClassNameWithoutNamespaces) {
 class SafeAreaTest : public ::testing::Test {
 protected:
     SafeAreaTest() {
-        StageManager::mMatchingEnd = false;
+        ScreenLayout::Instance().mMatchingEnd = false;
         Canvas* canvas = CreateCanvas("Canvas");
         GameObject* go = CreateUIObject("Layout", canvas->gameObject());
         rect = static_cast<RectTransform*>(go->transform());
@@ -188,7 +188,7 @@ protected:
     }
     ~SafeAreaTest() override {
         Screen::SetSize(540, 960);
-        StageManager::mMatchingEnd = false;
+        ScreenLayout::Instance().mMatchingEnd = false;
     }
     TestWorld world;
     RectTransform* rect = nullptr;
@@ -224,7 +224,7 @@ TEST_F(SafeAreaTest, MarginsFollowTheAspectRatio) {
         EXPECT_NEAR(rect->offsetMin().x, c.offMin.x, 1e-3);
         EXPECT_NEAR(rect->offsetMin().y, c.heightSafe / 2 + c.bannerHeight, 1e-3);
     }
-    EXPECT_TRUE(StageManager::mMatchingEnd);
+    EXPECT_TRUE(ScreenLayout::Instance().mMatchingEnd);
 }
 
 TEST_F(SafeAreaTest, LandscapeUsesTheSideEdges) {
@@ -248,13 +248,13 @@ TEST_F(SafeAreaTest, AZeroRatioNeverTouchesTheRectangleNorRaisesTheFlag) {
     world.Step(3);
     EXPECT_EQ(rect->offsetMax().x, before.x);
     EXPECT_EQ(rect->offsetMax().y, before.y);
-    EXPECT_FALSE(StageManager::mMatchingEnd);
+    EXPECT_FALSE(ScreenLayout::Instance().mMatchingEnd);
 }
 
 TEST_F(SafeAreaTest, TheFirstFittingRaisesTheStartUpFlag) {
-    EXPECT_FALSE(StageManager::mMatchingEnd);
+    EXPECT_FALSE(ScreenLayout::Instance().mMatchingEnd);
     world.Step();
-    EXPECT_TRUE(StageManager::mMatchingEnd);
+    EXPECT_TRUE(ScreenLayout::Instance().mMatchingEnd);
 }
 
 }  // namespace

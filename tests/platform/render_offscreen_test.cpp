@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/input_queue.h"
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/testing/demo_scene.h"

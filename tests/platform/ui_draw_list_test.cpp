@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/scene.h"
 #include "platform/testing/demo_scene.h"
 #include "platform/testing/test_world.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"

@@ -60,6 +60,8 @@ public:
     void UndoCardInMatch() override { ++undone; }
     void SaveDataCardInMatch() override {}
     void StartLoadContinueMatch() override {}
+    void ClearAllDataCard(bool) override {}
+    void AddDataStep(int, int, int, bool, int) override {}
     int undone = 0;
 };
 

@@ -76,9 +76,7 @@ public:
 
 TEST_F(ManagerLogicTest, FirstFoundationArrivalPaysOnePointAndOneCoinAndItsUndoTakesThemBack) {
     std::vector<std::pair<int, int>> popups;
-    EconomyHooks::Instance().showAddScoreAni = [&](int where, int value) {
-        popups.push_back({where, value});
-    };
+    t.onScoreAni = [&](int where, int value) { popups.push_back({where, value}); };
     ScoringManager manager(t.logic);
     ScoringCommand first(&manager, 1, -101);
     first.execute();

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "table/game_progress.h"
 #include "table/player_pref_api.h"
+#include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
 #include "view/animation_settings.h"
 #include "view/card_image.h"
@@ -94,7 +95,7 @@ class DanceTest : public TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        TableLinks::Get().showTriggerFullWithTap = [this](std::function<void()> f) { tap = std::move(f); };
+        hud.showTriggerFullWithTap = [this](std::function<void()> f) { tap = std::move(f); };
         Deal(3);
     }
     DanceManager& dance() { return *scene.helper->dance->danceManager; }
@@ -110,6 +111,7 @@ protected:
         world.RunFor(1);
     }
 
+    HudProbe hud;  // the HUD's overlay: its tap
     std::function<void()> tap;
     int ends = 0;
     double endedAt = -1;

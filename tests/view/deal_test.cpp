@@ -1,6 +1,7 @@
 // A fresh deal on the real table: the grid, the order, the special cards, and the snapshot.
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
+#include "table/manager_logic.h"
 #include "tests/view/table_fixture.h"
 
 namespace viewtest {
@@ -55,11 +56,14 @@ void PrintTo(const SpecialCase& c, std::ostream* out) {
 class SpecialCardsTest : public TableFixture, public ::testing::WithParamInterface<SpecialCase> {};
 
 TEST_P(SpecialCardsTest, MarksTwoGoldAndThreeRedAmongTheFaceDownTableau) {
-    TableLinks::Get().coinCapReached = [&] { return GetParam().coinCapReached; };
-    std::vector<SpecialCardRecord> stored;
-    TableLinks::Get().setSpecialCardData = [&](const std::vector<SpecialCardRecord>& r) { stored = r; };
+    // The player record holds the day's coins and keeps the marked cards.
+    auto saved = std::move(GameDataManager::Instance().mPlayerData);
+    GameDataManager::Instance().mPlayerData = std::make_unique<PlayerData>();
+    PlayerData& player = *GameDataManager::Instance().mPlayerData;
+    player.mGetGoldFromCurDay = GetParam().coinCapReached ? ManagerLogic::mGetMaxGoldFromCurDay : 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         Deal(seed);
+        const std::vector<SpecialCard>& stored = player.mSpecialCard;
         int gold = 0, red = 0;
         for (int i = 0; i < 7; ++i) {
             for (CardItem* c : Column(i)->getChildCardsList()) {
@@ -75,12 +79,13 @@ TEST_P(SpecialCardsTest, MarksTwoGoldAndThreeRedAmongTheFaceDownTableau) {
         EXPECT_EQ(gold, GetParam().gold);
         EXPECT_EQ(red, GetParam().red);
         EXPECT_EQ(stored.size(), 5u);
-        EXPECT_EQ(Card(stored[0].id)->mCardType,
+        EXPECT_EQ(Card(stored[0].mID)->mCardType,
                   GetParam().coinCapReached ? eCardType::none : eCardType::gold);
-        EXPECT_EQ(Card(stored[4].id)->mCardType, eCardType::red);
-        EXPECT_EQ(Card(stored[0].id)->backTint,
+        EXPECT_EQ(Card(stored[4].mID)->mCardType, eCardType::red);
+        EXPECT_EQ(Card(stored[0].mID)->backTint,
                   GetParam().coinCapReached ? Color::White() : CardItem::mGoldCardColor);
     }
+    GameDataManager::Instance().mPlayerData = std::move(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoinCap, SpecialCardsTest,

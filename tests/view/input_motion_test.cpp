@@ -17,7 +17,8 @@ CardTouchHandler* Touch(CardItem* c) {
 
 TEST_F(InputTest, ATapMovesTheCardToItsBestPlace) {
     Deal(5);
-    // Find a tableau top card that the rules can place, and tap it.
+    // Find a tableau top card that the rules can place, and tap it. The deal is fixed and has one:
+    // finding none means the rules lost a place.
     for (int i = 0; i < 7; ++i) {
         CardItem* top = Column(i)->TopItem();
         if (game->GetBetterPlace(top->Id()) == NULL_CARD) continue;
@@ -29,7 +30,7 @@ TEST_F(InputTest, ATapMovesTheCardToItsBestPlace) {
         EXPECT_EQ(ViewCards(), EngineCards());
         return;
     }
-    GTEST_SKIP() << "no placeable card in this deal";
+    FAIL() << "no tableau top card of deal 5 can be placed";
 }
 
 TEST_F(InputTest, APressThatBecomesADragIsNoTap) {
@@ -82,8 +83,8 @@ TEST_F(InputTest, DropCandidatesAreThePileTopsInReachNearestFirst) {
 
 TEST_F(InputTest, PressingACoveredWasteCardOnlyShakesIt) {
     Deal(5);
-    executor.Execute(builder->CreateShiftDeckCommand(), true);
-    executor.Execute(builder->CreateShiftDeckCommand(), true);
+    executor->Execute(builder->CreateShiftDeckCommand(), true);
+    executor->Execute(builder->CreateShiftDeckCommand(), true);
     Settle();
     CardItem* covered = Waste()->Child();
     ASSERT_TRUE(covered->Child());
@@ -109,7 +110,7 @@ TEST_F(InputTest, TappingTheStockDrawsAndTheEmptyStockRecycles) {
     Settle();
     EXPECT_EQ(Stock()->getChildCardsList().size(), 24u);
     EXPECT_EQ(ViewCards(), EngineCards());
-    while (executor.HasCommands()) executor.Unexecute();
+    while (executor->HasCommands()) executor->Unexecute();
     Settle();
     EXPECT_EQ(ViewCards(), dealt);
 }

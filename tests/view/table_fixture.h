@@ -1,7 +1,8 @@
 #pragma once
-// The real table scene in the headless world, with a dealt engine and the command builder, as the
-// stage manager drives them. `EngineCommands` and `TablePlayer` are the stage manager's two roles
-// reduced to what these tests need: the engine half of the commands, and tap/drop/draw handling.
+// The real table scene in the headless world with the real stage manager in front of it: deals
+// are the stage manager's own (from a deal string made here), and every tap, drop, draw and
+// recycle goes through its rules and its command builder. The fixture only listens in on the way:
+// it records which cards were tapped and dropped before passing each action on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +10,26 @@
 #include <random>
 #include <vector>
 
-#include "app/table_scene.h"
+#include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
 #include "engine/solitaire.h"
+#include "frame/gui_manager.h"
 #include "platform/testing/test_world.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
+#include "table/stage_hooks.h"
+#include "table/stage_manager.h"
+#include "table/stats_settings.h"
 #include "table/view_commands.h"
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
 #include "view/table_links.h"
+#include "view/table_scene.h"
 
 // Readable failures for snapshots.
 inline void PrintTo(const IDebugCardInfo& c, std::ostream* out) {
@@ -42,66 +49,61 @@ inline std::vector<Card> ShuffledDeck(unsigned seed) {
     return cards;
 }
 
+// The deal string of those cards, as the game stores a deal.
+inline std::string DealString(const std::vector<Card>& cards) {
+    std::string deal;
+    for (const Card& c : cards) {
+        if (!deal.empty()) deal += "*";
+        deal +=
+            std::to_string(c.Id()) + ":" + std::to_string(c.Rank()) + ":" + std::to_string(c.Suit()) + ":0";
+    }
+    return deal;
+}
+
 // Sorted by id, so two snapshots compare card by card.
 inline std::vector<IDebugCardInfo> Sorted(std::vector<IDebugCardInfo> v) {
     std::sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.id < b.id; });
     return v;
 }
 
-class EngineCommands : public IManagerBaseCommands {
-public:
-    explicit EngineCommands(Solitaire*& game) : game(game) {}
-    void Move(int idFrom, int idTo) override {
-        if (ContinueMatchLink::LoadSuccess()) game->Move(idFrom, idTo);
-    }
-    void TurnCard(int id) override {
-        if (ContinueMatchLink::LoadSuccess()) game->TurnCard(id);
-    }
-    void ShiftDeck() override {
-        if (ContinueMatchLink::LoadSuccess()) game->ShiftDeck();
-    }
-    void UndoShiftDeck() override {
-        if (ContinueMatchLink::LoadSuccess()) game->UndoShiftDeck();
-    }
-    void ReverseDeck(bool isOpenCard) override {
-        if (ContinueMatchLink::LoadSuccess()) game->ReverseDeck(isOpenCard);
-    }
-    void Score(int s) override { score += s; }
-    void ShowAddScoreAni(int whereID, int value) override { shown.push_back({whereID, value}); }
-    void SetThronCardMove(int id, bool isMoved) override { game->SetThronCardMove(id, isMoved); }
-    void SetCommunityCardMove(int id, bool isMoved) override { game->SetCommunityCardMove(id, isMoved); }
-
-    Solitaire*& game;
-    int score = 0;
-    std::vector<std::pair<int, int>> shown;
-};
-
 class TableFixture : public ::testing::Test, public ICardActions {
 protected:
-    TableFixture() : world(1.0 / 45.0), engine(gamePtr) {}
+    TableFixture() : world(1.0 / 45.0) {}
 
     void SetUp() override {
         GameSettings::Reset();
+        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
+        WalletDisplayLink::Set(&popups);
         ViewScreen::Override({1080, 1920});
+        GUIManager::Instance();
         scene = BuildTableScene();
+        GameObject::Create("StatsSettings", scene.root)->AddComponent<StatsSettings>();
+        stage = GameObject::Create("StageManager", scene.root)->AddComponent<StageManager>();
+        GameDataManager::Instance().LoginInit("device");
+        world.Step();
+        // The table reports to the stage manager through this fixture.
         scene.helper->manager = this;
         scene.deck->manager = this;
-        world.Step();
+        executor = stage->executor.get();
     }
     void TearDown() override {
+        WalletDisplayLink::Set(nullptr);
+        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
     }
 
+    // The stage manager deals this shuffle: as a stored deal, at the end of the frame.
     void Deal(unsigned seed, bool settle = true) {
-        game = std::make_unique<Solitaire>(ShuffledDeck(seed), std::vector<ContractCommand>{});
-        gamePtr = game.get();
-        game->SetTableView(scene.view);
-        builder = std::make_unique<CommandBuilder>(game.get(), &engine, scene.view);
-        ConstantContainer ids = game->GetStackHolderId();
-        scene.view->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
-                         ids.TABLEAU_STACK_HOLDER(), game->GetStartingCards(), MakeDealContract());
+        const Solitaire* before = stage->GetSolitaire();
+        GameSettings::Instance().calendarData = {DealString(ShuffledDeck(seed)), "3:-1:-1"};
+        stage->OnNewGame();
+        ASSERT_TRUE(world.StepUntil([&] { return stage->GetSolitaire() != before; }, 5));
+        game = stage->GetSolitaire();
+        builder = stage->commandBuilder.get();
+        scoreAtDeal = GameDataManager::Instance().playerData().mScore;
+        shown.clear();
         if (settle) Settle();
     }
 
@@ -116,53 +118,50 @@ protected:
     CardItem* Waste() { return scene.helper->GetDeckStack(); }
     std::vector<IDebugCardInfo> ViewCards() { return Sorted(scene.view->GetAllCards()); }
     std::vector<IDebugCardInfo> EngineCards() { return Sorted(game->GetAllCards()); }
+    // Points earned since the deal.
+    int Score() const { return GameDataManager::Instance().playerData().mScore - scoreAtDeal; }
 
-    // A player's move of `id` onto `where`, as the stage manager builds it.
+    // A player's move of `id` onto `where`, built by the stage manager's builder and kept on its
+    // undo stack, as the stage manager does for a legal tap or drop.
     void PlayMove(int id, int where, bool anim = true) {
         CardItem* parent = Card(id)->Parent();
-        executor.Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(),
-                                                                        parent->isOppened(), anim),
-                         true);
+        executor->Execute(builder->CreateMoveCardAndTryOpenParentCommand(id, where, parent->Id(),
+                                                                         parent->isOppened(), anim),
+                          true);
     }
 
-    // --- ICardActions: tap-to-move, drops, draws, recycles ---
+    // --- ICardActions: recorded, then the stage manager's ---
     void OnClickCard(int id, int parent_id) override {
         clicks.push_back(id);
-        const int place = game->GetBetterPlace(id);
-        if (place == NULL_CARD) {
-            scene.view->ShakeCard(id);
-            return;
-        }
-        (void)parent_id;
-        PlayMove(id, place);
+        stage->OnClickCard(id, parent_id);
     }
-    void OnDropCard(int id, int parent_id, std::vector<int> nearest, CardItem*) override {
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest, CardItem* card) override {
         drops.push_back(nearest);
-        for (int target : nearest) {
-            if (game->CanAttach(id, target)) {
-                PlayMove(id, target);
-                return;
-            }
-        }
-        scene.view->MoveCard(id, parent_id, true, false);
+        stage->OnDropCard(id, parent_id, nearest, card);
     }
-    void OnClickDeck() override {
-        const int n = GameSettings::Instance().isOneCardSet ? 1 : 3;
-        const int inStock = int(Stock()->getChildCardsList().size());
-        executor.Execute(builder->CreateShiftDeckCommand(std::min(n, inStock)), true);
+    void OnClickDeck() override { stage->OnClickDeck(); }
+    void OnTurnDeck() override { stage->OnTurnDeck(); }
+    void OnClickAnywhere() override {
+        ++anywhere;
+        stage->OnClickAnywhere();
     }
-    void OnTurnDeck() override {
-        if (Waste()->Child()) executor.Execute(builder->CreateTurnDeckCommand(), true);
-    }
-    void OnClickAnywhere() override { ++anywhere; }
+
+    // The HUD's side of the score pop-ups, recording where they rise.
+    struct ScorePopups : NullWalletDisplay {
+        explicit ScorePopups(TableFixture* owner) : t(owner) {}
+        void ShowAddScoreAni(int whereID, int value) override { t->shown.push_back({whereID, value}); }
+        TableFixture* t;
+    };
 
     TestWorld world;
+    ScorePopups popups{this};
     TableScene scene;
-    std::unique_ptr<Solitaire> game;
-    Solitaire* gamePtr = nullptr;
-    EngineCommands engine;
-    std::unique_ptr<CommandBuilder> builder;
-    CommandExecutor executor;
+    StageManager* stage = nullptr;
+    Solitaire* game = nullptr;
+    CommandBuilder* builder = nullptr;
+    CommandExecutor* executor = nullptr;
+    int scoreAtDeal = 0;
+    std::vector<std::pair<int, int>> shown;  // score pop-ups: where, how much
     std::vector<int> clicks;
     std::vector<std::vector<int>> drops;
     int anywhere = 0;

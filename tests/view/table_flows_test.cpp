@@ -1,4 +1,6 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
+#include "table/stage_manager.h"
+#include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
 #include "view/dance_initer.h"
 #include "view/dance_manager.h"
@@ -35,9 +37,11 @@ TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
 TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
     Deal(5);
     std::function<void()> tap;
-    int overlaysHidden = 0;
-    TableLinks::Get().showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
-    TableLinks::Get().showTriggerFull = [&](bool on) { overlaysHidden += on ? 0 : 1; };
+    struct OverlayProbe : HudProbe {
+        void ShowTriggerFull(bool shown) override { hidden += shown ? 0 : 1; }
+        int hidden = 0;
+    } hud;
+    hud.showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
     int actions = 0;
     scene.helper->ShowDance([&] { ++actions; });
     EXPECT_FALSE(Column(6)->TopItem()->gameObject()->activeSelf());  // the table's cards are hidden
@@ -52,7 +56,7 @@ TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
     EXPECT_FALSE(dance->IsDancing());
     tap();  // ... and neither the dance's own end nor a second tap goes on again
     EXPECT_EQ(actions, 1);
-    EXPECT_EQ(overlaysHidden, 1);
+    EXPECT_EQ(hud.hidden, 1);
 }
 
 TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
@@ -66,12 +70,14 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
                           {eCardType::red, false, false, false},   // cash display off: flips, no screen
                           {eCardType::gold, false, true, false}};  // the deal-again wait
     std::vector<eCardType> asked;
-    const Case* now = &cases[0];
-    TableLinks::Get().openSpecialCardReward = [&](eCardType t) { asked.push_back(t); };
-    TableLinks::Get().isShowCash = [&] { return now->cashShown; };
-    TableLinks::Get().isDealing = [&] { return now->dealing; };
+    RewardScreenProbe rewards;
+    rewards.onSpecialCard = [&](eCardType t) { asked.push_back(t); };
+    // The cash display and the HUD's deal-again wait, as the stage manager holds them.
+    StageManager stage;
+    StageManager::instance = &stage;
     for (const Case& c : cases) {
-        now = &c;
+        StageManager::showMoney = c.cashShown;
+        stage.isDealing = c.dealing;
         Deal(5);
         asked.clear();
         CardItem* card = Column(4)->TopItem()->Parent();
@@ -82,6 +88,7 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
         EXPECT_TRUE(card->isOppened());
         EXPECT_EQ(asked.size(), c.rewarded ? 1u : 0u) << int(c.type) << c.cashShown << c.dealing;
     }
+    StageManager::showMoney = false;
 }
 
 TEST_F(TableFlowsTest, SavedGameGroupsFollowTheSlotOrder) {
@@ -154,6 +161,8 @@ public:
     void UndoCardInMatch() override {}
     void SaveDataCardInMatch() override { ++saves; }
     void StartLoadContinueMatch() override { ++started; }
+    void ClearAllDataCard(bool) override {}
+    void AddDataStep(int, int, int, bool, int) override {}
     bool live = false;
     int saves = 0;
     int started = 0;
@@ -162,11 +171,9 @@ public:
 TEST_F(TableFlowsTest, ARestoreBuildsTheCardsAtTheStockAndTheReplayMovesNothingOnScreen) {
     Restoring match;
     ContinueMatchLink::Set(&match);
-    int restores = 0;
-    TableLinks::Get().startRestore = [&] { ++restores; };
     Deal(5, false);
     world.Step(60);
-    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(match.started, 1);
     EXPECT_FALSE(Stock()->Child());  // placed at the stock, not laid on it
     const Vector2 stockAt = Stock()->transform()->position().xy();
     for (int id = 1; id <= 52; ++id) EXPECT_EQ(Card(id)->transform()->position().xy(), stockAt);

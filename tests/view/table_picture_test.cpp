@@ -2,7 +2,7 @@
 // foundation places, where the scene puts them. The picture is kept in the build folder to look at.
 #include <filesystem>
 
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/screen.h"

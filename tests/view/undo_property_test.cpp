@@ -72,15 +72,15 @@ TEST_P(UndoPropertyTest, RandomPlayUndoneStepByStepComesBackToTheDeal) {
     EXPECT_GT(moves, 0);
     EXPECT_GT(draws, 0);
     int undone = 0;
-    while (executor.HasCommands()) {
-        executor.Unexecute();
+    while (executor->HasCommands()) {
+        executor->Unexecute();
         Settle();
         ExpectSameCards("after undo " + std::to_string(++undone));
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(ViewCards(), dealt);
     EXPECT_EQ(EngineCards(), dealt);
-    EXPECT_EQ(engine.score, 0);
+    EXPECT_EQ(Score(), 0);
     RecordProperty("moves", moves);
     RecordProperty("recycles", recycles);
 }

@@ -1,4 +1,5 @@
 // Player commands carried out on the engine and on the real view at once, and undone.
+#include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
 
 namespace viewtest {
@@ -18,7 +19,7 @@ TEST_F(ViewCommandsTest, UndoOfAMoveThatUncoversACardTurnsItBackFaceDown) {
     EXPECT_TRUE(game->GetData().FindCard(below->Id())->IsOpened());
     EXPECT_EQ(ViewCards(), EngineCards());
 
-    executor.Unexecute();
+    executor->Unexecute();
     Settle();
     EXPECT_FALSE(below->isOppened());
     EXPECT_FALSE(game->GetData().FindCard(below->Id())->IsOpened());  // flipped twice
@@ -41,7 +42,7 @@ TEST_F(ViewCommandsTest, MoveOffAFaceUpCardKeepsItFaceUpInEngineAndView) {
     EXPECT_TRUE(Card(b)->isOppened());
     EXPECT_TRUE(game->GetData().FindCard(b)->IsOpened());
     EXPECT_EQ(ViewCards(), EngineCards());
-    executor.Unexecute();
+    executor->Unexecute();
     Settle();
     EXPECT_TRUE(Card(b)->isOppened());
     EXPECT_TRUE(game->GetData().FindCard(b)->IsOpened());
@@ -70,7 +71,7 @@ TEST_F(ViewCommandsTest, ThreeCardDrawAndItsUndoInReverseOrder) {
     auto stock = Stock()->getChildCardsList();
     const int first = stock[stock.size() - 1]->Id(), second = stock[stock.size() - 2]->Id(),
               third = stock[stock.size() - 3]->Id();
-    executor.Execute(builder->CreateShiftDeckCommand(3), true);
+    executor->Execute(builder->CreateShiftDeckCommand(3), true);
     Settle();
     auto waste = Waste()->getChildCardsList();
     ASSERT_EQ(waste.size(), 3u);
@@ -84,7 +85,7 @@ TEST_F(ViewCommandsTest, ThreeCardDrawAndItsUndoInReverseOrder) {
     EXPECT_TRUE(waste[2]->allowClick());
     EXPECT_FALSE(waste[1]->allowClick());
 
-    executor.Unexecute();
+    executor->Unexecute();
     Settle();
     auto back = Stock()->getChildCardsList();
     ASSERT_EQ(back.size(), stock.size());
@@ -97,7 +98,7 @@ TEST_F(ViewCommandsTest, ThreeCardDrawAndItsUndoInReverseOrder) {
 
 TEST_F(ViewCommandsTest, WasteFanShowsOnlyTheTopThree) {
     Deal(8);
-    for (int i = 0; i < 5; ++i) executor.Execute(builder->CreateShiftDeckCommand(), true);
+    for (int i = 0; i < 5; ++i) executor->Execute(builder->CreateShiftDeckCommand(), true);
     Settle();
     auto waste = Waste()->getChildCardsList();
     ASSERT_EQ(waste.size(), 5u);
@@ -122,9 +123,9 @@ TEST_F(ViewCommandsTest, FirstFoundationArrivalPaysOnceUntilItIsUndone) {
     int ace = NULL_CARD;
     for (unsigned seed = 1; seed < 20 && ace == NULL_CARD; ++seed) {
         Deal(seed);
-        executor.Reset();
+        executor->Reset();
         while (Stock()->Child() && ace == NULL_CARD) {
-            executor.Execute(builder->CreateShiftDeckCommand(), true);
+            executor->Execute(builder->CreateShiftDeckCommand(), true);
             if (Waste()->TopItem()->Rank() == 1) ace = Waste()->TopItem()->Id();
         }
     }
@@ -136,24 +137,24 @@ TEST_F(ViewCommandsTest, FirstFoundationArrivalPaysOnceUntilItIsUndone) {
         Settle();
     };
     arrive();
-    EXPECT_EQ(engine.score, 1);
-    ASSERT_FALSE(engine.shown.empty());
-    EXPECT_EQ(engine.shown.back(), std::make_pair(foundation, 1));
+    EXPECT_EQ(Score(), 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), std::make_pair(foundation, 1));
     EXPECT_EQ(ViewCards(), EngineCards());
     PlayMove(ace, Column(0)->TopItem()->Id());
     Settle();
     arrive();
-    EXPECT_EQ(engine.score, 1);  // moved off and back: nothing more
-    executor.Unexecute();
-    executor.Unexecute();
+    EXPECT_EQ(Score(), 1);  // moved off and back: nothing more
+    executor->Unexecute();
+    executor->Unexecute();
     Settle();
-    EXPECT_EQ(engine.score, 1);
-    executor.Unexecute();  // the first arrival
+    EXPECT_EQ(Score(), 1);
+    executor->Unexecute();  // the first arrival
     Settle();
-    EXPECT_EQ(engine.score, 0);
+    EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Waste()->TopItem()->Id(), ace);
     arrive();
-    EXPECT_EQ(engine.score, 1);
+    EXPECT_EQ(Score(), 1);
     EXPECT_EQ(ViewCards(), EngineCards());
 }
 
@@ -231,7 +232,8 @@ TEST_F(ViewCommandsTest, HintGlidesTowardsItsTargetAndReturns) {
 // An undo that takes the hinted card away mid-flight still gives the table its input back.
 TEST_F(ViewCommandsTest, AnUndoDuringAHintGivesTheButtonsBack) {
     std::vector<bool> buttons;
-    TableLinks::Get().visibleButtonsAction = [&](bool on) { buttons.push_back(on); };
+    HudProbe hud;
+    hud.visibleButtonsAction = [&](bool on) { buttons.push_back(on); };
     Deal(5);
     CardItem* card = Column(2)->TopItem();
     PlayMove(card->Id(), Column(4)->TopItem()->Id());
@@ -239,7 +241,7 @@ TEST_F(ViewCommandsTest, AnUndoDuringAHintGivesTheButtonsBack) {
     buttons.clear();
     MoveHintCommand(scene.view, card->Id(), Column(6)->TopItem()->Id()).execute();
     world.Step(2);
-    executor.Unexecute();
+    executor->Unexecute();
     Settle();
     EXPECT_EQ(card->RootItem(), Column(2));
     EXPECT_TRUE(card->allowClick());

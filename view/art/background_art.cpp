@@ -59,7 +59,7 @@ void PaintTable(Painter& p, int index, float W, float H) {
             for (float x = -H; x < W; x += 36)
                 p.BeginPath().MoveTo(x, 0).LineTo(x + H, H).Stroke(Color(1, 1, 1, 0.035f), 14);
             for (float y = 40; y < H; y += 160)
-                for (float x = (int(y / 160) % 2) * 80 + 40; x < W; x += 160)
+                for (float x = float(int(y / 160) % 2) * 80 + 40; x < W; x += 160)
                     DrawSuit(p, int(x + y) % 4, x, y, 26, Color(t.detail.r, t.detail.g, t.detail.b, 0.06f));
             break;
         case Texture::Wood: {

@@ -43,17 +43,17 @@ void PaintPattern(Painter& p, const BackStyle& s, float x0, float y0, float w, f
             break;
         case Pattern::Diamonds:
             for (float y = y0; y < y0 + h + 16; y += 16)
-                for (float x = x0 + (int((y - y0) / 16) % 2) * 8; x < x0 + w + 8; x += 16)
+                for (float x = x0 + float(int((y - y0) / 16) % 2) * 8; x < x0 + w + 8; x += 16)
                     DrawSuit(p, 0, x, y, 11, a);
             break;
         case Pattern::Dots:
             for (float y = y0 + 4; y < y0 + h; y += 11)
-                for (float x = x0 + 4 + (int((y - y0) / 11) % 2) * 5.5f; x < x0 + w; x += 11)
+                for (float x = x0 + 4 + float(int((y - y0) / 11) % 2) * 5.5f; x < x0 + w; x += 11)
                     p.BeginPath().Circle(x, y, 2.6f).Fill(a);
             break;
         case Pattern::Stars:
             for (float y = y0 + 8; y < y0 + h; y += 18)
-                for (float x = x0 + 8 + (int((y - y0) / 18) % 2) * 9; x < x0 + w; x += 18)
+                for (float x = x0 + 8 + float(int((y - y0) / 18) % 2) * 9; x < x0 + w; x += 18)
                     p.BeginPath().Star(x, y, 4.5f, 1.9f, 5).Fill(WithAlpha(s.accent, 0.7f));
             break;
         case Pattern::Sunburst:
@@ -92,7 +92,7 @@ void PaintPattern(Painter& p, const BackStyle& s, float x0, float y0, float w, f
             break;
         case Pattern::Checks:
             for (float y = y0; y < y0 + h; y += 10)
-                for (float x = x0 + (int((y - y0) / 10) % 2) * 10; x < x0 + w; x += 20)
+                for (float x = x0 + float(int((y - y0) / 10) % 2) * 10; x < x0 + w; x += 20)
                     p.FillRect(x, y, 10, 10, a);
             break;
         case Pattern::Medallion: {

@@ -1,6 +1,7 @@
 #pragma once
 // What one frame draws, in order: quads in world units with their colour, sprite or text, and
-// an optional clip rectangle. Built by reading the object tree; the backends only consume it.
+// an optional clip rectangle. The UI toolkit builds it from the object tree; the render backends
+// only consume it, so the toolkit never needs to know them.
 #include <cstdint>
 #include <string>
 #include <vector>

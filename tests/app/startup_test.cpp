@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/game_entry.h"
 #include "app/game_main.h"
+#include "app/game_manager.h"
 #include "frame/app_facade.h"
 #include "frame/game_app.h"
-#include "frame/game_entry.h"
-#include "frame/game_manager.h"
 #include "frame/game_mode.h"
 #include "frame/gui_manager.h"
 #include "frame/loading_ui.h"
+#include "frame/screen_layout.h"
 #include "frame/sdk_manager.h"
 #include "frame/time_manager.h"
 #include "frame/update_component_manager.h"
@@ -27,12 +28,12 @@ namespace {
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() : world(1.0 / 30.0) {
-        StageManager::mMatchingEnd = false;
+        ScreenLayout::Instance().mMatchingEnd = false;
         RegisterGameScenes();
         StartSolitaire();
         data.Install();  // over the player data's own slots, to see the order of all three
     }
-    ~StartUpTest() override { StageManager::mMatchingEnd = false; }
+    ~StartUpTest() override { ScreenLayout::Instance().mMatchingEnd = false; }
 
     GameObject* Host() { return GameObject::Find("_MainGameEntry/GameManager"); }
     bool CoverShown() {
@@ -86,7 +87,7 @@ TEST_F(StartUpTest, TheCoverStaysUntilTheLayoutIsFittedAndOneSecondMore) {
     ASSERT_TRUE(CoverShown());
     EXPECT_EQ(GUIManager::Instance().topScreen()->parent(), GUIManager::Instance().topCanvas()->gameObject());
 
-    ASSERT_TRUE(world.StepUntil([] { return StageManager::mMatchingEnd; }, 200));
+    ASSERT_TRUE(world.StepUntil([] { return ScreenLayout::Instance().mMatchingEnd; }, 200));
     double fittedAt = Time::time();
     EXPECT_EQ(SceneManager::activeSceneName(), "StageVerticalMode");
     EXPECT_NE(GameObject::Find("Canvas Cards/Stage View"), nullptr);
@@ -177,10 +178,10 @@ TEST_F(StartUpTest, QuitAndTheEntrysDestructionStopTheDataManagersInTheirOrder) 
 
 TEST(StartUpWithPlayerData, TheRealPlayerRecordStartsEntersPlayAndIsSaved) {
     TestWorld world(1.0 / 30.0);
-    StageManager::mMatchingEnd = false;
+    ScreenLayout::Instance().mMatchingEnd = false;
     RegisterGameScenes();
     StartSolitaire();
-    ASSERT_TRUE(world.StepUntil([] { return StageManager::mMatchingEnd; }, 200));
+    ASSERT_TRUE(world.StepUntil([] { return ScreenLayout::Instance().mMatchingEnd; }, 200));
     world.RunFor(1.2);
     EXPECT_EQ(GUIManager::Instance().topScreen(), nullptr);
     for (auto& line : world.logLines())
@@ -188,7 +189,7 @@ TEST(StartUpWithPlayerData, TheRealPlayerRecordStartsEntersPlayAndIsSaved) {
     EXPECT_TRUE(std::filesystem::exists(world.dataDir() / "PlayerData.dat") ||
                 std::filesystem::exists(world.dataDir() / "PlayerData"))
         << "no player record written on entering play";
-    StageManager::mMatchingEnd = false;
+    ScreenLayout::Instance().mMatchingEnd = false;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "economy/resource_type.h"
+#include "frame/resource_type.h"
 
 #include <array>
 #include <utility>

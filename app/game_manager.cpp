@@ -1,9 +1,8 @@
-#include "frame/game_manager.h"
+#include "app/game_manager.h"
 
 #include "frame/app_facade.h"
 #include "frame/game_app.h"
 #include "frame/sdk_manager.h"
-#include "frame/startup_hooks.h"
 #include "frame/time_manager.h"
 #include "services/my_network_manager.h"
 
@@ -16,5 +15,4 @@ void GameManager::Init() {
     if (auto* time = TimeManager::Instance()) time->Init();
     if (auto* net = MyNetWorkManager::Instance()) net->Init();
     GameApp::Instance().Initialize();
-    if (auto& notifications = StartupHooks::Instance().initNotifications) notifications();
 }

@@ -1,7 +1,7 @@
-#include "frame/frame_setup.h"
+#include "app/frame_setup.h"
 
+#include "app/game_entry.h"
 #include "frame/adjust_rect_transform_for_safe_area.h"
-#include "frame/game_entry.h"
 #include "frame/loading_ui.h"
 #include "frame/quit_game.h"
 #include "platform/scene.h"

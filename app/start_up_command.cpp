@@ -1,7 +1,7 @@
-#include "frame/start_up_command.h"
+#include "app/start_up_command.h"
 
+#include "app/game_manager.h"
 #include "frame/app_facade.h"
-#include "frame/game_manager.h"
 #include "frame/sdk_manager.h"
 #include "frame/time_manager.h"
 #include "services/my_network_manager.h"

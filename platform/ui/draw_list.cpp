@@ -1,4 +1,4 @@
-#include "platform/render/draw_list.h"
+#include "platform/ui/draw_list.h"
 
 #include "platform/ui/canvas_walk.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A list of callbacks, as buttons, toggles and sliders hold them: button->onClick.AddListener(fn).
+// A list of callbacks called in the order they were added: the UI widgets' events
+// (button->onClick.AddListener(fn)) and the game's own notifications use it alike.
 #include <functional>
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "frame/game_entry.h"
+#include "app/game_entry.h"
 
 #include "frame/app_const.h"
 #include "frame/app_facade.h"

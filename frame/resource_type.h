@@ -5,8 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/json_record.h"
-#include "view/card_type.h"
+#include "frame/card_type.h"
 
 enum class ResourceType {
     GOLD = 0,
@@ -29,15 +28,3 @@ std::string ResourceTypeName(ResourceType type);
 std::optional<ResourceType> ResourceTypeFromName(const std::string& name);
 
 enum class eItemType { none = 0, gold = 1, cash = 2, score = 3, undo = 4, magicWand = 5 };
-
-// Special table cards: a red one offers money when opened, a gold one coins.
-
-struct SpecialCard {
-    eCardType mType = eCardType::none;
-    int mID = 0;
-
-    bool operator==(const SpecialCard&) const = default;
-    static constexpr auto Fields() {
-        return std::make_tuple(JsonField("mType", &SpecialCard::mType), JsonField("mID", &SpecialCard::mID));
-    }
-};

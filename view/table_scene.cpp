@@ -1,4 +1,4 @@
-#include "app/table_scene.h"
+#include "view/table_scene.h"
 
 #include <string>
 

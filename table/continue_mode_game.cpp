@@ -1,0 +1,213 @@
+#include "table/continue_mode_game.h"
+
+#include <set>
+
+#include "economy/game_data_manager.h"
+#include "engine/card_table_view.h"
+#include "engine/debug_game.h"
+#include "engine/solitaire.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "services/persistent_master.h"
+#include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
+#include "table/player_pref_api.h"
+#include "table/stage_manager.h"
+
+namespace {
+
+bool isCard(int id) {
+    return id >= 1 && id <= 52;
+}
+
+// A slot of the table: the stock, the foundations, the columns, or the waste.
+bool isSlot(int id) {
+    return (id <= -100 && id >= -111) || id == WASTE_SLOT_ID;
+}
+
+// What a recorded step may name, before the table is asked to play it.
+bool stepFits(const DataCardResume& step) {
+    if (step.ShiftDeck()) return step.parentID == 1 || step.parentID == 3;
+    if (step.TurnDeck()) return step.parentID == 0;
+    return isCard(step.id) && (isCard(step.bestPlaceId) || isSlot(step.bestPlaceId)) &&
+           (isCard(step.parentID) || isSlot(step.parentID)) && step.mCardType >= 0 && step.mCardType <= 2;
+}
+
+// Every card once, every group a slot.
+bool snapshotFits(const std::vector<DataCardResumeGroup>& groups) {
+    std::set<int> seen, slots;
+    for (const DataCardResumeGroup& g : groups) {
+        if (!isSlot(g.id) || !slots.insert(g.id).second) return false;
+        for (const DataCardResume& c : g.dataCardResumes)
+            if (!isCard(c.id) || !seen.insert(c.id).second) return false;
+    }
+    return seen.size() == 52;
+}
+
+}  // namespace
+
+bool ContinueModeGame::HasSavedGame() {
+    return !PlayerPrefAPI::LoadDataInMatch().empty();
+}
+
+void ContinueModeGame::Awake() {
+    instance = this;
+    ContinueMatchLink::Set(this);
+    ResumeLoaderLink::Set(this);
+}
+
+void ContinueModeGame::OnDestroy() {
+    if (ContinueMatchLink::Get() == this) ContinueMatchLink::Set(nullptr);
+    ResumeLoaderLink::Clear(this);
+    if (instance == this) instance = nullptr;
+}
+
+void ContinueModeGame::Start() {
+    struct Reader {
+        static Routine Run(ContinueModeGame* self) {
+            co_await EndOfFrame();
+            self->readSaved();
+            if (self->isDataInMatch) co_return;
+            // Nothing to restore: the table is live before its first deal, so that deal resets the
+            // recycle count and no early move is lost.
+            self->loadSuccess = true;
+            self->dataUserClickCard.dataCardResumes.clear();
+        }
+    };
+    StartCoroutine(Reader::Run(this));
+}
+
+void ContinueModeGame::readSaved() {
+    const std::string snapshot = PlayerPrefAPI::LoadDataInMatch();
+    const std::string steps = PlayerPrefAPI::LoadDataUserClickCard();
+    if (!steps.empty() && steps != "null") {
+        if (auto log = FromJsonText<DataCardResumeGroup>(steps, nullptr, true)) {
+            dataUserClickCard = std::move(*log);
+        } else if (!snapshot.empty()) {
+            discard("its steps do not parse");
+            return;
+        }
+    }
+    if (snapshot.empty()) {
+        // No game to come back to: the next deal starts its own count.
+        GameDataManager::Instance().RestSingleData();
+        return;
+    }
+    auto groups = JsonHelper::FromJson<DataCardResumeGroup>(snapshot);
+    if (!groups || !snapshotFits(*groups)) {
+        discard("its snapshot does not fit the table");
+        return;
+    }
+    for (DataCardResumeGroup& g : *groups) AddDataGroup(std::move(g));
+    isDataInMatch = true;
+}
+
+void ContinueModeGame::AddDataStep(int id, int target, int parent, bool parentOpen, int parentType) {
+    dataUserClickCard.dataCardResumes.push_back({id, target, parent, parentOpen, parentType});
+}
+
+void ContinueModeGame::UndoCardInMatch() {
+    if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
+    if (!stringEmpty) {
+        ClearDataGroup();
+        for (DataCardResumeGroup& g : StageTableViewLink::Get().SaveAllCardInMatch())
+            AddDataGroup(std::move(g));
+    }
+    PlayerPrefAPI::SaveDataUserClickCard(ToJsonText(dataUserClickCard));
+    PlayerPrefAPI::SaveDataInMatch(stringEmpty ? std::string() : JsonHelper::ToJson(dataInMatch));
+}
+
+void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
+    if (resetGameData) {
+        GameSettings::Instance().calendarData = {"", ""};
+        PlayerPrefAPI::Set();
+    }
+    dataUserClickCard.dataCardResumes.clear();
+    ClearDataGroup();
+    SaveDataCardInMatch(true);
+    loadSuccess = true;
+    isDataInMatch = false;
+}
+
+void ContinueModeGame::StartLoadContinueMatch() {
+    StartCoroutine(LoadContinueMatch());
+}
+
+bool ContinueModeGame::replaySteps(std::string& why) {
+    StageManager* stage = StageManager::Instance();
+    if (!stage || !stage->GetSolitaire()) {
+        why = "no table to replay it on";
+        return false;
+    }
+    size_t n = 0;
+    for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
+        ++n;
+        if (!stepFits(step)) {
+            why = "step " + std::to_string(n) + " names no card or slot of the table";
+            return false;
+        }
+        const int kind = step.ShiftDeck()  ? StageManager::kStepDraw
+                         : step.TurnDeck() ? StageManager::kStepRecycle
+                                           : StageManager::kStepMove;
+        try {
+            if (!stage->ReplayStep(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen)) {
+                why = "step " + std::to_string(n) + " cannot be played on the table";
+                return false;
+            }
+        } catch (const std::exception& e) {
+            why = "step " + std::to_string(n) + ": " + e.what();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ContinueModeGame::DealCardContinueMode() {
+    StageTableViewLink::Get().LayOutSavedTable(dataInMatch);
+}
+
+Routine ContinueModeGame::LoadContinueMatch() {
+    co_await Wait(kReplayDelay);
+    if (isDataInMatch) {
+        mIsLadingContinueMatchData = true;
+        std::string why;
+        bool fits = replaySteps(why);
+        if (fits) {
+            DealCardContinueMode();
+            StageManager* stage = StageManager::Instance();
+            auto* viewSide = stage ? dynamic_cast<const IDebugGame*>(stage->viewer) : nullptr;
+            try {
+                fits = viewSide && stage->GetSolitaire() &&
+                       DebugGame::RunTests(*viewSide, *stage->GetSolitaire()) == 52;
+            } catch (const std::exception&) {
+                fits = false;
+            }
+            if (!fits) why = "the table it describes is not the one its steps lead to";
+        }
+        if (!fits) {
+            mIsLadingContinueMatchData = false;
+            discard(why);
+            co_return;
+        }
+    }
+    if (isDataInMatch && !dataUserClickCard.dataCardResumes.empty())
+        if (StageManager* stage = StageManager::Instance()) stage->GetManagerLogic().ResumeCountGame();
+    co_await Wait(kSettleDelay);
+    loadSuccess = true;
+    mIsLadingContinueMatchData = false;
+}
+
+void ContinueModeGame::discard(const std::string& why) {
+    Log::Error("saved game does not fit, kept aside as " + std::string(kSnapshotKey) + ".corrupt and " +
+               kStepsKey + ".corrupt; dealing a new one: " + why);
+    PlayerPrefs::SetString(std::string(kSnapshotKey) + ".corrupt", PlayerPrefAPI::LoadDataInMatch());
+    PlayerPrefs::SetString(std::string(kStepsKey) + ".corrupt", PlayerPrefAPI::LoadDataUserClickCard());
+    const bool onTable = isDataInMatch;
+    ClearAllDataCard(true);
+    GameDataManager::Instance().RestSingleData();
+    if (onTable)
+        if (StageManager* stage = StageManager::Instance()) stage->GeneralNewGame();
+}

@@ -1,0 +1,3 @@
+// Downward includes are fine.
+#include "frame/upward.h"
+#include "platform/log.h"
