@@ -1,10 +1,15 @@
 #include "app/game_main.h"
 
+#include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
+#include "app/service_links.h"
 #include "app/stage_objects.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
+#include "economy/money_display.h"
+#include "economy/table_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "engine/engine_log.h"
 #include "engine/utils.h"
 #include "frame/app_facade.h"
@@ -16,7 +21,9 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
+#include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 #include "view/dance_sheet.h"
@@ -24,6 +31,7 @@
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
+    RegisterTaskScreens();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
@@ -31,6 +39,7 @@ void RegisterGameScenes() {
         AddStageObjects();
     });
     RegisterTablePreviewScene();
+    RegisterAdPreviewScene();
 }
 
 int RunSolitaire(const GameLaunch& launch) {
@@ -66,13 +75,24 @@ public:
     }
     void EnterPlayWorld() override { GameDataManager::Instance().EnterPlayWorld(); }
 };
+
+// The task manager reads the table's money display.
+class TableMoneyDisplay : public IMoneyDisplay, public Singleton<TableMoneyDisplay> {
+public:
+    bool IsShowMoney() const override { return StageManager::showMoney; }
+};
 }  // namespace
 
 void ConnectGameParts() {
     AppFacade::SetStartUpCommand(Controller::TypeOf<StartUpCommand>());
-    ManagerOfManager::Instance().SetDataManager(DataManagerSlot::Game,
-                                                [] { return &GameDataManager::Instance(); });
+    // The data managers start in the order tables, tasks, player data.
+    auto& managers = ManagerOfManager::Instance();
+    managers.SetDataManager(DataManagerSlot::Table, [] { return &TableDataManager::Instance(); });
+    managers.SetDataManager(DataManagerSlot::Task, [] { return &TaskDataManager::Instance(); });
+    managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
+    MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    ConnectServices();
 }
 
 void StartSolitaire(const std::string& buildSettingsPath) {

@@ -15,8 +15,9 @@ int RunSolitaire(const GameLaunch& launch);
 // The first scene, the table scene "StageVerticalMode" (the table's objects with the frame's
 // layout rectangle and back key) and the frame's screen layouts.
 void RegisterGameScenes();
-// Connects the game's upper parts to the interfaces of the frame below them: the start-up command,
-// the data managers, and the loading's settings and entry into play. Inside a world.
+// Connects the game's upper parts to the interfaces of the frame and services below them: the
+// start-up command, the data managers, the loading's settings and entry into play, and the
+// services' and the sound's readings of the table. Inside a world.
 void ConnectGameParts();
 // Inside a world: reads the build settings and builds the first scene (the scenes must be
 // registered first, see RegisterGameScenes).

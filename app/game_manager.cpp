@@ -2,9 +2,10 @@
 
 #include "frame/app_facade.h"
 #include "frame/game_app.h"
-#include "frame/sdk_manager.h"
 #include "frame/time_manager.h"
+#include "services/android_notification_sender.h"
 #include "services/my_network_manager.h"
+#include "services/sdk_manager.h"
 
 GameManager* GameManager::Instance() {
     return AppFacade::Instance().GetManager<GameManager>("GameManager");
@@ -15,4 +16,5 @@ void GameManager::Init() {
     if (auto* time = TimeManager::Instance()) time->Init();
     if (auto* net = MyNetWorkManager::Instance()) net->Init();
     GameApp::Instance().Initialize();
+    AndroidNotificationSender::Init();
 }

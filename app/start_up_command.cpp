@@ -2,9 +2,9 @@
 
 #include "app/game_manager.h"
 #include "frame/app_facade.h"
-#include "frame/sdk_manager.h"
 #include "frame/time_manager.h"
 #include "services/my_network_manager.h"
+#include "services/sdk_manager.h"
 
 void StartUpCommand::Execute(const IMessage&) {
     // Each manager's creation step runs inside AddManager, so this is also their order of life.

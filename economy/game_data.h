@@ -2,6 +2,8 @@
 // The economy's fixed message texts (shown by the tip toast) and process-wide flags.
 #include <string>
 
+#include "services/notification_texts.h"
+
 class GameData {
 public:
     static inline const std::string VIDEO_NO_PLAY = "No Ads Now!";
@@ -15,9 +17,9 @@ public:
     static inline const std::string HUD_DIALYTIP = "You have already claimed this gift bag.";
     static inline const std::string CASHOUTITEM_COINS_INSUFFICIENT = "You need {0} coins to cash out.";
     static inline const std::string CASHOUTITEM_NEED_NET = "Connect error,please check your network!";
-    static inline const std::string NOTIFICATION_12 = "Hi! Remember to come back for your money!";
-    static inline const std::string NOTIFICATION_0 = "Your revenue is full! Come and claim it!";
-    static inline const std::string NOTIFICATION_NEXTLOGINGIFT = "Your $10 is ready! Don't miss it!";
+    static inline const std::string NOTIFICATION_12 = NotificationTexts::kMidday;
+    static inline const std::string NOTIFICATION_0 = NotificationTexts::kEvening;
+    static inline const std::string NOTIFICATION_NEXTLOGINGIFT = NotificationTexts::kNextLoginGift;
     static inline const std::string TIP_NOTENOUGHCOINS = "Not enough coins.";
     static inline const std::string TIP_NEXTLOGINGIFT = "Please claim it after ";
     static inline const std::string TITLE_SURPRISE = "Surprise";

@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
-#include "economy/economy_hooks.h"
+#include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "services/my_attribution.h"
 #include "services/persistent_master.h"
 
 namespace {
@@ -24,7 +25,6 @@ void GameDataManager::InitDataM() {
 }
 
 void GameDataManager::LoginInit(const std::string& uId) {
-    auto& hooks = EconomyHooks::Instance();
     // An unreadable file has been kept aside by the store; a new record starts from defaults.
     auto loaded = PersistentMaster::GetJSONData<PlayerData>(kRecordName);
     if (loaded) {
@@ -34,17 +34,17 @@ void GameDataManager::LoginInit(const std::string& uId) {
         int64_t now = TimeManager::GetTimeStamp();
         mPlayerData->creatTime = now;
         mPlayerData->uId = uId;
-        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
-        EconomyHooks::Call(hooks.addLoginTaskProgress);
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::loginDays, ResourceType::None, 1);
+        TaskDataManager::Instance().AddLoginTaskProgress();
         mPlayerData->mLoginTime = now;
-        EconomyHooks::Call(hooks.reportFirstStartEvents);
+        MyAttribution::ReportFirstStartEvents();
     }
     // A brand-new record logged in just now, so it never takes the day change here.
     if (TimeManager::IsNewDayNow(mPlayerData->mLoginTime)) {
         mPlayerData->ResetEveryDay();
-        EconomyHooks::Call(hooks.restDialyTask);
-        EconomyHooks::Call(hooks.addLoginTaskProgress);
-        EconomyHooks::Call(hooks.appendTaskInfo, eTaskType::loginDays, ResourceType::None, 1);
+        TaskDataManager::Instance().RestDialyTask();
+        TaskDataManager::Instance().AddLoginTaskProgress();
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::loginDays, ResourceType::None, 1);
     }
     mPlayerData->mLoginTime = TimeManager::GetTimeStamp();
 }
@@ -67,7 +67,7 @@ void GameDataManager::Save() {
     if (!mPlayerData) return;
     mPlayerData->mOffLineTime = TimeManager::GetTimeStamp();
     PersistentMaster::SaveJSON(*mPlayerData, kRecordName, false);
-    EconomyHooks::Call(EconomyHooks::Instance().saveTaskData);
+    TaskDataManager::Instance().SaveTaskData();
 }
 
 void GameDataManager::RestSingleData() {
@@ -109,7 +109,7 @@ void GameDataManager::onSecond() {
     if (!mPlayerData) return;
     mPlayerData->mOnlineTimeAll += 1;
     mPlayerData->mOnlineTimeCurDay += 1;
-    EconomyHooks::Call(EconomyHooks::Instance().updateOnlineTaskInfo);
+    TaskDataManager::Instance().UpdateOnlineTaskInfo();
 }
 
 void GameDataManager::onMinute(const EventArgs& args) {
@@ -125,5 +125,5 @@ void GameDataManager::onMinute(const EventArgs& args) {
 void GameDataManager::onDay() {
     if (!mPlayerData) return;
     mPlayerData->ResetEveryDay();
-    EconomyHooks::Call(EconomyHooks::Instance().restDialyTask);
+    TaskDataManager::Instance().RestDialyTask();
 }

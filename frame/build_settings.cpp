@@ -51,6 +51,34 @@ BuildSettings BuildSettings::FromText(const std::string& text, const std::string
     s.applicationId = Member(j, "applicationId", "");
     s.adAppKey = Member(j, "adAppKey", "");
     s.attributionDevKey = Member(j, "attributionDevKey", "");
+    if (auto it = j.find("adFill"); it != j.end()) {
+        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1)
+            s.adFillRate = it->get<double>();
+        else if (*it == "always")
+            s.adFillRate = 1;
+        else if (*it == "never")
+            s.adFillRate = 0;
+        else
+            Log::Error("build settings " + source + ": adFill is not \"always\", \"never\" or 0..1, ignored");
+    }
+    if (auto it = j.find("adVideoSeconds"); it != j.end()) {
+        if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= 120)
+            s.adVideoSeconds = it->get<double>();
+        else
+            Log::Error("build settings " + source + ": adVideoSeconds is not 0..120 seconds, ignored");
+    }
+    s.attribution = Member(j, "attribution", s.attribution);
+    if (s.attribution.empty()) s.attribution = BuildSettings{}.attribution;
+    if (auto it = j.find("adRevenueEvents"); it != j.end()) {
+        std::vector<std::string> names;
+        if (it->is_array())
+            for (auto& n : *it)
+                if (n.is_string() && !n.get<std::string>().empty()) names.push_back(n.get<std::string>());
+        if (names.empty() || !it->is_array() || names.size() != it->size())
+            Log::Error("build settings " + source + ": adRevenueEvents is not a list of names, ignored");
+        else
+            s.adRevenueEvents = names;
+    }
     for (auto [key, field] :
          {std::pair{"timeHost", &s.timeHost}, std::pair{"gameServerHost", &s.gameServerHost}}) {
         std::string host = Member(j, key, "");

@@ -3,6 +3,7 @@
 // They are read once and never written to the log.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct BuildSettings {
     std::string displayName = "Solitaire";
@@ -13,6 +14,15 @@ struct BuildSettings {
     std::string timeHost;
     // Host of the game server (port 8882 is fixed); empty: none configured.
     std::string gameServerHost;
+    // The ad stand-in: the chance that an ad load fills ("adFill": "always", "never" or 0..1) and
+    // the length of a shown ad in seconds.
+    double adFillRate = 1;
+    double adVideoSeconds = 5;
+    // The install's attribution as the stand-in reports it: "organic" or a campaign name.
+    std::string attribution = "launch_campaign";
+    // The ad-revenue events sent once for a new player, one per network of the mediation.
+    std::vector<std::string> adRevenueEvents = {"IronSource_AdsRev", "AdMob_AdsRev", "UnityAds_AdsRev",
+                                                "Pangle_Rev"};
 
     static const BuildSettings& Get();
     // Reads the shipped file, or `overridePath` when it is set. A missing or broken file gives

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/audio/audio_output.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -21,7 +22,8 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
     std::snprintf(
         buf, sizeof buf,
         "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer%s)",
-        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(), lastFrameOnly ? ", last frame only" : "");
+        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
+        lastFrameOnly ? ", last frame only" : "");
     return buf;
 }
 
@@ -91,6 +93,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         clock = std::make_unique<SystemFrameClock>();
     }
     World world(std::move(clock));
+    // Headless runs record every sample in game time (the "disk" driver writes them to a file).
+    world.Service<AudioOutput>().SetDevice(OpenSdlAudioDevice(options.headless));
     renderer.SetViewResizeHandler([](int w, int h) { Screen::SetSize(w, h); });
 
     DrawList drawList;

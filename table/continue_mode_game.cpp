@@ -26,8 +26,13 @@ bool isSlot(int id) {
 }
 
 // What a recorded step may name, before the table is asked to play it.
+bool isLift(const DataCardResume& step) {
+    return step.bestPlaceId == StageManager::kLiftStepPlace;
+}
+
 bool stepFits(const DataCardResume& step) {
     if (step.ShiftDeck()) return step.parentID == 1 || step.parentID == 3;
+    if (isLift(step)) return isCard(step.id);
     if (step.TurnDeck()) return step.parentID == 0;
     return isCard(step.id) && (isCard(step.bestPlaceId) || isSlot(step.bestPlaceId)) &&
            (isCard(step.parentID) || isSlot(step.parentID)) && step.mCardType >= 0 && step.mCardType <= 2;
@@ -107,7 +112,13 @@ void ContinueModeGame::AddDataStep(int id, int target, int parent, bool parentOp
 }
 
 void ContinueModeGame::UndoCardInMatch() {
-    if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+    auto& steps = dataUserClickCard.dataCardResumes;
+    if (steps.empty()) return;
+    const DataCardResume undone = steps.back();
+    steps.pop_back();
+    // The wand's pull and its move are undone as one: the pull's step goes with the move's.
+    if (!isLift(undone) && !steps.empty() && isLift(steps.back()) && steps.back().id == undone.id)
+        steps.pop_back();
 }
 
 void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
@@ -151,6 +162,7 @@ bool ContinueModeGame::replaySteps(std::string& why) {
         }
         const int kind = step.ShiftDeck()  ? StageManager::kStepDraw
                          : step.TurnDeck() ? StageManager::kStepRecycle
+                         : isLift(step)    ? StageManager::kStepLift
                                            : StageManager::kStepMove;
         try {
             if (!stage->ReplayStep(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen)) {

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "table/game_settings.h"
 #include "table/i_stage_hud.h"
@@ -17,12 +17,8 @@ PlayerData& player() {
     return GameDataManager::Instance().playerData();
 }
 
-EconomyHooks& hooks() {
-    return EconomyHooks::Instance();
-}
-
 void task(eTaskType type, ResourceType res, int amount) {
-    EconomyHooks::Call(hooks().appendTaskInfo, type, res, amount);
+    TaskDataManager::Instance().AppendTaskInfo(type, res, amount);
 }
 
 void refresh(ResourceType res) {

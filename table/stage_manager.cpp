@@ -4,7 +4,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "economy/wallet_display.h"
 #include "engine/deal_library.h"
@@ -13,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/signal.h"
 #include "platform/time.h"
+#include "sound/sound.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
@@ -22,7 +22,6 @@
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
 #include "table/solit_commands.h"
-#include "table/stage_hooks.h"
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/view_commands.h"
@@ -31,10 +30,6 @@ namespace {
 
 GameSettings& settings() {
     return GameSettings::Instance();
-}
-
-StageHooks& hooks() {
-    return StageHooks::Instance();
 }
 
 PlayerData* player() {
@@ -371,6 +366,12 @@ void StageManager::wandMove(int id, int parent_id) {
         commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true, viewTarget);
     ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(viewParentType(parent_id)));
     command->execute();
+    keepAfterLift(id, command);
+    managerLogic->AddMoves();
+    StageHudLink::Get().ClearMagicWand();
+}
+
+void StageManager::keepAfterLift(int id, const std::shared_ptr<ICommand>& command) {
     if (pendingLift && pendingLiftId == id) {
         // The pull and the move are undone together, the move first.
         auto both = std::make_shared<CommandsPair>(pendingLift, command);
@@ -382,8 +383,6 @@ void StageManager::wandMove(int id, int parent_id) {
     }
     pendingLift.reset();
     pendingLiftId = 0;
-    managerLogic->AddMoves();
-    StageHudLink::Get().ClearMagicWand();
 }
 
 bool StageManager::LiftWandCard(int id) {
@@ -395,6 +394,7 @@ bool StageManager::LiftWandCard(int id) {
     auto lift = std::make_shared<CommandsPair>(std::make_shared<LiftCardSolitCommand>(solitaire.get(), id),
                                                std::make_shared<LiftCardCommand>(viewer, id, below, open));
     lift->execute();
+    ContinueMatchLink::AddDataStep(id, kLiftStepPlace, below, open, int(eCardType::none));
     // An earlier pull whose move never came stays undoable on its own.
     if (pendingLift) executor->Keep(pendingLift);
     pendingLift = lift;
@@ -491,13 +491,18 @@ bool StageManager::ReplayStep(int id, int near_id, int parent_id, int commandCas
             executeRecorded(
                 commandBuilder->CreateShiftDeckCommand(std::min(solitaire->DeckRestCardsCount(), parent_id)));
             return true;
-        default:
+        case kStepLift:
+            return LiftWandCard(id);
+        default: {
             // The engine plays the move as the player made it (a wand move included), so the whole
             // command is rebuilt, not only its view side.
             if (solitaire->GetParentID(id) == NULL_CARD) return false;
-            executeRecorded(
-                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true));
+            auto command =
+                commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true);
+            command->execute();
+            keepAfterLift(id, command);
             return true;
+        }
     }
 }
 
@@ -670,7 +675,7 @@ void StageManager::IncreaseTimers(float dt) {
 // Small helpers
 
 void StageManager::cue(const std::string& name) const {
-    if (settings().isSoundSet) StageHooks::Call(hooks().playCue, name);
+    if (settings().isSoundSet) Sound::Instance()->Play(name);
 }
 
 CommandListUpdater* StageManager::updater() {

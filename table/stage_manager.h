@@ -44,6 +44,9 @@ public:
     static constexpr int kStepMove = 0;
     static constexpr int kStepDraw = 1;
     static constexpr int kStepRecycle = 2;
+    static constexpr int kStepLift = 3;  // the wand pulled a card out to its pile's top
+    // The place a saved lift step names (a card's steps name a card or a slot otherwise).
+    static constexpr int kLiftStepPlace = -98;
 
     // Delays of the end of a game, in seconds.
     static constexpr double kOfferDelay = 0.5;    // all face up -> auto-complete button
@@ -222,6 +225,8 @@ private:
     void refuseDrop(int id, int parent_id);
     void cue(const std::string& name) const;
     bool engineFollows() const;
+    // Keeps an executed move for undo, together with the wand's pull of the same card if one waits.
+    void keepAfterLift(int id, const std::shared_ptr<ICommand>& command);
     void showDialog(StageDialogRequest request);
     void closeDialog();
     CommandListUpdater* updater();

@@ -2,15 +2,16 @@
 // the stored solution and the handlers that scene buttons bind.
 #include <climits>
 
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "engine/solitaire.h"
 #include "platform/log.h"
+#include "services/ad_placements.h"
+#include "services/sdk_manager.h"
 #include "table/command_builder.h"
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 #include "table/strings_convert.h"
@@ -19,10 +20,6 @@ namespace {
 
 GameSettings& settings() {
     return GameSettings::Instance();
-}
-
-StageHooks& hooks() {
-    return StageHooks::Instance();
 }
 
 // Float seconds as whole seconds, truncated; 0 for anything not positive.
@@ -166,8 +163,8 @@ void StageManager::PopUpReturnToMenu() {
         {std::to_string(p.mMoves), std::to_string(stats.moves[type])},
     };
     auto open = [this, lines] { showResultWindow(lines); };
-    if (hooks().playInterstitial)
-        hooks().playInterstitial("WinAD", open, open);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->PlayInterstitialAD(AdPlacement::WinAD, open, open);
     else
         open();  // no advertisement service: the result window comes at once, as after a failed ad
 }
@@ -296,11 +293,11 @@ void StageManager::OnWinDealGame() {
         managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
         closeTopScreen();
-        EconomyHooks::Call(EconomyHooks::Instance().appendTaskInfo, eTaskType::win, ResourceType::None, 1);
+        TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
         GeneralNewGame();
     };
-    if (hooks().playRewardedVideo)
-        hooks().playRewardedVideo("NewGameAd", next, next);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->PlayRewardVideo(AdPlacement::NewGameAd, next, next);
     else
         next();
 }

@@ -1,6 +1,7 @@
 #include "view/card_touch_handler.h"
 
 #include "engine/card_table_view.h"
+#include "sound/sound.h"
 #include "table/game_settings.h"
 #include "view/card_item.h"
 #include "view/card_shaker_anim.h"
@@ -23,8 +24,7 @@ void CardTouchHandler::OnPress() {
     }
     view->pressByCard(targetCard);
     pressedIn = true;
-    if (GameSettings::Instance().isSoundSet)
-        if (auto& play = TableLinks::Get().playSound) play("TouchCard");
+    if (GameSettings::Instance().isSoundSet) Sound::Instance()->TouchCard();
 }
 
 void CardTouchHandler::OnRelease() {

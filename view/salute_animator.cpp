@@ -2,12 +2,13 @@
 
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/particle_emitter.h"
+#include "sound/sound.h"
 #include "table/game_settings.h"
 #include "view/table_links.h"
 
 void SaluteAnimator::Show(int suit) {
     if (!GameSettings::Instance().isEffectSet || suit < 0 || suit > 3 || !suitParticle) return;
-    if (auto& play = TableLinks::Get().playSound) play("CardFound");
+    Sound::Instance()->CardFound();
     const std::string& texture = suitTextures[size_t(suit)];
     suitParticle->sprite = SpriteRegistry::Has(texture) ? texture : "";
     const bool red = suit < 2;

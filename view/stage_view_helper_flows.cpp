@@ -6,6 +6,7 @@
 #include "economy/player_data.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/image.h"
+#include "sound/sound.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_stage_hud.h"
@@ -151,13 +152,12 @@ void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo
 Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float waitTime,
                                                  std::function<void()> callback) {
     dealing = true;
-    auto& links = TableLinks::Get();
     auto& hud = StageHudLink::Get();
     hud.VisibleButtonsAction(false);
     GameSettings::Instance().countDeckTurn = 0;
     if (movementManager) movementManager->SetMovingSpeed(Speed::Deal);
     activeAutoMove = false;
-    if (links.playSound) links.playSound("StartNew");
+    Sound::Instance()->StartNew();
     hud.HideAutoCompleteButton();
     hud.UpdateGameMode();
     co_await Wait(waitTime);
@@ -223,7 +223,7 @@ Routine SolitaireStageViewHelperClass::AutoMoveCard() {
             co_await Wait(0.05);
             CardItem* card = cardItemAutoMove[i].get();
             if (!card) continue;
-            if (auto& play = TableLinks::Get().playSound) play("TouchCard");
+            Sound::Instance()->TouchCard();
             clickByCard(card);
         }
     }

@@ -1,15 +1,9 @@
 #pragma once
-// What the table view still asks of the sound cues through a slot; an empty slot means the part
-// is not in this scene (tests, tools), and the view goes on without it.
-#include <functional>
-#include <string>
-
+// The table view's slots to the parts around it. None is left: the view reaches them through their
+// interfaces and starts the win dance itself; the empty table stays while tests still reset it.
 #include "platform/math.h"
 
 struct TableLinks {
-    // Sound cues by name ("StartNew", "TouchCard", "CardFound").
-    std::function<void(const std::string&)> playSound;
-
     static TableLinks& Get();
 };
 

@@ -15,3 +15,11 @@ add_test(NAME e2e.autoplay_solution
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_solution
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_solution.cmake)
 set_tests_properties(e2e.autoplay_solution PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
+
+# The services' files of a first start, and the attribution's say over the money display.
+add_test(NAME e2e.services_files
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_services_files
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/services_files.cmake)
+set_tests_properties(e2e.services_files PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 120)

@@ -29,7 +29,8 @@ TEST(StageDance, TheDanceRunsBetweenTheWinWindowAndTheResultAndATapEndsItOnce) {
         DanceWin win(w);
         ASSERT_TRUE(w.PlayToWin());
         ASSERT_TRUE(w.world.StepUntil([&] { return win.dance().IsDancing(); }, 45 * 2));
-        EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Claps"), 1);
+        const auto cues = w.Cues();
+        EXPECT_EQ(std::count(cues.begin(), cues.end(), "Claps"), 1);
         // The first win dances figure 0 and keeps the next one for the next win.
         EXPECT_EQ(win.dance().dancerData.track, DanceIniter::MakeFigure(0).track);
         auto stored = PlayerPrefAPI::ParseSetting(PlayerPrefs::GetString("Setting"));
@@ -48,7 +49,7 @@ TEST(StageDance, TheDanceRunsBetweenTheWinWindowAndTheResultAndATapEndsItOnce) {
         EXPECT_FALSE(win.dance().IsDancing());
         if (win.tap) win.tap();  // a late second tap
         EXPECT_EQ(w.resultWindows, 1);
-        EXPECT_EQ(w.ads, std::vector<std::string>{"WinAD"});
+        EXPECT_EQ(w.Ads(), std::vector<std::string>{"WinAD"});
     }
 }
 

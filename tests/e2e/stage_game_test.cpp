@@ -190,7 +190,8 @@ TEST(StageTap, ATapOnACardWithNoPlaceShakesItAndCountsNothing) {
     EXPECT_EQ(w.player().mMoves, moves);
     EXPECT_EQ(w.player().mScore, score);
     EXPECT_FALSE(w.stage().CheckCanUndoCommands());
-    EXPECT_NE(std::find(w.cues.begin(), w.cues.end(), "MissCard"), w.cues.end());
+    const auto cues = w.Cues();
+    EXPECT_NE(std::find(cues.begin(), cues.end(), "MissCard"), cues.end());
 }
 
 TEST(StageIdleHint, AfterTenIdleSecondsExactlyOneHintCardBlinksOnce) {
@@ -250,7 +251,7 @@ TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
     w.TapStock();
     w.stage().OnNoUsefulHintsPressed();
     EXPECT_TRUE(w.world.Logged("OnNoUsefulHintsPressed"));
-    EXPECT_EQ(w.ads, std::vector<std::string>{"WinAD"});
+    EXPECT_EQ(w.Ads(), std::vector<std::string>{"WinAD"});
     EXPECT_EQ(w.resultWindows, 1);
     EXPECT_FALSE(w.resultWon);
     ASSERT_EQ(w.resultLines.size(), 3u);
@@ -284,7 +285,7 @@ TEST(StageAutoComplete, TheOfferComesOnceAllIsFaceUpAndTheTableFinishesTheGame) 
     ASSERT_TRUE(w.world.StepUntil([&] { return w.rules().isGameWin; }, 45 * 120));
     EXPECT_TRUE(w.engine().IsComplete());
     ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
-    EXPECT_EQ(w.ads, std::vector<std::string>{"WinAD"});
+    EXPECT_EQ(w.Ads(), std::vector<std::string>{"WinAD"});
     EXPECT_TRUE(w.resultWon);
     ASSERT_EQ(w.resultLines.size(), 3u);
     EXPECT_EQ(w.resultLines[0].current, std::to_string(w.player().mScore));
@@ -314,8 +315,9 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
     ASSERT_TRUE(w.PlayToWin());
     ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45));
-    EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Claps"), 0);
-    EXPECT_EQ(std::count(w.cues.begin(), w.cues.end(), "Win"), 1);
+    const auto cues = w.Cues();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "Claps"), 0);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "Win"), 1);
 }
 
 TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {

@@ -1,7 +1,9 @@
 #pragma once
 // A whole table in the headless world: the real table scene, the stage manager, the flow
 // dispatcher and the statistics, a logged-in player and one fixed solved deal per draw mode. The
-// stage manager's seams to parts that come later (HUD, dialogs, ads) record what they were asked.
+// stage manager's seams to parts that come later (HUD, dialogs) record what they were asked. The
+// advertisements are the real ones over a stand-in that never fills, so an ad's refusal path runs
+// at once; the sound is the real one on the null audio device, which remembers every clip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,17 +12,19 @@
 
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
-#include "economy/economy_hooks.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
 #include "engine/solitaire.h"
 #include "fixed_deals.h"
+#include "frame/app_facade.h"
+#include "frame/build_settings.h"
 #include "frame/gui_manager.h"
 #include "platform/application.h"
+#include "platform/audio/audio_output.h"
 #include "platform/testing/test_world.h"
+#include "services/sdk_manager.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 #include "tests/support/hud_probe.h"
@@ -49,29 +53,29 @@ inline void UseMode(Mode mode) {
 
 class StageWorld {
 public:
-    explicit StageWorld(Mode mode = {}) : world(1.0 / 45.0) {
+    // `beforeTable` runs in the new world just before the table is built.
+    explicit StageWorld(Mode mode = {}, const std::function<void()>& beforeTable = {}) : world(1.0 / 45.0) {
         GameSettings::Reset();
-        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         SolutionAsset::SetTextLoader([](bool isOneCard) {
             return isOneCard ? OnePairLibrary(kDrawOneDeal, kDrawOneSolution)
                              : OnePairLibrary(kDrawThreeDeal, kDrawThreeSolution);
         });
         UseMode(mode);
-        auto& hooks = StageHooks::Instance();
         windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
-        hooks.playCue = [this](const std::string& cue) { cues.push_back(cue); };
-        hooks.playInterstitial = [this](const std::string& placement, std::function<void()> done,
-                                        std::function<void()>) {
-            ads.push_back(placement);
-            done();
-        };
+        savedBuild = BuildSettings::Get();
+        BuildSettings noFill = savedBuild;
+        noFill.adFillRate = 0;
+        BuildSettings::Set(noFill);
+        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        AppFacade::Instance().AddManager<SDKManager>("SDKManager")->Init();
         windows.showResultWindow = [this](const std::vector<StageResultLine>& l, bool won) {
             resultLines = l;
             resultWon = won;
             ++resultWindows;
         };
         GUIManager::Instance();  // the screen manager that start-up makes
+        if (beforeTable) beforeTable();
         scene = BuildTableScene();
         objects = AddStageObjects(scene.root);
         GameDataManager::Instance().LoginInit("device");
@@ -81,9 +85,37 @@ public:
     ~StageWorld() {
         Application::ResetQuit();  // Esc and the autoplayer may have asked to quit
         SolutionAsset::SetTextLoader({});
-        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
+        BuildSettings::Set(savedBuild);
+    }
+
+    // The cues played so far, by the clip each one chose.
+    std::vector<std::string> Cues() const {
+        static const std::vector<std::pair<std::string, std::string>> prefixes = {
+            {"missCard", "MissCard"},
+            {"touchCard", "TouchCard"},
+            {"startNew", "StartNew"},
+            {"destroyKCard", "CardFound"},
+            {"win_", "Win"},
+            {"claps_", "Claps"},
+            {"up_", "Up"},
+            {"down_", "Down"},
+            {"hintCard", "HintCard"},
+            {"undoCard", "UndoCard"}};
+        std::vector<std::string> out;
+        for (auto& p : AudioOutput::Current().nullDevice()->played())
+            for (auto& [prefix, cue] : prefixes)
+                if (p.clip.rfind(prefix, 0) == 0) out.push_back(cue);
+        return out;
+    }
+    // The ads asked for so far, by placement.
+    std::vector<std::string> Ads() const {
+        std::vector<std::string> out;
+        for (auto& line : world.logLines())
+            for (const char* ask : {"PlayInterstitialAD:", "PlayRewardAD:"})
+                if (line.text.rfind(ask, 0) == 0) out.push_back(line.text.substr(std::string(ask).size()));
+        return out;
     }
 
     StageManager& stage() { return *objects.stageManager; }
@@ -141,7 +173,8 @@ public:
     TableScene scene;
     StageObjects objects;
     Autoplayer* autoplayer = nullptr;
-    std::vector<std::string> dialogs, cues, ads;
+    std::vector<std::string> dialogs;
+    BuildSettings savedBuild;
     std::vector<StageResultLine> resultLines;
     bool resultWon = false;
     int resultWindows = 0;

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "economy/economy_hooks.h"
+#include <nlohmann/json.hpp>
+
 #include "economy/game_data_manager.h"
+#include "economy/table_data_manager.h"
+#include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
 #include "frame/time_manager.h"
@@ -15,6 +18,7 @@
 #include "platform/object.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
+#include "services/my_attribution.h"
 #include "services/persistent_master.h"
 
 namespace fs = std::filesystem;
@@ -37,9 +41,34 @@ class GameDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { fillHooks(); }
 
+    // Two daily tasks and one achievement, so the task manager's side of a login shows.
+    static void loadTasks() {
+        TableDataManager::Instance();
+        DailyTaskTableData login, coins;
+        login.mBaseID = 1;
+        login.mTaskType = eTaskType::loginDays;
+        login.mTargetItemType = ResourceType::None;
+        login.mNeedCount = 5;
+        coins.mBaseID = 2;
+        coins.mTaskType = eTaskType::get;
+        coins.mTargetItemType = ResourceType::GOLD;
+        coins.mNeedCount = 1000;
+        TableDataManager::mDialyTaskTableData = {login, coins};
+        AchievementTaskTableData days;
+        days.mBaseID = 101;
+        days.mTaskType = eTaskType::loginDays;
+        days.mTargetItemType = ResourceType::None;
+        days.mNeedCount = 30;
+        days.mFirst = 1;
+        TableDataManager::mAchievementTaskTableData = {days};
+        TaskDataManager::Instance().InitDataM();
+    }
+    TaskDataManager& tasks() { return TaskDataManager::Instance(); }
+    int dailyProgress(int id) { return tasks().GetDailyTaskInfo(id)->mProgress; }
+    int loginDaysAchieved() { return tasks().GetAchivementTaskInfo(101)->mProgress; }
+
     // The hooks belong to one world; a restart of the app is a new world with the same data folder.
     void fillHooks() {
-        auto& h = EconomyHooks::Instance();
         TimeManager::PinDeviceClock([this] { return now; });
         WalletDisplayLink::Set(&wallet);
         // The guide screen's layout stands in for the screen, recording that it was asked for.
@@ -49,20 +78,23 @@ protected:
             screen->AddComponent<UIBase>();
             return screen;
         });
-        h.appendTaskInfo = [this](eTaskType t, ResourceType r, int a) {
-            calls.push_back("task " + std::to_string(int(t)) + " " + std::to_string(int(r)) + " " +
-                            std::to_string(a));
-        };
-        h.addLoginTaskProgress = [this] { calls.push_back("login gift"); };
-        h.restDialyTask = [this] { calls.push_back("daily tasks"); };
-        h.reportFirstStartEvents = [this] { calls.push_back("first start events"); };
-        h.saveTaskData = [this] { calls.push_back("task save"); };
-        h.updateOnlineTaskInfo = [this] { calls.push_back("online"); };
+        loadTasks();
+        MyAttribution::Init();  // the analytics of this run, written to the data folder
+    }
+
+    // The events in analytics.jsonl, in order.
+    std::vector<std::string> analyticsEvents() {
+        std::vector<std::string> events;
+        std::ifstream in(AttributionService::EventsPath());
+        for (std::string line; std::getline(in, line);)
+            events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+        return events;
     }
 
     // Ends the run as the app does (the manager stops), then starts a new one on the same folder.
     void restartApp() {
         GameDataManager::Instance().DestroyM();
+        TaskDataManager::Instance().DestroyM();
         fs::path dir = world->dataDir();
         std::string keep = dir.string() + "-kept";
         fs::copy(dir, keep, fs::copy_options::recursive);
@@ -101,7 +133,13 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     EXPECT_FALSE(p.uId.empty());
     EXPECT_EQ(p.mGold, 0);
     EXPECT_EQ(p.mUnDoTime, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task 4 1 1", "login gift", "first start events"}));
+    const std::vector<std::string> revenueEvents = {"IronSource_AdsRev", "AdMob_AdsRev", "UnityAds_AdsRev",
+                                                    "Pangle_Rev"};
+    EXPECT_EQ(analyticsEvents(), revenueEvents);
+    // The first day of login counts, and the first login gift is ready at once.
+    EXPECT_EQ(dailyProgress(1), 1);
+    EXPECT_EQ(loginDaysAchieved(), 1);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 0);
     EXPECT_EQ(savedText(), "");  // nothing is written before the table is entered
 
     GameDataManager::Instance().EnterPlayWorld();
@@ -110,6 +148,9 @@ TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {
     now += 3600 * 1000;  // later the same day
     GameDataManager::Instance().LoginInit("dev");
     EXPECT_TRUE(calls.empty());  // no new-record events, no day change
+    EXPECT_EQ(analyticsEvents(), revenueEvents);
+    EXPECT_EQ(loginDaysAchieved(), 1);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 0);
     EXPECT_EQ(player().creatTime, localNoon());
     EXPECT_EQ(player().mLoginTime, now);
 }
@@ -126,6 +167,7 @@ TEST_F(GameDataManagerTest, ALaterDayResetsTheDailyPartsAndKeepsTheWallet) {
     p.mGetGoldFromCurDay = 250;
     p.mOnlineTimeCurDay = 900;
     uint32_t bonus = p.mTotalBonus;
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 250);
     m.EnterPlayWorld();
     restartApp();
 
@@ -143,7 +185,12 @@ TEST_F(GameDataManagerTest, ALaterDayResetsTheDailyPartsAndKeepsTheWallet) {
     EXPECT_EQ(q.mGold, 250);
     EXPECT_EQ(q.mCash, 3.5f);
     EXPECT_EQ(q.mLoginTime, now);
-    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks", "login gift", "task 4 1 1"}));
+    EXPECT_TRUE(calls.empty());
+    // The daily tasks start over before the new day of login is counted.
+    EXPECT_EQ(dailyProgress(2), 0);
+    EXPECT_EQ(dailyProgress(1), 1);
+    EXPECT_EQ(loginDaysAchieved(), 2);
+    EXPECT_EQ(tasks().GetLoginPrograss(), 1);
 }
 
 TEST_F(GameDataManagerTest, EnteringTheTableShowsTheGuideThreeTimesThenOffersTheOfflineGift) {
@@ -152,7 +199,9 @@ TEST_F(GameDataManagerTest, EnteringTheTableShowsTheGuideThreeTimesThenOffersThe
         calls.clear();
         GameDataManager::Instance().EnterPlayWorld();
         std::string first = entry <= 3 ? "show GuideScreen" : "offline gift";
-        EXPECT_EQ(calls, (std::vector<std::string>{first, "status bars", "task save"})) << entry;
+        EXPECT_EQ(calls, (std::vector<std::string>{first, "status bars"})) << entry;
+        // The task record is saved with the player record.
+        EXPECT_NE(PersistentMaster::GetData("TaskData"), "") << entry;
     }
     EXPECT_EQ(player().mShowGuideCount, 3);
 }
@@ -185,11 +234,13 @@ TEST_F(GameDataManagerTest, SavesOnEnteringAndEveryThirdMinuteAndTheyReloadWhole
     EXPECT_EQ(player().mOnlineTimeAll, 2);
     EXPECT_EQ(player().mOnlineTimeCurDay, 2);
     player().mLottoTicket = 1;
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 40);
     calls.clear();
     raise(GameDataManager::kDayEvent);
     EXPECT_EQ(player().mLottoTicket, 3);
     EXPECT_EQ(player().mOnlineTimeCurDay, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"daily tasks"}));
+    EXPECT_EQ(dailyProgress(2), 0);  // the daily tasks start over too
+    EXPECT_TRUE(calls.empty());
 
     // A won game's save, then a restart of the app: the record comes back as it was.
     player().mScore = 140;
@@ -226,6 +277,7 @@ TEST_F(GameDataManagerTest, ClockEventsStopReachingAStoppedManager) {
 
 TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
     fs::path file = world->dataDir() / "PlayerData.dat";
+    size_t firstStarts = 0;
     for (std::string bad :
          {std::string("{\"mGold\":"), std::string("[]"), std::string("{\"mGold\":\"lots\"}")}) {
         { std::ofstream(file, std::ios::binary) << bad; }
@@ -234,7 +286,8 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
         GameDataManager::Instance().LoginInit("dev");
         EXPECT_EQ(player().mGold, 0) << bad;
         EXPECT_EQ(player().mUnDoTime, 5);
-        EXPECT_EQ(calls.front(), "task 4 1 1");  // treated as a first start
+        // Treated as a first start: its four ad-revenue events are reported again.
+        EXPECT_EQ(analyticsEvents().size(), 4 * ++firstStarts) << bad;
         EXPECT_TRUE(world->Logged("|PlayerData"));
         auto kept = files::ReadAll(fs::path(file.string() + ".corrupt"));
         ASSERT_TRUE(kept) << bad;

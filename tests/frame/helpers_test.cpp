@@ -156,6 +156,38 @@ TEST(BuildSettings, AGivenFileOverridesTheShippedOneAndAMissingFileGivesDefaults
     EXPECT_EQ(BuildSettings::Get().timeHost, "");
 }
 
+TEST(BuildSettings, TheStandInsSettingsAreReadAndBadValuesKeepTheDefaults) {
+    TestWorld world;
+    struct Case {
+        const char* json;
+        double fill, videoSeconds;
+        const char* attribution;
+        size_t revenueEvents;
+        bool refused;
+    } cases[] = {
+        {R"({})", 1, 5, "launch_campaign", 4, false},
+        {R"({"adFill":"never","adVideoSeconds":2.5,"attribution":"organic"})", 0, 2.5, "organic", 4, false},
+        {R"({"adFill":0.25,"attribution":"autumn","adRevenueEvents":["A_AdsRev","B_Rev"]})", 0.25, 5,
+         "autumn", 2, false},
+        {R"({"adFill":"sometimes"})", 1, 5, "launch_campaign", 4, true},
+        {R"({"adFill":1.5})", 1, 5, "launch_campaign", 4, true},
+        {R"({"adVideoSeconds":-3})", 1, 5, "launch_campaign", 4, true},
+        {R"({"attribution":""})", 1, 5, "launch_campaign", 4, false},
+        {R"({"adRevenueEvents":["A_AdsRev",7]})", 1, 5, "launch_campaign", 4, true},
+        {R"({"adRevenueEvents":"A_AdsRev"})", 1, 5, "launch_campaign", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        world.ClearLog();
+        BuildSettings s = BuildSettings::FromText(c.json, "test");
+        EXPECT_DOUBLE_EQ(s.adFillRate, c.fill);
+        EXPECT_DOUBLE_EQ(s.adVideoSeconds, c.videoSeconds);
+        EXPECT_EQ(s.attribution, c.attribution);
+        EXPECT_EQ(s.adRevenueEvents.size(), c.revenueEvents);
+        EXPECT_EQ(world.Logged("ignored"), c.refused);
+    }
+}
+
 TEST(TypeName, IsTheClassNameWithoutNamespaces) {
     EXPECT_EQ(TypeName<Marker>(), "Marker");
     EXPECT_EQ(TypeName<AdjustRectTransformForSafeArea>(), "AdjustRectTransformForSafeArea");

@@ -13,7 +13,6 @@
 #include "platform/testing/test_world.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
-#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 
@@ -36,7 +35,6 @@ class StageFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameSettings::Reset();
-        StageHooks::Instance().Clear();
         SolutionAsset::SetTextLoader([](bool isOneCard) {
             return isOneCard
                        ? stagetest::OnePairLibrary(stagetest::kDrawOneDeal, stagetest::kDrawOneSolution)

@@ -20,7 +20,6 @@
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
-#include "table/stage_hooks.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
 #include "table/view_commands.h"
@@ -72,7 +71,6 @@ protected:
 
     void SetUp() override {
         GameSettings::Reset();
-        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         WalletDisplayLink::Set(&popups);
         ViewScreen::Override({1080, 1920});
@@ -89,7 +87,6 @@ protected:
     }
     void TearDown() override {
         WalletDisplayLink::Set(nullptr);
-        StageHooks::Instance().Clear();
         TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
     }

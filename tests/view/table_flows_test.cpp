@@ -1,4 +1,5 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
+#include "platform/audio/audio_output.h"
 #include "table/stage_manager.h"
 #include "tests/support/hud_probe.h"
 #include "tests/view/table_fixture.h"
@@ -107,16 +108,18 @@ namespace viewtest {
 namespace {
 
 TEST_F(TableFlowsTest, SaluteAndItsSoundOnlyWithEffectsOn) {
-    std::vector<std::string> cues;
-    TableLinks::Get().playSound = [&](const std::string& cue) { cues.push_back(cue); };
+    NullAudioDevice* audio = AudioOutput::Current().nullDevice();
+    ASSERT_NE(audio, nullptr);
     for (bool effects : {true, false}) {
         Deal(5);
         GameSettings::Instance().isEffectSet = effects;
-        cues.clear();
+        audio->ClearPlayed();
         CardItem* top = Column(1)->TopItem();
         PlayMove(top->Id(), Logic::ThronForSuit(top->Suit()));
         Settle();
-        const bool played = std::count(cues.begin(), cues.end(), "CardFound") == 1;
+        // The cue of a card arriving on a foundation is the "destroyKCard" clip.
+        const bool played = std::count_if(audio->played().begin(), audio->played().end(),
+                                          [](auto& p) { return p.clip == "destroyKCard"; }) == 1;
         EXPECT_EQ(played, effects);
         EXPECT_EQ(top->salute->IsPlaying(), effects);
     }

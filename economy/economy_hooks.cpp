@@ -1,1 +1,0 @@
-#include "economy/economy_hooks.h"

@@ -1,0 +1,106 @@
+#include "screens/tasks/screen_kit.h"
+
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace screenkit {
+
+GameObject* ScreenRoot(const std::string& name, GameObject* parent) {
+    GameObject* root = CreateUIObject(name, parent);
+    EnsureRectTransform(root)->Stretch();
+    // Black at about 55 %: the table stays visible but quiet, and takes no touches.
+    Fill(root, Color(0, 0, 0, 0.55f));
+    return root;
+}
+
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
+    return CreateUIObjectAt(name, parent, centre, size);
+}
+
+Image* Fill(GameObject* go, Color color, const std::string& sprite) {
+    auto* image = go->AddComponent<Image>();
+    if (!sprite.empty()) {
+        image->SetSprite(sprite);
+        image->type = Image::Type::Sliced;
+        image->borderLeft = image->borderRight = image->borderTop = image->borderBottom = 40;
+    }
+    image->SetColor(color);
+    return image;
+}
+
+Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+            const std::string& text, float fontSize, bool bold, Color color) {
+    GameObject* go = Box(name, parent, centre, size);
+    auto* t = go->AddComponent<Text>();
+    t->SetText(text);
+    t->fontSize = fontSize;
+    t->fontStyle = bold ? Text::FontStyle::Bold : Text::FontStyle::Normal;
+    t->SetColor(color);
+    t->alignment = TextAnchor::MiddleCenter;
+    return t;
+}
+
+Button* TextButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                   const std::string& sprite, const std::string& label, float fontSize) {
+    GameObject* go = Box(name, parent, centre, size);
+    Fill(go, Color::White(), sprite);
+    auto* button = go->AddComponent<Button>();
+    Label("Text", go, {size.x / 2, size.y / 2 + 3}, size, label, fontSize, true, Color::White());
+    return button;
+}
+
+GameObject* RedDot(GameObject* owner) {
+    Vector2 size = EnsureRectTransform(owner)->size();
+    GameObject* dot = Box("RedPoint", owner, {size.x - 10, size.y - 10}, {28, 28});
+    Image* image = Fill(dot, Color::FromRGB(0xE53935), "Sprites/circle");
+    image->type = Image::Type::Simple;
+    image->raycastTarget = false;
+    dot->SetActive(false);
+    return dot;
+}
+
+Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
+                    Color fillColor) {
+    GameObject* go = Box(name, parent, centre, size);
+    Image* track = Fill(go, Color::FromRGB(0xD6D9E0));
+    track->raycastTarget = false;
+    GameObject* fill = CreateUIObject("Fill", go);
+    auto* rect = EnsureRectTransform(fill);
+    rect->SetAnchors({0, 0}, {0, 1});  // the slider moves the right edge; the fill keeps the full height
+    rect->SetSizeDelta({0, 0});
+    Image* fillImage = Fill(fill, fillColor);
+    fillImage->raycastTarget = false;
+    auto* slider = go->AddComponent<Slider>();
+    slider->fillRect = rect;
+    slider->SetInteractable(false);
+    return slider;
+}
+
+GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHeight, Text** title,
+                   Button** close) {
+    GameObject* shadow = Box("Shadow", root, {centre.x, centre.y - 10}, {size.x + 16, size.y + 16});
+    Fill(shadow, Color(0, 0, 0, 0.35f), "Sprites/panel")->raycastTarget = false;
+    GameObject* panel = Box("Panel", root, centre, size);
+    Fill(panel, Color::White(), "Sprites/panel");
+    GameObject* bar = Box("TitleBar", panel, {size.x / 2, size.y - titleHeight / 2}, {size.x, titleHeight});
+    Fill(bar, Color::FromRGB(kTitleBlue), "Sprites/panel");
+    Text* t = Label("Title", bar, {size.x / 2, titleHeight / 2}, {size.x - 260, titleHeight}, "", 60, true,
+                    Color::White());
+    if (title) *title = t;
+    // The close button: a round 110 px target at the upper right.
+    GameObject* closeGo = Box("CloseBtn", panel, {size.x - 70, size.y - titleHeight / 2}, {110, 110});
+    Image* disc = Fill(closeGo, Color::FromRGB(0xE85D4A), "Sprites/circle");
+    disc->type = Image::Type::Simple;
+    GameObject* cross = Box("Icon", closeGo, {55, 55}, {64, 64});
+    cross->AddComponent<Image>()->SetSprite("Sprites/icon_close");
+    cross->GetComponent<Image>()->raycastTarget = false;
+    auto* b = closeGo->AddComponent<Button>();
+    if (close) *close = b;
+    return panel;
+}
+
+}  // namespace screenkit
