@@ -26,6 +26,7 @@
 #include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
+#include "view/dance_sheet.h"
 #include "view/table_scene.h"
 
 void RegisterGameScenes() {
@@ -53,6 +54,7 @@ int RunSolitaire(const GameLaunch& launch) {
     // Registered before the loop so --scene can name any of them.
     RegisterGameArt();
     RegisterArtShowcaseScene();
+    DanceSheet::RegisterScenes();
     RegisterGameScenes();
     return RunGame(launch.run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);

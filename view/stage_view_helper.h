@@ -18,6 +18,7 @@
 
 class CardItem;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class SmoothMovementManager;
 class TableLayout;
@@ -103,6 +104,8 @@ public:
     RoutineHandle StartAutoMove();
     void StopAutoMove() { activeAutoMove = false; }
     void ShowDance(std::function<void()> action);
+    // Ends a dance under way at once, without its continuation (a new deal or restart).
+    void StopDance();
     void UpdateViewSettings();
     void ChangeCardFace();
     void ScaleCard(bool isPortrait);
@@ -137,6 +140,7 @@ public:
     CardItem* mContainerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     TableLayout* smartOrientation = nullptr;
+    DanceIniter* dance = nullptr;
     GameObject* touchPoint = nullptr;
     GameObject* bg = nullptr;
     std::string bgSprite;

@@ -1,19 +1,9 @@
 #pragma once
-// What the table view still asks of the sound cues and the win dance through slots; an empty
-// slot means the part is not in this scene (tests, tools), and the view goes on without it.
-#include <array>
-#include <functional>
-#include <string>
-
+// The table view's slots to the parts around it. None is left: the view reaches them through their
+// interfaces and starts the win dance itself; the empty table stays while tests still reset it.
 #include "platform/math.h"
 
-class CardItem;
-
 struct TableLinks {
-    // The win dance: started with the four foundation roots, calls `done` at its end.
-    std::function<void(std::array<CardItem*, 4>, std::function<void()>)> startDance;
-    std::function<void()> hideDance;
-
     static TableLinks& Get();
 };
 
