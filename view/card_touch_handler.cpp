@@ -6,7 +6,7 @@
 #include "view/card_item.h"
 #include "view/card_shaker_anim.h"
 #include "view/i_card_item_actions.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 bool CardTouchHandler::CoveredInWaste() const {
     return targetCard && targetCard->RootItem()->Id() == WASTE_SLOT_ID && targetCard->Child();

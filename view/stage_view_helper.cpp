@@ -16,7 +16,7 @@
 #include "view/card_shaker_anim.h"
 #include "view/card_visuals.h"
 #include "view/simple_effect.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 CardItem* CardItemsBuilder::BuildNewCardItem(int id, bool isOpen, int suit, int rank) {
     CardItem* card = CardVisuals::CreateCard(parent, "Card");

@@ -22,7 +22,7 @@
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view_helper.h"
 #include "view/table_layout.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 #include "view/view_settings.h"
 
 void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {

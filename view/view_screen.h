@@ -1,11 +1,6 @@
 #pragma once
-// The table view's slots to the parts around it. None is left: the view reaches them through their
-// interfaces and starts the win dance itself; the empty table stays while tests still reset it.
+// The size of the game view the card fans are laid out for.
 #include "platform/math.h"
-
-struct TableLinks {
-    static TableLinks& Get();
-};
 
 // The size of the game view for the fan offsets: the toolkit's screen, unless a test sets one.
 struct ViewScreen {
