@@ -124,6 +124,11 @@ public:
     std::vector<ContractCommand> GetHints();
     int GetRandomHint();
 
+    // The magic wand's card `id`, taken from under the cards above it and laid face up on top of
+    // its pile in the rules (the HUD has done the same in the view). Not undoable: an undo of the
+    // wand's move leaves the card on the pile's top.
+    void PullWandCardToPileTop(int id);
+
     // The saved-game restore: one replayed step, executed and recorded for undo.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
 
