@@ -14,6 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "view/between_distance_card.h"
+
+// The columns' fans end above the action row.
+static_assert(HudLayout::kBottomBand <= BetweenDistanceCard::kFanFloorY);
 
 namespace {
 constexpr Color kBand{0.02f, 0.12f, 0.06f, 0.55f};
