@@ -2,6 +2,8 @@
 
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
+#include "view/between_distance_card.h"
+#include "view/stage_view.h"
 #include "tests/hud/hud_world.h"
 
 using hudtest::HudWorld;
@@ -75,8 +77,14 @@ TEST(WandPress, SendsTheChosenCardHomeAndASecondPressWaits) {
     EXPECT_FALSE(w.hud->IsMagicWand());
     EXPECT_EQ(w.hud->CurrentCardItem(), nullptr);
     EXPECT_TRUE(w.card(chosen)->RootItem()->isFoundation());
-    // The rules agree with the view: the card lies on its foundation there too.
-    EXPECT_LT(w.engine().GetParentID(chosen), 0);
+    // The rules agree with the view: every card of the columns and foundations lies on the same
+    // card in both (the stock is chained the other way round in the rules).
+    for (int id = 1; id <= 52; ++id) {
+        CardItem* c = w.card(id);
+        if (c->RootItem()->isTableu || c->RootItem()->isFoundation()) {
+            EXPECT_EQ(w.engine().GetParentID(id), c->Parent()->Id()) << id;
+        }
+    }
 }
 
 TEST(WandPress, WithoutStockAsksForTheShopAndWithNoCardKeepsTheStock) {
@@ -241,6 +249,36 @@ TEST(Keys, TheSolutionControlsTakeTheRowsPlaceAndItsKeys) {
     w.world.KeyPress('z', KeyMod::Ctrl);  // the undo button is hidden
     w.Settle();
     EXPECT_EQ(w.player().mUnDoTime, stock);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The longest column stays clear of the action row
+
+TEST(ColumnFan, TheLongestColumnEndsAboveTheActionRow) {
+    HudWorld w;
+    const int column = w.Column(0);
+    CardItem* first = w.card(column)->Child();
+    ASSERT_NE(first, nullptr);
+    // Six face-down cards, then a long face-up run: more than a King down to an Ace.
+    std::vector<int> ids;
+    for (int id = 1; id <= 52 && ids.size() < 19; ++id)
+        if (w.card(id) != first) ids.push_back(id);
+    for (size_t i = 0; i + 1 < ids.size(); ++i) w.Lay(ids[i], column, i >= 6);
+    // The last one arrives as a move does, and the column closes up when it lands.
+    StageView::Instance()->MoveCard(ids.back(), w.card(column)->TopItem()->Id(), true, false);
+    w.Settle();
+
+    float previous = TestWorld::WorldCenter(first->gameObject()).y;
+    for (CardItem* c = first->Child(); c; c = c->Child()) {
+        const float y = TestWorld::WorldCenter(c->gameObject()).y;
+        EXPECT_LT(y, previous) << c->Id();  // still a fan, top to bottom
+        previous = y;
+    }
+    EXPECT_GE(previous - CardItem::kCardSize.y / 2, BetweenDistanceCard::kFanFloorY);
+    EXPECT_GE(w.card(column)->getChildCardsList().size(), 20u);
 }
 
 }  // namespace
