@@ -66,7 +66,8 @@ HUDController* HUDController::instance() {
     if (HUDController* hud = kept().get()) return hud;
     RegisterHudLayouts();
     const bool vertical = AppConst::isVertical;
-    GameObject* root = Resources::Instantiate(std::string("GUI/") + (vertical ? kVerticalLayout : kHorizontalLayout));
+    GameObject* root =
+        Resources::Instantiate(std::string("GUI/") + (vertical ? kVerticalLayout : kHorizontalLayout));
     if (!root) {
         Log::Error("HUD layout missing");
         return nullptr;
@@ -305,6 +306,13 @@ void HUDController::UpdateGameMode() {
 
 void HUDController::ShowNoHints() {
     setActive(noHintsDetected, true);
+    StopCoroutine(noHintsRoutine);
+    noHintsRoutine = StartCoroutine(HideNoHints());
+}
+
+Routine HUDController::HideNoHints() {
+    co_await Wait(kNoHintsSeconds);
+    setActive(noHintsDetected, false);
 }
 
 void HUDController::setTrigger(bool isFull, std::function<void()> action) {

@@ -33,18 +33,19 @@ class Text;
 
 // A shop asked of the reward screen when a stock is empty.
 struct HudShopRequest {
-    std::string type;     // "PlayADAndBuy" or "OnlyPlayAD"
+    std::string type;  // "PlayADAndBuy" or "OnlyPlayAD"
     ResourceType gain = ResourceType::None;
     int gainCount = 0;
     ResourceType cost = ResourceType::None;
     int costCount = 0;
-    std::string title;    // "Undo Shop", "Buy Tips"
+    std::string title;  // "Undo Shop", "Buy Tips"
 };
 
 class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
 public:
-    static constexpr double kFlyGiftDelay = 30;  // seconds on the table before the flying gift
-    static constexpr double kMagicDelay = 0.2;   // from the wand's choice to its tap
+    static constexpr double kFlyGiftDelay = 30;     // seconds on the table before the flying gift
+    static constexpr double kMagicDelay = 0.2;      // from the wand's choice to its tap
+    static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
     static constexpr const char* kVerticalLayout = "HUD(Vertical)";
     static constexpr const char* kHorizontalLayout = "HUD(Horizontal)";
 
@@ -209,6 +210,7 @@ private:
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
     Routine FlyGiftTimer();
     Routine RunMagic();
+    Routine HideNoHints();
 
     bool winGame = false;
     eHudPanelType selectedTab = eHudPanelType::poker;
@@ -217,6 +219,7 @@ private:
     bool flyGiftRunning = false;
     bool flyGiftDue = false;
     RoutineHandle flyGiftRoutine;
+    RoutineHandle noHintsRoutine;
     std::optional<HudShopRequest> lastShop;
     int cashListener = 0;
     struct KeyButtons {

@@ -29,8 +29,8 @@ constexpr Color kBadgeRed = Color::FromRGB(0xE53935);
 constexpr Color kTabLit = Color::FromRGB(0x2E7D32);
 constexpr Color kTabIdle{0, 0, 0, 0.45f};
 
-Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize, bool bold,
-              Color color, const std::string& value, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
+              bool bold, Color color, const std::string& value, TextAnchor align = TextAnchor::MiddleCenter) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, size);
     auto* t = go->AddComponent<Text>();
     t->fontSize = fontSize;
@@ -42,8 +42,8 @@ Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vecto
     return t;
 }
 
-Image* addImage(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite,
-                Color color = Color::White()) {
+Image* addImage(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                const std::string& sprite, Color color = Color::White()) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, size);
     auto* image = go->AddComponent<Image>();
     if (!sprite.empty()) image->SetSprite(sprite);
@@ -93,21 +93,22 @@ Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre
 
 // The red disc with a white number at a button's upper right.
 Text* badge(GameObject* button, Vector2 buttonSize) {
-    Image* disc = addImage(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50}, "Sprites/circle",
-                           kBadgeRed);
+    Image* disc = addImage(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50},
+                           "Sprites/circle", kBadgeRed);
     return addText(disc->gameObject(), "Count", {25, 25}, {50, 50}, 30, true, Color::White(), "0");
 }
 
 GameObject* redDot(GameObject* parent, Vector2 parentSize) {
-    GameObject* dot = addImage(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28}, "Sprites/circle",
-                               kBadgeRed)
+    GameObject* dot = addImage(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28},
+                               "Sprites/circle", kBadgeRed)
                           ->gameObject();
     dot->SetActive(false);
     return dot;
 }
 
 // A counter of the top band: a small label over its bold number.
-Text* labelled(GameObject* parent, const std::string& name, float x, const std::string& label, GameObject** group) {
+Text* labelled(GameObject* parent, const std::string& name, float x, const std::string& label,
+               GameObject** group) {
     GameObject* go = CreateUIObjectAt(name, parent, {x, 85}, {170, 150});
     addText(go, "Label", {85, 112}, {170, 32}, 26, false, kLabel, label);
     Text* value = addText(go, "Value", {85, 62}, {170, 56}, 42, true, Color::White(), "0");
@@ -116,8 +117,8 @@ Text* labelled(GameObject* parent, const std::string& name, float x, const std::
 }
 
 // An icon with its count, for the wallet's counters.
-Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const std::string& icon, Color color,
-             GameObject** group) {
+Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const std::string& icon,
+             Color color, GameObject** group) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, {250, 64});
     addImage(go, "Icon", {30, 32}, {56, 56}, icon);
     Text* t = addText(go, "Count", {155, 32}, {180, 60}, 40, true, color, "0", TextAnchor::MiddleLeft);
@@ -177,7 +178,8 @@ GameObject* buildVertical(GameObject* parent) {
     GameObject* pieces = nullptr;
     walletStatus->goldText = wallet(walletBar, "Gold", {680, 124}, "Sprites/icon_GOLD", kGold, &coins);
     walletStatus->cashText = wallet(walletBar, "Cash", {930, 124}, "Sprites/icon_MONEY", kMoneyGreen, &money);
-    walletStatus->pieceText = wallet(walletBar, "Pieces", {680, 46}, "Sprites/icon_iphonePiece", Color::White(), &pieces);
+    walletStatus->pieceText =
+        wallet(walletBar, "Pieces", {680, 46}, "Sprites/icon_iphonePiece", Color::White(), &pieces);
     hud->_CashTra = {money};
     hud->goldRects = {coins, nullptr};
     hud->cashRects = {money, nullptr};
@@ -189,7 +191,8 @@ GameObject* buildVertical(GameObject* parent) {
     EnsureRectTransform(pokerRoot)->Stretch();
     hud->_pokerRoot = pokerRoot;
 
-    GameObject* row = band(pokerRoot, "BottomPanel", false, HudLayout::kTabsHeight, HudLayout::kActionRow, kBand);
+    GameObject* row =
+        band(pokerRoot, "BottomPanel", false, HudLayout::kTabsHeight, HudLayout::kActionRow, kBand);
     auto* panel = row->AddComponent<HideBottomPanelAnim>();
     panel->targetPanel = row;
     hud->bottomPanel = panel;
@@ -209,7 +212,11 @@ GameObject* buildVertical(GameObject* parent) {
     };
     const Action actions[] = {
         {"Hint", "Sprites/icon_hint_btn", "Hint", {'h', 0, "H"}, &HUDController::OnHintsPressed},
-        {"Undo", "Sprites/icon_undo_btn", "Undo", {'z', KeyMod::Ctrl, "Ctrl+Z"}, &HUDController::OnUndoPressed},
+        {"Undo",
+         "Sprites/icon_undo_btn",
+         "Undo",
+         {'z', KeyMod::Ctrl, "Ctrl+Z"},
+         &HUDController::OnUndoPressed},
         {"Wand", "Sprites/icon_Tips", "Wand", {'w', 0, "W"}, &HUDController::OnMagicBanPressed},
         {"Solution", "Sprites/icon_play_ad", "Solution", {'p', 0, "P"}, &HUDController::OnSolutionPressed},
         {"NewGame", "Sprites/icon_new_btn", "New", {'n', 0, "N"}, &HUDController::OnRestGame},
@@ -239,7 +246,11 @@ GameObject* buildVertical(GameObject* parent) {
     // The replay's controls take the row's place while the solution plays.
     const Action solution[] = {
         {"Exit", "Sprites/icon_close", "Exit", {'x', 0, "X"}, &HUDController::OnExitSolutionPressed},
-        {"Pause", "Sprites/icon_lock", "Pause", {Key::Space, 0, "Space"}, &HUDController::OnPauseSolutionPressed},
+        {"Pause",
+         "Sprites/icon_lock",
+         "Pause",
+         {Key::Space, 0, "Space"},
+         &HUDController::OnPauseSolutionPressed},
         {"Play", "Sprites/icon_play_ad", "Play", {'1', 0, "1"}, &HUDController::OnPlaySolutionPressed},
         {"X2", "Sprites/icon_play_ad", "2x", {'2', 0, "2"}, &HUDController::OnX2SolutionPressed},
         {"X3", "Sprites/icon_play_ad", "3x", {'3', 0, "3"}, &HUDController::OnX3SolutionPressed},
@@ -295,11 +306,11 @@ GameObject* buildVertical(GameObject* parent) {
         eHudPanelType type;
         void (HUDController::*handler)();
     };
-    const Tab tabList[] = {{"TabPoker", "Table", eHudPanelType::poker, &HUDController::OnShowPokerScreen},
-                           {"TabSlot", "Slot", eHudPanelType::slot, &HUDController::OnShowSlotScreen},
-                           {"TabScratchers", "Scratch", eHudPanelType::scratchers,
-                            &HUDController::OnShowScratchersScreen},
-                           {"TabCashOut", "Packages", eHudPanelType::cashOut, &HUDController::OnShowCashOutScreen}};
+    const Tab tabList[] = {
+        {"TabPoker", "Table", eHudPanelType::poker, &HUDController::OnShowPokerScreen},
+        {"TabSlot", "Slot", eHudPanelType::slot, &HUDController::OnShowSlotScreen},
+        {"TabScratchers", "Scratch", eHudPanelType::scratchers, &HUDController::OnShowScratchersScreen},
+        {"TabCashOut", "Packages", eHudPanelType::cashOut, &HUDController::OnShowCashOutScreen}};
     const Vector2 tabSize{262, 100};
     int index = 0;
     for (const Tab& t : tabList) {

@@ -67,8 +67,8 @@ void HUDController::takeCard(CardItem* card) {
         below->child = above;
         above->gameObject()->SetParent(below->gameObject(), false);
         const bool onRoot = below->isRoot();
-        above->transform()->SetLocalPosition(onRoot ? Vector3{0, 0, 0}
-                                                    : Vector3{0, SolitaireStageViewHelperClass::rangeBetweenCloseCard, 0});
+        above->transform()->SetLocalPosition(
+            onRoot ? Vector3{0, 0, 0} : Vector3{0, SolitaireStageViewHelperClass::rangeBetweenCloseCard, 0});
         CardItem* top = above->TopItem();
         top->child = card;
         card->parent = top;

@@ -2,9 +2,9 @@
 
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
+#include "tests/hud/hud_world.h"
 #include "view/between_distance_card.h"
 #include "view/stage_view.h"
-#include "tests/hud/hud_world.h"
 
 using hudtest::HudWorld;
 
@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // -102 holds the ace of diamonds, so it wants the two; the clubs ace is a lower rank.
         WandCase{"AceBeforeTwo", {{1, -102}}, {2, 27}, {}, 27},
         WandCase{"LowerIdWithinARank", {}, {40, 27, 14}, {}, 14},
-        WandCase{"ThreeOnTheFirstFoundationWantSeventeen", {{14, -101}, {15, -101}, {16, -101}}, {18, 17}, {}, 17},
+        WandCase{
+            "ThreeOnTheFirstFoundationWantSeventeen", {{14, -101}, {15, -101}, {16, -101}}, {18, 17}, {}, 17},
         WandCase{"AFaceDownCardInTheStockIsNotTaken", {}, {40}, {14}, 40},
         WandCase{"NothingWantedIsFaceDown", {}, {5, 30}, {}, NULL_CARD}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -127,8 +128,9 @@ TEST(UndoButton, UndoesWithStockAndOpensTheShopWithout) {
     w.Settle();
     EXPECT_EQ(w.player().mUnDoTime, stock - 1);
     EXPECT_EQ(w.stage().RecordedCommandCount(), recorded - 1);
-    EXPECT_EQ(w.Find("PokerRoot/BottomPanel/Content/MainButtons/Undo/Badge/Count")->GetComponent<Text>()->text(),
-              std::to_string(stock - 1));
+    EXPECT_EQ(
+        w.Find("PokerRoot/BottomPanel/Content/MainButtons/Undo/Badge/Count")->GetComponent<Text>()->text(),
+        std::to_string(stock - 1));
 
     w.TapStock();
     w.player().mUnDoTime = 0;
