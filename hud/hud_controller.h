@@ -162,8 +162,9 @@ public:
     void BindKeys();
     void UnbindKeys();
     void AddKeyButton(const Key& key, Button* button);
-    // Presses a button as a click would: only when it is shown and takes input.
-    static bool Press(Button* button);
+    // Presses a button as a click would: only when it is shown, takes input and is not under the
+    // full click-catcher (which covers the HUD while the cards are dealt).
+    bool Press(Button* button);
 
     // ---- References set by the layout
     Canvas* _canvas = nullptr;

@@ -7,6 +7,7 @@
 
 bool HUDController::Press(Button* button) {
     if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+    if (triggerFull && triggerFull->activeInHierarchy()) return false;
     button->onClick.Invoke();
     return true;
 }
@@ -26,7 +27,7 @@ void HUDController::BindKeys() {
     KeyRouter& keys = world->Service<KeyRouter>();
     for (const KeyButtons& k : keyButtons) {
         std::vector<Ref<Button>> buttons(k.buttons.begin(), k.buttons.end());
-        keyBindings.push_back(keys.Bind(k.key.key, k.key.mods, [buttons] {
+        keyBindings.push_back(keys.Bind(k.key.key, k.key.mods, [this, buttons] {
             for (const Ref<Button>& b : buttons)
                 if (Press(b.get())) return;
         }));

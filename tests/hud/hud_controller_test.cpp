@@ -235,6 +235,11 @@ TEST(Keys, EveryButtonShowsItsKeyAndAKeyIsRefusedWhenItsButtonIs) {
     w.Settle();
     EXPECT_EQ(w.player().mUnDoTime, stock);
     w.hud->VisibleButtonsAction(true);
+    w.hud->ShowTriggerFull(true);  // the cover while the cards are dealt
+    w.world.KeyPress('z', KeyMod::Ctrl);
+    w.Settle();
+    EXPECT_EQ(w.player().mUnDoTime, stock);
+    w.hud->ShowTriggerFull(false);
     w.world.KeyPress('z', KeyMod::Ctrl);
     w.Settle();
     EXPECT_EQ(w.player().mUnDoTime, stock - 1);
