@@ -96,13 +96,6 @@ HUDController::~HUDController() {
     IsMagicWandPending = false;
 }
 
-void HUDController::Awake() {
-    // Both HUD canvases are drawn by the screen manager's camera.
-    if (_hudCanvas && GUIManager::Exists()) {
-        (void)GUIManager::Instance().UICamera();
-    }
-}
-
 void HUDController::OnAddListener() {
     cashListener = StageManager::AddSetCashTypeListener([this](bool isCash) { SetCash(isCash); });
     BindKeys();
@@ -125,6 +118,7 @@ void HUDController::InitUI() {
     }
     gameObject()->SetAsFirstSibling();
     SetCash(StageManager::showMoney);
+    ResetStatusBars();  // the HUD may arrive after the deal that set them up
     UpdateAllRedPoint();
     PlayerData* p = player();
     setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);

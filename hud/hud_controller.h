@@ -58,7 +58,6 @@ public:
     HUDController();
     ~HUDController() override;
 
-    void Awake() override;
     void OnAddListener() override;
     void OnRemoveListener() override;
     void InitUI() override;

@@ -86,4 +86,7 @@ Routine HUDController::RunMagic() {
     currentCardItem = Ref<CardItem>();
     if (SolitaireStageViewHelperClass* helper = tableView())
         if (card) helper->clickByCard(card);
+    // The stage manager clears the flag when it makes the move; a tap that did not reach it (the
+    // card went with a new deal) must not leave the next tap of a card taken for the wand's.
+    IsMagicWandPending = false;
 }

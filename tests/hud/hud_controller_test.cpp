@@ -88,6 +88,18 @@ TEST(WandPress, SendsTheChosenCardHomeAndASecondPressWaits) {
     }
 }
 
+TEST(WandPress, ATapThatDoesNotReachTheTableDisarmsTheWand) {
+    HudWorld w;
+    const int chosen = w.hud->FindMagicWandCard();
+    ASSERT_NE(chosen, NULL_CARD);
+    w.world.KeyPress('w');
+    w.world.Step();
+    ASSERT_TRUE(w.hud->IsMagicWand());
+    w.card(chosen)->openCard(false);  // the view refuses a tap on a face-down card
+    w.world.RunFor(0.3);
+    EXPECT_FALSE(w.hud->IsMagicWand());
+}
+
 TEST(WandPress, WithoutStockAsksForTheShopAndWithNoCardKeepsTheStock) {
     HudWorld w;
     w.player().mMagicBanTime = 0;
