@@ -420,6 +420,31 @@ void HUDController::OnRestGame() {
     sm->StartCoroutine(OnRestartThisGame());
 }
 
+void HUDController::OnRestartPressed() {
+    StageManager* sm = StageManager::Instance();
+    if (!sm || sm->isDealing || sm->IsTableDealing()) return;
+    tapAnywhere();
+    if (managerHUD) managerHUD->OnRestartPressed();
+}
+
+void HUDController::OnTaskScreenPressed() {
+    openScreen("TaskScreen", true, true);
+}
+
+void HUDController::OnOnlineTaskBtnPressed() {
+    openScreen("OnlineTaskScreen", true, true);
+}
+
+void HUDController::OnLuckPanelPressed() {
+    tapAnywhere();
+    openScreen("LuckTrunPanel", true, true);
+}
+
+void HUDController::OnNextLoginGiftPressed() {
+    clickSound();
+    openScreen("NextLoginGiftScreen", true, true);
+}
+
 Routine HUDController::OnRestartThisGame() {
     StageManager* sm = StageManager::Instance();
     if (!sm) co_return;

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD around the card table: the status bars (moves, time, score, coins, money, pieces), the
-// action row (hint, undo, magic wand, solution, new game, statistics, options) with the stocks'
+// action row (hint, undo, magic wand, solution, new game, restart, statistics, options) with the stocks'
 // badges, the solution playback controls, the bottom tabs (table, slot, scratch cards,
 // packages), the red dots and the two click-catchers over the table. It is what the table asks
 // for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
@@ -112,6 +112,11 @@ public:
     void OnStatsPressed();
     void OnSolutionPressed();
     void OnRestGame();
+    void OnRestartPressed();  // the same deal again
+    void OnTaskScreenPressed();
+    void OnOnlineTaskBtnPressed();
+    void OnLuckPanelPressed();
+    void OnNextLoginGiftPressed();
     void OnHintsPressed();
     void OnUndoPressed();
     void OnMagicBanPressed();

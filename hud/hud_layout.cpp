@@ -86,7 +86,7 @@ Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre
     button->targetGraphic = Ref<Graphic>(bg);
     const float w = size.x, h = size.y;
     addImage(go, "Icon", {w / 2, h - 42}, {64, 64}, icon);
-    addText(go, "Label", {w / 2, h - 96}, {w - 8, 34}, 28, true, Color::White(), label);
+    addText(go, "Label", {w / 2, h - 96}, {w - 4, 34}, 27, true, Color::White(), label);
     addText(go, "Key", {w / 2, 20}, {w - 8, 28}, 26, false, kKeyCap, key);
     return button;
 }
@@ -218,12 +218,13 @@ GameObject* buildVertical(GameObject* parent) {
          {'z', KeyMod::Ctrl, "Ctrl+Z"},
          &HUDController::OnUndoPressed},
         {"Wand", "Sprites/icon_Tips", "Wand", {'w', 0, "W"}, &HUDController::OnMagicBanPressed},
-        {"Solution", "Sprites/icon_play_ad", "Solution", {'p', 0, "P"}, &HUDController::OnSolutionPressed},
+        {"Solution", "Sprites/icon_play_ad", "Solve", {'p', 0, "P"}, &HUDController::OnSolutionPressed},
         {"NewGame", "Sprites/icon_new_btn", "New", {'n', 0, "N"}, &HUDController::OnRestGame},
+        {"Restart", "Sprites/icon_undo_btn", "Restart", {'r', 0, "R"}, &HUDController::OnRestartPressed},
         {"Stats", "Sprites/icon_Score", "Stats", {'s', 0, "S"}, &HUDController::OnStatsPressed},
         {"Options", "Sprites/icon_settings", "Options", {'o', 0, "O"}, &HUDController::OnOptionsPressed},
     };
-    const Vector2 buttonSize{146, 166};
+    const Vector2 buttonSize{128, 166};
     const float pitch = 1080.f / float(std::size(actions));
     float x = pitch / 2;
     for (const Action& a : actions) {
@@ -258,7 +259,7 @@ GameObject* buildVertical(GameObject* parent) {
     const float solutionPitch = 1080.f / float(std::size(solution));
     x = solutionPitch / 2;
     for (const Action& a : solution) {
-        Button* b = actionButton(solutionButtons, a.name, {x, 90}, buttonSize, a.icon, a.label, a.key.label);
+        Button* b = actionButton(solutionButtons, a.name, {x, 90}, {146, 166}, a.icon, a.label, a.key.label);
         auto handler = a.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
         hud->AddKeyButton(a.key, b);

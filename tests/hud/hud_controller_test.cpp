@@ -301,3 +301,19 @@ TEST(ColumnFan, TheLongestColumnEndsAboveTheActionRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Keys, RestartDealsTheSameGameAgain) {
+    HudWorld w;
+    const std::vector<int> dealt = w.engine().GetStartingCardsId();
+    w.TapStock();
+    ASSERT_GT(w.stage().RecordedCommandCount(), 0u);
+    w.world.KeyPress('r');
+    ASSERT_TRUE(w.world.StepUntil(
+        [&] { return w.stage().RecordedCommandCount() == 0 && !w.view().IsDealing(); }, 45 * 30));
+    w.Settle();
+    EXPECT_EQ(w.engine().GetStartingCardsId(), dealt);
+}
+
+}  // namespace
