@@ -18,6 +18,7 @@
 #include "frame/manager_of_manager.h"
 #include "frame/play_world.h"
 #include "frame/time_manager.h"
+#include "hud/hud_controller.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -37,6 +38,7 @@ void RegisterGameScenes() {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
+        HUDController::instance();
     });
     RegisterTablePreviewScene();
     RegisterAdPreviewScene();

@@ -232,6 +232,9 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
                                               CardItem* oldRoot) {
     const float z = cardFrom->transform()->localPosition().z;
     cardFrom->transform()->SetLocalPosition({offset.x, offset.y, z});
+    for (CardItem* root : {cardTo->RootItem(), oldRoot})
+        if (root && root->isTableu)
+            if (auto* spacing = root->GetComponent<BetweenDistanceCard>()) spacing->FitAboveFloor();
     if (!ContinueMatchLink::LoadSuccess() || isNewGame) return;
     for (CardItem* root : {cardTo->RootItem(), oldRoot}) {
         if (!root || !root->isTableu) continue;
