@@ -13,6 +13,7 @@
 #include "frame/manager_of_manager.h"
 #include "frame/play_world.h"
 #include "frame/time_manager.h"
+#include "hud/pop_up_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -28,6 +29,8 @@ void RegisterGameScenes() {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
+        // The windows of the table: the win sequence and the stage manager's dialogs.
+        PopUpManager::Create();
     });
     RegisterTablePreviewScene();
 }
