@@ -51,6 +51,8 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
             Log::Warn("unknown autoplay mode: " + mode);
             return;
         }
+    } else if (mode == "stats") {
+        games = 0;  // no game: the statistics screen is opened with S once the table is up
     } else if (mode != "solution") {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
@@ -81,6 +83,11 @@ void Autoplayer::Update() {
             done = true;
             if (headless) Application::Quit();
         }
+        return;
+    }
+
+    if (gamesToPlay == 0) {
+        openStats();
         return;
     }
 
@@ -149,6 +156,26 @@ void Autoplayer::Update() {
             restSince = Time::time();
             return;
         }
+    }
+}
+
+void Autoplayer::openStats() {
+    if (wonAt < 0) {
+        if (!tableAtRest()) return;
+        InputEvent down;
+        down.type = InputEvent::Type::KeyDown;
+        down.key = 's';
+        InputEvent up = down;
+        up.type = InputEvent::Type::KeyUp;
+        World::Current()->Service<InputQueue>().Push(down);
+        World::Current()->Service<InputQueue>().Push(up);
+        Log::Info("autoplay: S");
+        wonAt = Time::time();
+        return;
+    }
+    if (headless && Time::time() - wonAt >= kStatsSeconds) {
+        done = true;
+        Application::Quit();
     }
 }
 

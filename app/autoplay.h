@@ -28,6 +28,7 @@ public:
     static constexpr int kHeadlessDragFrames = 3;
     static constexpr int kSettleFrames = 2;         // settled frames in a row that mean "at rest"
     static constexpr int kRetries = 3;              // attempts of a gesture the table ignored
+    static constexpr double kStatsSeconds = 1.0;    // "stats": the screen is shown this long
     static constexpr double kWindowsTimeout = 120;  // seconds from a win to the next deal at most
 
     static constexpr double kButtonPause = 0.6;  // a window's button is pressed once it is this old
@@ -36,7 +37,8 @@ public:
     explicit Autoplayer(bool headless, int games = 1) : headless(headless), gamesToPlay(games) {}
 
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
-    // deals in a row, each through the win and result windows); an unknown mode is logged and
+    // deals in a row, each through the win and result windows, or "stats" to open the statistics
+    // screen with its key); an unknown mode is logged and
     // ignored. The player survives the load of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
@@ -63,6 +65,8 @@ private:
     Vector2 stockPoint() const;
     // After a win: presses the result window's way on to the next deal, as a player would.
     void playWindows();
+    // "stats": presses S on the table, and headless ends the run a moment later.
+    void openStats();
 
     bool headless;
     bool done = false;

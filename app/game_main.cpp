@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/stats/stats_screen.h"
 #include "table/game_progress.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
@@ -24,6 +25,8 @@
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
+    PopUpManager::RegisterLayouts();
+    StatsScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
@@ -31,6 +34,7 @@ void RegisterGameScenes() {
         AddStageObjects();
         // The windows of the table: the win sequence and the stage manager's dialogs.
         PopUpManager::Create();
+        GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
     });
     RegisterTablePreviewScene();
 }

@@ -36,6 +36,8 @@ GameObject* DialogWindowScreen::BuildLayout(GameObject* parent) {
 }
 
 void DialogWindowScreen::OnAddListener() {
+    // Enabled while its layout is still being built: the panel is found by name.
+    if (!panel) panel = gameObject()->FindChild("Panel");
     WindowLook::PlayOpen(panel);
 }
 

@@ -95,6 +95,8 @@ GameObject* ResultWindowScreen::BuildLayout(GameObject* parent) {
 }
 
 void ResultWindowScreen::OnAddListener() {
+    // Enabled while its layout is still being built: the panel is found by name.
+    if (!panel) panel = gameObject()->FindChild("Panel");
     WindowLook::PlayOpen(panel);
 }
 
