@@ -89,7 +89,10 @@ TEST_F(WindowsTest, DialogShowsItsTextsAndButtonsInOrderAndRebuildsThem) {
 TEST_F(WindowsTest, TheVideoLookOnlyChangesTheLook) {
     int calls = 0;
     GUIManager::Instance().ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen* d) {
-        d->Init("Store", "Watch a video?", {ResultButtonData("Free", 2, [&] { ++calls; }, true)}, true);
+        d->Init("Store", "Watch a video?",
+                {ResultButtonData(
+                    "Free", 2, [&] { ++calls; }, true)},
+                true);
     });
     world.Step();
     ResultButtonIniter* b = rowButtons().at(0);
