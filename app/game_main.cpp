@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/guide/guide_screen.h"
 #include "screens/stats/stats_screen.h"
 #include "table/game_progress.h"
 #include "view/art/art_showcase.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
+    GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
