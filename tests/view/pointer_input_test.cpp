@@ -60,3 +60,23 @@ TEST_F(PointerInputTest, DroppingOnAPileTopOffersItFirst) {
 
 }  // namespace
 }  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// A card grabbed off its centre stays under the pointer at the same place while dragged.
+TEST_F(PointerInputTest, ADraggedCardKeepsItsGrabOffset) {
+    Deal(5);
+    CardItem* top = Column(2)->TopItem();
+    const Vector2 grab = Centre(top) + Vector2{-40, 50};
+    world.PressAt(grab);
+    for (int i = 1; i <= 4; ++i) world.MoveTo(grab + Vector2{25.f * float(i), -60.f * float(i)});
+    world.Step();
+    const Vector2 pointer = grab + Vector2{100, -240};
+    EXPECT_NEAR(Centre(top).x, pointer.x + 40, 0.5);
+    EXPECT_NEAR(Centre(top).y, pointer.y - 50, 0.5);
+    world.ReleaseAt(pointer);
+}
+
+}  // namespace
+}  // namespace viewtest
