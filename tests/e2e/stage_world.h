@@ -59,7 +59,10 @@ public:
         });
         UseMode(mode);
         auto& hooks = StageHooks::Instance();
-        windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
+        windows.showDialog = [this](const StageDialogRequest& r) {
+            dialogs.push_back(r.title);
+            dialogRequests.push_back(r);
+        };
         hooks.playCue = [this](const std::string& cue) { cues.push_back(cue); };
         hooks.playInterstitial = [this](const std::string& placement, std::function<void()> done,
                                         std::function<void()>) {
@@ -142,6 +145,7 @@ public:
     StageObjects objects;
     Autoplayer* autoplayer = nullptr;
     std::vector<std::string> dialogs, cues, ads;
+    std::vector<StageDialogRequest> dialogRequests;
     std::vector<StageResultLine> resultLines;
     bool resultWon = false;
     int resultWindows = 0;
