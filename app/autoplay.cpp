@@ -86,6 +86,9 @@ void Autoplayer::Update() {
         return;
     }
 
+    // The guide of the first entries covers the table: close it as a player would.
+    if (closeGuide()) return;
+
     if (gamesToPlay == 0) {
         openStats();
         return;
@@ -157,6 +160,26 @@ void Autoplayer::Update() {
             return;
         }
     }
+}
+
+bool Autoplayer::closeGuide() {
+    GameObject* guide = GameObject::Find("GuideScreen");
+    if (!guide) {
+        guideSince = -1;
+        return false;
+    }
+    const double now = Time::time();
+    if (guideSince < 0) guideSince = now;
+    if (now - guideSince < kButtonPause) return true;
+    GameObject* close = guide->FindDeep("Close");
+    auto* rect = close ? dynamic_cast<RectTransform*>(close->transform()) : nullptr;
+    if (!rect) return true;
+    const Vector2 at = rect->WorldRect().center();
+    push(int(InputEvent::Type::PointerDown), at);
+    push(int(InputEvent::Type::PointerUp), at);
+    Log::Info("autoplay: guide closed");
+    guideSince = now;  // a missed press is tried again a moment later
+    return true;
 }
 
 void Autoplayer::openStats() {

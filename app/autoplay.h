@@ -67,6 +67,8 @@ private:
     void playWindows();
     // "stats": presses S on the table, and headless ends the run a moment later.
     void openStats();
+    // Presses the guide's close button while the guide is open; true while it is.
+    bool closeGuide();
 
     bool headless;
     bool done = false;
@@ -86,4 +88,5 @@ private:
     int wins = 0;
     double resultSince = -1;
     bool pressedNext = false;
+    double guideSince = -1;
 };
