@@ -19,9 +19,12 @@
 #include "frame/play_world.h"
 #include "frame/time_manager.h"
 #include "hud/hud_controller.h"
+#include "hud/pop_up_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/guide/guide_screen.h"
+#include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
@@ -33,12 +36,18 @@
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    PopUpManager::RegisterLayouts();
+    StatsScreen::RegisterLayout();
+    GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
         HUDController::instance();
+        // The windows of the table: the win sequence and the stage manager's dialogs.
+        PopUpManager::Create();
+        GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
     });
     RegisterTablePreviewScene();
     RegisterAdPreviewScene();

@@ -387,17 +387,15 @@ void HUDController::OnBackToMenuPressed() {
 }
 
 void HUDController::OnStorePressed() {
-    tapAnywhere();
     if (managerHUD) managerHUD->OnStorePressed();
 }
 
 void HUDController::OnOptionsPressed() {
-    tapAnywhere();
+    // Opening a screen only looks: it neither starts the deal nor wakes the idle hint.
     openScreen("SettingsScreen", false, false);
 }
 
 void HUDController::OnStatsPressed() {
-    tapAnywhere();
     openScreen("StatsScreen", true, true);
 }
 
@@ -408,16 +406,9 @@ void HUDController::OnSolutionPressed() {
 }
 
 void HUDController::OnRestGame() {
-    // The restart confirmation asks first; until that screen is part of the game the deal-again
-    // sequence runs at once, as the N key did before the HUD.
-    if (Resources::Has("GUI/ChangeAgainScreen")) {
-        openScreen("ChangeAgainScreen", true, true);
-        return;
-    }
-    StageManager* sm = StageManager::Instance();
-    if (!sm || sm->isDealing || sm->IsTableDealing()) return;
-    if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().RestSingleData();
-    sm->StartCoroutine(OnRestartThisGame());
+    // The same request as the N key: a game the player has begun is not thrown away without asking.
+    if (StageManager* sm = StageManager::Instance())
+        if (auto* shortcuts = sm->GetComponent<StageShortcuts>()) shortcuts->NewGame();
 }
 
 void HUDController::OnRestartPressed() {
@@ -436,7 +427,6 @@ void HUDController::OnOnlineTaskBtnPressed() {
 }
 
 void HUDController::OnLuckPanelPressed() {
-    tapAnywhere();
     openScreen("LuckTrunPanel", true, true);
 }
 

@@ -34,6 +34,18 @@ void CardTouchHandler::OnRelease() {
     view->clickByCard(targetCard);
 }
 
+void CardTouchHandler::OnBeginDrag(PointerEventData& e) {
+    // Measured from the press, not from where the drag threshold was passed, so the card does not
+    // jump under the pointer.
+    grabOffset = targetCard ? targetCard->transform()->position().xy() - e.pressWorldPosition() : Vector2{};
+    OnBeginDrag();
+}
+
+void CardTouchHandler::OnDrag(PointerEventData& e) {
+    const Vector2 at = e.worldPosition() + grabOffset;
+    OnDragTo({at.x, at.y, 0});
+}
+
 void CardTouchHandler::OnBeginDrag() {
     if (!targetCard || !view) return;
     if (CoveredInWaste()) {

@@ -79,6 +79,8 @@ public:
     static Vector2 GetOffset(const CardItem* card);
     // Drop candidates for a dragged card, nearest first.
     std::vector<int> getNearestCards(CardItem* card);
+    // The same for the card as it will lie at `at` (world units).
+    std::vector<int> getNearestCards(CardItem* card, Vector2 at);
 
     // --- lookup ---
     CardItem* FindCard(int id) const;
@@ -160,8 +162,11 @@ public:
     std::vector<Ref<CardItem>> blinkCards;
     std::vector<Ref<CardItem>> cardItemAutoMove;
     bool activeAutoMove = false;
+    // The glow under the pile a dragged card would be dropped on; shown only during a drag.
+    Ref<GameObject> dropHighlight;
 
 private:
+    void showDropHighlight(CardItem* dragged, Vector2 at);
     void attachCard(CardItem* cardFrom, CardItem* cardTo);
     void setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset, CardItem* oldRoot);
     void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);

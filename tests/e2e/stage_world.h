@@ -61,7 +61,10 @@ public:
                              : OnePairLibrary(kDrawThreeDeal, kDrawThreeSolution);
         });
         UseMode(mode);
-        windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
+        windows.showDialog = [this](const StageDialogRequest& r) {
+            dialogs.push_back(r.title);
+            dialogRequests.push_back(r);
+        };
         savedBuild = BuildSettings::Get();
         BuildSettings noFill = savedBuild;
         noFill.adFillRate = 0;
@@ -173,6 +176,7 @@ public:
     Autoplayer* autoplayer = nullptr;
     std::vector<std::string> dialogs;
     BuildSettings savedBuild;
+    std::vector<StageDialogRequest> dialogRequests;
     std::vector<StageResultLine> resultLines;
     bool resultWon = false;
     int resultWindows = 0;
