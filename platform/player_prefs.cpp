@@ -107,7 +107,11 @@ bool PlayerPrefs::Save() {
     auto& s = Loaded();
     if (!s.dirty) return true;
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : s.values) std::visit([&](auto& x) { j[k] = x; }, v);
+    // clang 14 cannot capture a structured binding in a lambda, so the key is named plainly.
+    for (auto& entry : s.values) {
+        const std::string& key = entry.first;
+        std::visit([&](auto& x) { j[key] = x; }, entry.second);
+    }
     std::string error;
     if (!files::WriteAtomic(s.loadedFrom, j.dump(1), &error)) {
         Log::Error("preferences not saved: " + error);
