@@ -1,5 +1,7 @@
 #include "app/game_main.h"
 
+#include <cstdio>
+
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
 #include "app/table_scene.h"
@@ -41,6 +43,13 @@ int RunSolitaire(const GameLaunch& launch) {
     RegisterGameArt();
     RegisterArtShowcaseScene();
     RegisterGameScenes();
+    if (!launch.run.firstScene.empty() && !SceneManager::HasScene(launch.run.firstScene)) {
+        std::string names;
+        for (const auto& name : SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "--scene: no scene '%s'; the registered scenes are: %s\n",
+                     launch.run.firstScene.c_str(), names.c_str());
+        return 2;
+    }
     return RunGame(launch.run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);
         Autoplayer::Install(world, launch.autoplay, launch.run.headless);
