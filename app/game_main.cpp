@@ -1,6 +1,7 @@
 #include "app/game_main.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/autoplay.h"
 #include "app/stage_objects.h"
@@ -14,6 +15,8 @@
 #include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "platform/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "view/art/art_showcase.h"
@@ -43,6 +46,7 @@ int RunSolitaire(const GameLaunch& launch) {
     RegisterGameArt();
     RegisterArtShowcaseScene();
     RegisterGameScenes();
+    if (!launch.exportIcons.empty()) return ExportIcons(launch.exportIcons);
     if (!launch.run.firstScene.empty() && !SceneManager::HasScene(launch.run.firstScene)) {
         std::string names;
         for (const auto& name : SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + name;
@@ -50,10 +54,27 @@ int RunSolitaire(const GameLaunch& launch) {
                      launch.run.firstScene.c_str(), names.c_str());
         return 2;
     }
-    return RunGame(launch.run, [&launch](World& world) {
+    RunOptions run = launch.run;
+    run.windowIcon = kAppIconSprite;
+    return RunGame(run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);
         Autoplayer::Install(world, launch.autoplay, launch.run.headless);
     });
+}
+
+int ExportIcons(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (int size : kIconSizes) {
+        auto icon = SpriteRegistry::Get(kAppIconSprite, float(size) / 256.f);
+        const std::string path =
+            (std::filesystem::path(folder) / ("solitaire-" + std::to_string(size) + ".png")).string();
+        if (!icon || icon->width != size || !WritePng(*icon, path)) {
+            std::fprintf(stderr, "cannot write the %d px icon to %s\n", size, path.c_str());
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void ConnectGameParts() {

@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"window", "offscreen", "null"}));
     cli.add_option("--scene", launch.run.firstScene,
                    "Start in this registered scene instead of the game (an unknown name lists them)");
+    cli.add_option("--export-icons", launch.exportIcons,
+                   "Write the game's icon at 48, 128 and 256 px into this folder and stop")
+        ->check(kNotEmpty);
     cli.add_option("--settings", launch.buildSettings,
                    "Build settings JSON (default assets/settings/build.json)");
     try {

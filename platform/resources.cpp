@@ -32,7 +32,7 @@ fs::path FindAssets() {
         buf[n] = 0;
         fs::path exeDir = fs::path(buf).parent_path();
         for (fs::path cand : {exeDir / "assets", exeDir / ".." / "share" / "solitaire" / "assets"})
-            if (fs::is_directory(cand / "settings")) return cand;
+            if (fs::is_directory(cand / "settings")) return cand.lexically_normal();
     }
     return SOLITAIRE_SOURCE_ASSETS;
 }

@@ -1,5 +1,8 @@
 #include "platform/runner.h"
 
+#include "platform/render/sprite_registry.h"
+#include "platform/resources.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "platform/player_prefs.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/ui/screen.h"
 #include "platform/world.h"
@@ -21,7 +25,8 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
     std::snprintf(
         buf, sizeof buf,
         "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer%s)",
-        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(), lastFrameOnly ? ", last frame only" : "");
+        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
+        lastFrameOnly ? ", last frame only" : "");
     return buf;
 }
 
@@ -71,6 +76,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     Application::Init(options.dataDir);
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
+    Log::Info("assets folder: " + Resources::AssetsDir().string());
 
     Backend backend = MakeBackend(options);
     if (!backend.renderer) {
@@ -80,6 +86,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     }
     Renderer& renderer = *backend.renderer;
     Log::Info(std::string("renderer: ") + renderer.name());
+    if (!options.windowIcon.empty())
+        if (auto icon = SpriteRegistry::Get(options.windowIcon, 1)) renderer.SetWindowIcon(*icon);
 
     std::unique_ptr<FrameClock> clock;
     FixedFrameClock* fixedClock = nullptr;

@@ -22,6 +22,8 @@ struct RunOptions {
     // A registered scene built instead of the game's own start, when set.
     std::string firstScene;
     std::string title = "Solitaire";
+    // A registered sprite shown as the window's icon, when set.
+    std::string windowIcon;
 };
 
 class World;
@@ -37,4 +39,5 @@ struct BenchmarkFigures {
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
 };
 // The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
-std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly = false);
+std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer,
+                            bool lastFrameOnly = false);

@@ -42,6 +42,8 @@ public:
     // Asks for a window of that size (settings, tests); the view follows once the window says
     // it changed, at the next PumpEvents. Backends without a window take the size at once.
     virtual void SetWindowSize(int width, int height) { SetView(RenderView::LetterBox(width, height)); }
+    // The window's icon; backends without a window ignore it.
+    virtual void SetWindowIcon(const SpriteImage& icon) { (void)icon; }
     // A window keeps the pixels of the next Draw for ReadFrame (its buffer is gone once shown).
     virtual void CaptureNextFrame() {}
     // The game view (without the bars) as the last Draw left it; false when the backend draws

@@ -89,6 +89,17 @@ public:
         return true;
     }
 
+    void SetWindowIcon(const SpriteImage& icon) override {
+        if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+        // SpriteImage holds straight-alpha 0xAARRGGBB, which is SDL's ARGB8888.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                               icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+
     bool OpenOffscreen(int w, int h) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // A software renderer on a surface needs no video system and no display.
