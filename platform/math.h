@@ -76,6 +76,7 @@ struct Affine2 {
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    bool operator==(const Affine2&) const = default;
     Affine2 Inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {};

@@ -71,6 +71,12 @@ Backend MakeBackend(const RunOptions& o) {
 }
 }  // namespace
 
+namespace {
+// Steps a second of a window where nothing changed on screen: enough for timers and the
+// idle hint, which move the picture again and bring the full rate back.
+constexpr int kIdleFrameRate = 10;
+}  // namespace
+
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
     Application::SetHeadless(options.headless);
     Application::Init(options.dataDir);
@@ -143,13 +149,23 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         if (!options.headless) {
             // Pace to the target frame rate against a running deadline, so short sleeps do not
             // add up to a slower game; a long stall starts a new schedule instead of racing.
-            auto budget = std::chrono::microseconds(1'000'000 / std::max(1, Application::targetFrameRate()));
+            // When nothing has changed on screen for a second the loop steps at the idle rate
+            // and wakes at once for input, so a table left alone costs next to nothing.
+            const int fps = std::max(1, Application::targetFrameRate());
+            const bool idle = renderer.unchangedFrames() >= fps;
+            auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
             auto now = Clock::now();
-            if (deadline < now - budget)
+            if (deadline < now - budget) {
                 deadline = now;
-            else if (deadline > now)
-                std::this_thread::sleep_until(deadline);
+            } else if (deadline > now) {
+                if (!idle) {
+                    std::this_thread::sleep_until(deadline);
+                } else {
+                    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+                    if (renderer.WaitForInput(int(wait.count()))) deadline = Clock::now();
+                }
+            }
         }
     }
     BenchmarkFigures figures;

@@ -42,6 +42,14 @@ public:
     // Asks for a window of that size (settings, tests); the view follows once the window says
     // it changed, at the next PumpEvents. Backends without a window take the size at once.
     virtual void SetWindowSize(int width, int height) { SetView(RenderView::LetterBox(width, height)); }
+    // How many Draw calls in a row found nothing changed (a window then shows its last frame).
+    virtual int unchangedFrames() const { return 0; }
+    // Waits up to `ms` for a window event; true when one arrived. Backends without a window
+    // return at once.
+    virtual bool WaitForInput(int ms) {
+        (void)ms;
+        return false;
+    }
     // The window's icon; backends without a window ignore it.
     virtual void SetWindowIcon(const SpriteImage& icon) { (void)icon; }
     // A window keeps the pixels of the next Draw for ReadFrame (its buffer is gone once shown).

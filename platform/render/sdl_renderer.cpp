@@ -130,6 +130,10 @@ public:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateView();
+                        stale_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        stale_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         out.focus = 1;
@@ -142,6 +146,7 @@ public:
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         out.minimize = -1;
+                        stale_ = true;
                         break;
                     default:
                         break;
@@ -157,6 +162,15 @@ public:
     }
 
     void Draw(const DrawList& list) override {
+        // An idle table costs nothing: the window keeps showing the last frame until something
+        // moves, the window is uncovered or resized, or a picture of it is asked for.
+        if (window_ && drawn_ && !stale_ && !captureNext_ && list == shown_) {
+            ++unchanged_;
+            return;
+        }
+        unchanged_ = 0;
+        stale_ = false;
+        if (window_) shown_ = list;
         ++frame_;
         const RenderView& v = view();
         float spriteScale = SpriteRegistry::QuantizeScale(v.scale);
@@ -197,6 +211,14 @@ public:
     }
 
     void CaptureNextFrame() override { captureNext_ = true; }
+
+    int unchangedFrames() const override { return unchanged_; }
+
+    bool WaitForInput(int ms) override {
+        if (!window_) return false;
+        // Leaves the event queued for the next PumpEvents.
+        return SDL_WaitEventTimeout(nullptr, std::max(0, ms)) == 1;
+    }
 
     void SetWindowSize(int width, int height) override {
         if (window_) {
@@ -417,6 +439,9 @@ private:
     SpriteImage lastFrame_;
     bool captured_ = false;
     bool captureNext_ = false;
+    bool stale_ = true;  // the window needs drawing whatever the list
+    DrawList shown_;     // what the window shows now
+    int unchanged_ = 0;  // Draw calls in a row that changed nothing
     bool drawn_ = false;
 };
 }  // namespace

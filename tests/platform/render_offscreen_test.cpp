@@ -280,3 +280,32 @@ TEST(RenderNull, KeepsTheViewAndNoPixels) {
     EXPECT_FALSE(r->ReadFrame(img));
     EXPECT_FALSE(r->SaveScreenshot((std::filesystem::temp_directory_path() / "never.png").string()));
 }
+
+// A window shows its last frame until something changes: an idle table draws nothing again.
+TEST(WindowRenderer, AnUnchangedFrameIsNotDrawnAgainUnlessAPictureIsAsked) {
+    SpriteRegistry::Reset();
+    auto window = MakeWindowRenderer(270, 480, "idle");  // SDL's dummy video driver in tests
+    ASSERT_TRUE(window);
+    InputQueue input;
+    window->PumpEvents(input);
+    DrawList still;
+    still.quads.push_back(Solid({0, 0, 1080, 1920}, Color::FromRGB(0x208040)));
+    window->Draw(still);
+    window->Draw(still);
+    window->Draw(still);
+    EXPECT_EQ(window->unchangedFrames(), 2);
+
+    DrawList moved = still;
+    moved.quads[0].local.x = 10;
+    window->Draw(moved);
+    EXPECT_EQ(window->unchangedFrames(), 0);
+
+    // A picture asked for is drawn even when nothing changed, and shows the frame.
+    window->CaptureNextFrame();
+    window->Draw(moved);
+    EXPECT_EQ(window->unchangedFrames(), 0);
+    SpriteImage img;
+    ASSERT_TRUE(window->ReadFrame(img));
+    EXPECT_EQ(img.At(img.width / 2, img.height / 2) & 0xFFFFFF, 0x208040u);
+    SpriteRegistry::Reset();
+}
