@@ -65,5 +65,6 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kUsageError;
     }
     if (*seedOpt) launch.run.seed = seed;
+    launch.run.windowSizeGiven = cli.count("--width") > 0 || cli.count("--height") > 0;
     return RunSolitaire(launch);
 }

@@ -31,6 +31,34 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
 }
 
 namespace {
+// The window's place and size are kept in the preferences between runs.
+constexpr const char* kWindowKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+
+WindowPlacement RememberedPlacement(const RunOptions& o) {
+    WindowPlacement p;
+    p.width = o.windowWidth;
+    p.height = o.windowHeight;
+    if (o.windowSizeGiven) return p;
+    for (const char* key : kWindowKeys)
+        if (!PlayerPrefs::HasKey(key)) return p;
+    const int width = PlayerPrefs::GetInt("WindowWidth"), height = PlayerPrefs::GetInt("WindowHeight");
+    // A stored size the window could not have had is no size.
+    if (width < 120 || width > 8192 || height < 200 || height > 8192) return p;
+    p.x = PlayerPrefs::GetInt("WindowX");
+    p.y = PlayerPrefs::GetInt("WindowY");
+    p.width = width;
+    p.height = height;
+    p.positioned = true;
+    return p;
+}
+
+void RememberPlacement(const Renderer& renderer) {
+    WindowPlacement p;
+    if (!renderer.CurrentPlacement(p)) return;
+    const int values[] = {p.x, p.y, p.width, p.height};
+    for (size_t i = 0; i < std::size(kWindowKeys); ++i) PlayerPrefs::SetInt(kWindowKeys[i], values[i]);
+}
+
 struct Backend {
     std::unique_ptr<Renderer> renderer;
     bool everyFrame = true;  // false: only the final picture is drawn
@@ -57,7 +85,7 @@ Backend MakeBackend(const RunOptions& o) {
             Log::Warn("headless runs open no window; drawing offscreen");
             kind = "offscreen";
         } else {
-            b.renderer = MakeWindowRenderer(o.windowWidth, o.windowHeight, o.title);
+            b.renderer = MakeWindowRenderer(RememberedPlacement(o), o.title);
             return b;
         }
     }
@@ -182,6 +210,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         if (!renderer.SaveScreenshot(options.screenshot)) status = 1;
     }
     world.SendApplicationQuit();
+    RememberPlacement(renderer);
     PlayerPrefs::Save();
     Log::Info("frames run: " + std::to_string(frame));
     if (options.benchmark) {

@@ -8,6 +8,7 @@
 
 #include "platform/render/painter.h"
 #include "platform/render/view_mapping.h"
+#include "platform/render/window_placement.h"
 
 struct DrawList;
 class InputQueue;
@@ -50,6 +51,11 @@ public:
         (void)ms;
         return false;
     }
+    // Where the window is now and its size; false without a window.
+    virtual bool CurrentPlacement(WindowPlacement& out) const {
+        (void)out;
+        return false;
+    }
     // The window's icon; backends without a window ignore it.
     virtual void SetWindowIcon(const SpriteImage& icon) { (void)icon; }
     // A window keeps the pixels of the next Draw for ReadFrame (its buffer is gone once shown).
@@ -79,6 +85,8 @@ private:
 std::unique_ptr<Renderer> MakeNullRenderer(int windowWidth, int windowHeight);
 // A resizable window; null (logged) when no window can be opened.
 std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title);
+// A window placed where it was last time (fitted into the display's usable area).
+std::unique_ptr<Renderer> MakeWindowRenderer(const WindowPlacement& wanted, const std::string& title);
 // Software rendering into a picture of that size; needs no display.
 std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight);
 

@@ -54,14 +54,24 @@ public:
         if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool OpenWindow(int w, int h, const std::string& title) {
+    bool OpenWindow(WindowPlacement wanted, const std::string& title) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+        // A laptop screen may be lower than the window asked for: the whole window must be seen.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            WindowPlacement fitted = FitWindow(wanted, {usable.x, usable.y, usable.w, usable.h}, 120, 200);
+            if (fitted.height != wanted.height)
+                Log::Info("window fitted to the display: " + std::to_string(fitted.width) + " x " +
+                          std::to_string(fitted.height));
+            wanted = fitted;
+        }
+        const int x = wanted.positioned ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
+        const int y = wanted.positioned ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
+        window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -213,6 +223,14 @@ public:
     void CaptureNextFrame() override { captureNext_ = true; }
 
     int unchangedFrames() const override { return unchanged_; }
+
+    bool CurrentPlacement(WindowPlacement& out) const override {
+        if (!window_) return false;
+        SDL_GetWindowPosition(window_, &out.x, &out.y);
+        SDL_GetWindowSize(window_, &out.width, &out.height);
+        out.positioned = true;
+        return true;
+    }
 
     bool WaitForInput(int ms) override {
         if (!window_) return false;
@@ -446,10 +464,17 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title) {
+std::unique_ptr<Renderer> MakeWindowRenderer(const WindowPlacement& wanted, const std::string& title) {
     auto r = std::make_unique<SdlRenderer>();
-    if (!r->OpenWindow(windowWidth, windowHeight, title)) return nullptr;
+    if (!r->OpenWindow(wanted, title)) return nullptr;
     return r;
+}
+
+std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title) {
+    WindowPlacement wanted;
+    wanted.width = windowWidth;
+    wanted.height = windowHeight;
+    return MakeWindowRenderer(wanted, title);
 }
 
 std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight) {

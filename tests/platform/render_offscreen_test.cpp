@@ -234,16 +234,17 @@ TEST_F(OffscreenTest, ResizeMovesTheViewAndRepaintsSpritesForTheNewScale) {
 }
 
 TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
-    // ctest runs with SDL_VIDEODRIVER=dummy: a real window object without a display.
-    auto w = MakeWindowRenderer(540, 960, "test");
+    // ctest runs with SDL_VIDEODRIVER=dummy: a real window object without a display. Its display
+    // is 1024 x 768, so the first window is asked at a size that fits it unchanged.
+    auto w = MakeWindowRenderer(360, 640, "test");
     if (!w) GTEST_SKIP() << "no video driver for a window";
     int vw = 0, vh = 0;
     w->SetViewResizeHandler([&](int a, int b) {
         vw = a;
         vh = b;
     });
-    EXPECT_EQ(vw, 540);
-    EXPECT_EQ(vh, 960);
+    EXPECT_EQ(vw, 360);
+    EXPECT_EQ(vh, 640);
     w->SetWindowSize(540, 1200);  // taller: bars above and below, same game view
     InputQueue input;
     w->PumpEvents(input);
