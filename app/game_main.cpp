@@ -1,5 +1,8 @@
 #include "app/game_main.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
@@ -21,6 +24,8 @@
 #include "hud/hud_controller.h"
 #include "hud/pop_up_manager.h"
 #include "platform/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
@@ -67,7 +72,17 @@ int RunSolitaire(const GameLaunch& launch) {
     RegisterArtShowcaseScene();
     DanceSheet::RegisterScenes();
     RegisterGameScenes();
-    return RunGame(launch.run, [&launch](World& world) {
+    if (!launch.exportIcons.empty()) return ExportIcons(launch.exportIcons);
+    if (!launch.run.firstScene.empty() && !SceneManager::HasScene(launch.run.firstScene)) {
+        std::string names;
+        for (const auto& name : SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "--scene: no scene '%s'; the registered scenes are: %s\n",
+                     launch.run.firstScene.c_str(), names.c_str());
+        return 2;
+    }
+    RunOptions run = launch.run;
+    run.windowIcon = kAppIconSprite;
+    return RunGame(run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);
         Autoplayer::Install(world, launch.autoplay, launch.run.headless);
     });
@@ -93,6 +108,21 @@ public:
     bool IsShowMoney() const override { return StageManager::showMoney; }
 };
 }  // namespace
+
+int ExportIcons(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (int size : kIconSizes) {
+        auto icon = SpriteRegistry::Get(kAppIconSprite, float(size) / 256.f);
+        const std::string path =
+            (std::filesystem::path(folder) / ("solitaire-" + std::to_string(size) + ".png")).string();
+        if (!icon || icon->width != size || !WritePng(*icon, path)) {
+            std::fprintf(stderr, "cannot write the %d px icon to %s\n", size, path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
 
 void ConnectGameParts() {
     AppFacade::SetStartUpCommand(Controller::TypeOf<StartUpCommand>());

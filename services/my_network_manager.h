@@ -55,6 +55,10 @@ public:
         SendJson(url, jsonData, std::move(onText), std::move(onError), timeOut);
     }
 
+    // An answer as the log shows it: its first kLoggedAnswerBytes bytes, marked when cut.
+    static constexpr size_t kLoggedAnswerBytes = 512;
+    static std::string LoggedAnswer(const std::string& text);
+
     // The query "?k=v&..." (both sides percent-encoded), or nothing for no parameters.
     static std::string QueryOf(const WebParams& params);
 
