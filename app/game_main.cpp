@@ -21,19 +21,27 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/settings/register_settings_screens.h"
+#include "screens/skins/back_ground.h"
+#include "screens/skins/register_skin_screens.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
+#include "view/stage_view_helper.h"
 #include "view/table_scene.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterSettingsScreens();
+    RegisterSkinScreens();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
-        BuildTableScene();
+        TableScene table = BuildTableScene();
+        // The chosen background follows the window's orientation.
+        if (table.helper && table.helper->bg) table.helper->bg->AddComponent<BackGround>();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
     });
