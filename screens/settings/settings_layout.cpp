@@ -104,7 +104,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
         switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
 
     // Draw mode.
-    y -= 110;
+    y -= 130;
     heading(panel, "DRAW", y);
     y -= 80;
     const Vector2 half{430, 100};
@@ -116,7 +116,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     // Scoring, with the reset of the carried score.
     const Vector2 third{280, 100};
     const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
-    y -= 100;
+    y -= 130;
     heading(panel, "SCORING", y);
     y -= 80;
     const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
@@ -129,7 +129,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     reset->onClick.AddListener([s] { s->OnScoringReset(); });
 
     // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
-    y -= 100;
+    y -= 130;
     heading(panel, "ORIENTATION", y);
     y -= 80;
     const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
@@ -140,7 +140,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
                    [s, v = values[i]] { s->OnOrientation(v); });
 
     // The other screens, then the main action.
-    y -= 150;
+    y -= 180;
     Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
     shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
     Button* stats =
@@ -150,7 +150,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
         TextButton("HowToPlayBtn", panel, {xs[2], y}, {280, 110}, "Sprites/btn_blue", "HOW TO PLAY", 32);
     how->onClick.AddListener([s] { s->OnHowToPlay(); });
     Button* done =
-        TextButton("DoneBtn", panel, {kPanelW / 2, 100}, {600, 130}, "Sprites/btn_green", "DONE", 50);
+        TextButton("DoneBtn", panel, {kPanelW / 2, 120}, {600, 130}, "Sprites/btn_green", "DONE", 50);
     done->onClick.AddListener([s] { s->OnBack(); });
     return root;
 }

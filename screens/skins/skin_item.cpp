@@ -67,7 +67,8 @@ SkinItem* SkinItem::Create(GameObject* parent, const std::string& name) {
     coin->AddComponent<Image>()->SetSprite("Sprites/icon_coin_1");
     coin->GetComponent<Image>()->raycastTarget = false;
     price->alignment = TextAnchor::MiddleCenter;
-    EnsureRectTransform(price->gameObject())->SetAnchoredPosition({30, 3});
+    EnsureRectTransform(price->gameObject())->SetAnchoredPosition({150, 58});
+    EnsureRectTransform(price->gameObject())->SetSizeDelta({160, 100});
     Text* apply = nullptr;
     itemButton("ApplyBtn", go, "Sprites/btn_blue", &apply);
 

@@ -23,11 +23,11 @@ using namespace screenkit;
 
 namespace {
 
-constexpr float kPanelW = 1000, kPanelH = 1700, kTitleH = 140;
+constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
 constexpr const char* kPageNames[3] = {"CARD BACKS", "CARD FACES", "TABLES"};
 
 ScrollRect* list(const std::string& name, GameObject* panel) {
-    GameObject* view = Box(name, panel, {kPanelW / 2, 700}, {kPanelW - 40, 1240});
+    GameObject* view = Box(name, panel, {kPanelW / 2, 800}, {kPanelW - 40, 1200});
     view->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();
@@ -77,10 +77,10 @@ GameObject* SkinShopScreen::BuildLayout(GameObject* parent) {
         const Vector2 half{(tabW - 12) / 2, 55};
         s->pageNormal[i] = Box("Normal", go, half, {tabW - 12, 110});
         Fill(s->pageNormal[i], Color::FromRGB(kTabIdle), "Sprites/panel")->raycastTarget = false;
-        Label("Text", s->pageNormal[i], half, {tabW - 30, 110}, kPageNames[i], 36, true, Color::White());
+        Label("Text", s->pageNormal[i], half, {tabW - 30, 110}, kPageNames[i], 32, true, Color::White());
         s->pageSelected[i] = Box("Selected", go, half, {tabW - 12, 110});
         Fill(s->pageSelected[i], Color::FromRGB(kTitleBlue), "Sprites/panel")->raycastTarget = false;
-        Label("Text", s->pageSelected[i], half, {tabW - 30, 110}, kPageNames[i], 36, true, Color::White());
+        Label("Text", s->pageSelected[i], half, {tabW - 30, 110}, kPageNames[i], 32, true, Color::White());
         s->pageButtons[i]->onClick.AddListener([s, i] { s->OnChangePageTrigger(i + 1); });
     }
     // The player's coins, so a price reads against what they have.

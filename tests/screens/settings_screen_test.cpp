@@ -300,3 +300,13 @@ TEST_F(SettingsWithoutVideoTest, NoVideoShowsTheTipAndChangesNothingYet) {
     world.RunFor(1);
     EXPECT_EQ(stage->GetSolitaire(), deal);
 }
+
+// The pictures of the README: the settings over the table, and the shop opened from them.
+TEST_F(SettingsScreenTest, Pictures) {
+    SavePicture("settings_screen.png");
+    SavePicture("settings_screen_full.png", 1080, 1920);
+    Click(row("SkinsBtn"));
+    world.Step(2);
+    SavePicture("skin_shop.png");
+    SavePicture("skin_shop_full.png", 1080, 1920);
+}
