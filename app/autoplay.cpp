@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/settings_tour.h"
 #include "engine/solitaire.h"
 #include "platform/application.h"
 #include "platform/input_queue.h"
@@ -34,6 +35,10 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
+    if (mode == "settings") {
+        SettingsTour::Install(world, headless);
+        return;
+    }
     if (mode != "solution") {
         Log::Warn("unknown autoplay mode: " + mode);
         return;

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", launch.run.dataDir, "Folder for saves, preferences and the log");
     cli.add_option("--screenshot", launch.run.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--autoplay", launch.autoplay,
-                   "Play by itself: 'solution' plays the deal's stored solution");
+                   "Play by itself: 'solution' plays the deal's stored solution, 'settings' tours the "
+                   "settings and the skin shop");
     uint64_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed for every random choice, for repeatable runs");
     cli.add_option("--width", launch.run.windowWidth, "Window width in pixels")->check(CLI::Range(120, 8192));
