@@ -99,8 +99,10 @@ TEST_F(SkinShopTest, TooFewCoinsShowsTheTipAndChangesNothing) {
 }
 
 TEST_F(SkinShopTest, ApplyingTheLookInUseAsksForNoVideo) {
-    Press(item(eSkinShopCurPage::cardBack, 8), "ApplyBtn");
-    Press(item(eSkinShopCurPage::playBG, 6), "ApplyBtn");
+    Press(item(eSkinShopCurPage::cardFont, 3), "ApplyBtn");
+    // Back 8 and background 6 lie below the fold of their lists.
+    item(eSkinShopCurPage::cardBack, 8)->OnApplyBtnTrigger();
+    item(eSkinShopCurPage::playBG, 6)->OnApplyBtnTrigger();
     world.Step();
     EXPECT_EQ(rewardedAsked(), 0);
 }
