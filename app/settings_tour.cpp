@@ -64,10 +64,6 @@ void SettingsTour::Install(World& world, bool headless) {
 }
 
 void SettingsTour::Start() {
-    if (!GameEndWindowsLink::IsSet()) {
-        GameEndWindowsLink::Set(this);
-        registered = true;
-    }
     StartCoroutine(Run(this));
 }
 
@@ -104,11 +100,29 @@ Routine SettingsTour::Click(SettingsTour* self, std::string screen, std::string 
         Log::Warn("tour: no " + screen + "/" + path);
         co_return;
     }
-    const Vector2 at = centreOf(target);
+    co_await ClickAt(self, centreOf(target));
+}
+
+Routine SettingsTour::ClickAt(SettingsTour* self, Vector2 at) {
     self->press(int(InputEvent::Type::PointerDown), at);
     co_await NextFrame();
     self->press(int(InputEvent::Type::PointerUp), at);
     co_await NextFrame();
+    co_await Pause(self->headless);
+}
+
+Routine SettingsTour::OpenSettings(SettingsTour* self) {
+    GameObject* hud = GameObject::Find("HUD");
+    GameObject* options = hud ? hud->FindDeep("Options") : nullptr;
+    if (options && options->activeInHierarchy()) {
+        Log::Info("tour: the options button");
+        co_await ClickAt(self, centreOf(options));
+    } else {
+        // No HUD on this table: the screen by its name, as the options button opens it.
+        GUIManager::Instance().ShowUI<SettingsScreen>("SettingsScreen", false, false, nullptr);
+        co_await NextFrame();
+    }
+    if (screenObject("SettingsScreen")) Log::Info("tour: settings open");
     co_await Pause(self->headless);
 }
 
@@ -120,13 +134,28 @@ Routine SettingsTour::Run(SettingsTour* self) {
     }
     co_await Pause(self->headless);
 
-    // The settings, by name: draw three, confirmed with a video.
-    GUIManager::Instance().ShowUI<SettingsScreen>("SettingsScreen", true, true, nullptr);
-    Log::Info("tour: settings open");
-    co_await NextFrame();
-    co_await Pause(self->headless);
+    // The guide of the first entries covers the table: closed with its button.
+    if (GameObject* guide = GameObject::Find("GuideScreen")) {
+        if (GameObject* close = guide->FindDeep("Close")) co_await ClickAt(self, centreOf(close));
+        auto gone = Until([] { return GameObject::Find("GuideScreen") == nullptr; });
+        co_await gone;
+        co_await Pause(self->headless);
+    }
+
+    // The settings from the HUD's options button: draw three, confirmed with a video.
+    co_await OpenSettings(self);
+    // Without the HUD's dialog window the tour takes the confirmation itself.
+    if (!GameEndWindowsLink::IsSet()) {
+        GameEndWindowsLink::Set(self);
+        self->registered = true;
+    }
     co_await Click(self, "SettingsScreen", "Panel/DrawThree");
-    if (self->registered && !self->answer("Play")) Log::Warn("tour: no confirmation asked");
+    if (self->registered) {
+        if (!self->answer("Play")) Log::Warn("tour: no confirmation asked");
+    } else if (GameObject* dialog = GUIManager::Instance().topScreen()) {
+        // The dialog window: its first button is "Play".
+        if (GameObject* play = dialog->FindDeep("Button0")) co_await ClickAt(self, centreOf(play));
+    }
     {
         auto confirmed = Until([&settings] { return !settings.isOneCardSet; });
         co_await confirmed;
@@ -166,9 +195,7 @@ Routine SettingsTour::Run(SettingsTour* self) {
     Log::Info("tour: the stock drew " + std::to_string(wasteCards() - waste));
 
     // The shop from the settings: the first card back, bought and applied.
-    GUIManager::Instance().ShowUI<SettingsScreen>("SettingsScreen", true, true, nullptr);
-    co_await NextFrame();
-    co_await Pause(self->headless);
+    co_await OpenSettings(self);
     co_await Click(self, "SettingsScreen", "Panel/SkinsBtn");
     co_await Click(self, "SkinShopScreen", "Panel/CardBackList/Content/Item 0/BuyBtn");
     co_await Click(self, "SkinShopScreen", "Panel/CardBackList/Content/Item 0/ApplyBtn");

@@ -1,6 +1,7 @@
 #pragma once
 // `--autoplay settings`: a short tour of the settings through the real input path. Once the table
-// is dealt it opens the settings screen by name, presses "Draw 3", confirms and watches the video,
+// is dealt it closes the guide, opens the settings with the HUD's options button, presses "Draw 3",
+// confirms in the dialog window and watches the video,
 // leaves the screen, deals anew with the N key and taps the stock; then it opens the skin shop from
 // the settings, buys and applies the first card back, and goes back to the table. Each step is
 // logged ("tour: ..."), and the run ends two seconds after the last one.
@@ -38,6 +39,9 @@ private:
     static Routine Run(SettingsTour* self);
     // A press and a release at the centre of `path` under the screen object `screen`.
     static Routine Click(SettingsTour* self, std::string screen, std::string path);
+    static Routine ClickAt(SettingsTour* self, Vector2 at);
+    // Opens the settings with the HUD's options button (by name when there is no HUD).
+    static Routine OpenSettings(SettingsTour* self);
     static Routine Pause(bool headless);
     void press(int type, Vector2 world);
     bool answer(const std::string& caption);

@@ -30,6 +30,17 @@ std::string Line(const std::string& url, const char* what, const std::string& se
            ",runTime:" + Seconds(runTime);
 }
 
+}  // namespace
+
+std::string MyNetWorkManager::LoggedAnswer(const std::string& text) {
+    if (text.size() <= kLoggedAnswerBytes) return text;
+    // Cut on a character boundary so the log stays valid UTF-8.
+    size_t cut = kLoggedAnswerBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+namespace {
 std::string ErrorText(const WebResult& r) {
     return r.error.empty() ? "HTTP/1.1 " + std::to_string(r.status) : r.error;
 }
@@ -99,7 +110,8 @@ Routine MyNetWorkManager::SendHttpMessage(std::string url, WebParams post, std::
     double runTime = Time::realtimeSinceStartup() - start;
     if (result->ok()) {
         if (onText) {
-            Log::Info(Line(url, "post", Helper::GetString(post), "text", result->text, runTime));
+            Log::Info(
+                Line(url, "post", Helper::GetString(post), "text", LoggedAnswer(result->text), runTime));
             onText(result->text);
         }
     } else {
@@ -129,7 +141,7 @@ Routine MyNetWorkManager::SendJsonMessage(std::string url, std::string jsonData,
     double runTime = Time::realtimeSinceStartup() - start;
     if (result->ok()) {
         if (onText) {
-            Log::Info(Line(url, "jsonData", jsonData, "result", result->text, runTime));
+            Log::Info(Line(url, "jsonData", jsonData, "result", LoggedAnswer(result->text), runTime));
             onText(result->text);
         } else {
             Log::Info("url:" + url + "-->jsonData:" + jsonData);

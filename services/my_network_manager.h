@@ -12,8 +12,8 @@
 
 #include "frame/manager_base.h"
 #include "frame/time_request.h"
-#include "platform/json_record.h"
 #include "platform/log.h"
+#include "platform/record_fields.h"
 #include "platform/routine.h"
 
 // Parameters in their given order.
@@ -54,6 +54,10 @@ public:
             };
         SendJson(url, jsonData, std::move(onText), std::move(onError), timeOut);
     }
+
+    // An answer as the log shows it: its first kLoggedAnswerBytes bytes, marked when cut.
+    static constexpr size_t kLoggedAnswerBytes = 512;
+    static std::string LoggedAnswer(const std::string& text);
 
     // The query "?k=v&..." (both sides percent-encoded), or nothing for no parameters.
     static std::string QueryOf(const WebParams& params);

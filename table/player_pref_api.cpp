@@ -1,5 +1,6 @@
 #include "table/player_pref_api.h"
 
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "table/game_settings.h"
@@ -115,3 +116,5 @@ void PlayerPrefAPI::SaveDataInMatch(const std::string& data) {
 std::string PlayerPrefAPI::LoadDataInMatch() {
     return PlayerPrefs::GetString("DataInMatch");
 }
+
+SOLITAIRE_JSON_RECORD(PrefMainData);

@@ -141,7 +141,11 @@ void StageManager::OnCardDance() {
         return;
     }
     cue("Claps");
-    showDance([this] { OnGameCompletedAction(); });
+    // A dance left behind by a new deal (its overlay tapped late) no longer ends that game.
+    const int deal = dealSerial;
+    showDance([this, deal] {
+        if (deal == dealSerial) OnGameCompletedAction();
+    });
 }
 
 void StageManager::OnGameCompletedAction() {

@@ -5,6 +5,8 @@
 
 #include "platform/application.h"
 #include "platform/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_card_actions.h"
@@ -16,7 +18,7 @@
 #include "view/card_shaker_anim.h"
 #include "view/card_visuals.h"
 #include "view/simple_effect.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 CardItem* CardItemsBuilder::BuildNewCardItem(int id, bool isOpen, int suit, int rank) {
     CardItem* card = CardVisuals::CreateCard(parent, "Card");
@@ -232,6 +234,9 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
                                               CardItem* oldRoot) {
     const float z = cardFrom->transform()->localPosition().z;
     cardFrom->transform()->SetLocalPosition({offset.x, offset.y, z});
+    for (CardItem* root : {cardTo->RootItem(), oldRoot})
+        if (root && root->isTableu)
+            if (auto* spacing = root->GetComponent<BetweenDistanceCard>()) spacing->FitAboveFloor();
     if (!ContinueMatchLink::LoadSuccess() || isNewGame) return;
     for (CardItem* root : {cardTo->RootItem(), oldRoot}) {
         if (!root || !root->isTableu) continue;
@@ -304,9 +309,12 @@ void SolitaireStageViewHelperClass::UnblinkAll() {
 }
 
 std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card) {
+    return getNearestCards(card, card->transform()->position().xy());
+}
+
+std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card, Vector2 at) {
     std::vector<std::pair<float, int>> found;
     CardItem* own = card->RootItem();
-    const Vector2 at = card->transform()->position().xy();
     auto consider = [&](CardItem* root) {
         if (!root || root == own) return;
         CardItem* top = root->TopItem();
@@ -352,6 +360,37 @@ void SolitaireStageViewHelperClass::dragCard(Vector3 position) {
     if (!clickedLast) return;
     clickedLast->move()->SetPointer(position.xy());
     if (touchPoint) touchPoint->transform()->SetPosition(position);
+    // The card follows the pointer in its next update; the glow is where it is going.
+    showDropHighlight(clickedLast, position.xy());
+}
+
+void SolitaireStageViewHelperClass::showDropHighlight(CardItem* dragged, Vector2 at) {
+    GameObject* glow = dropHighlight.get();
+    // The drop offers the nearest pile first, so that is the one lit.
+    std::vector<int> near = dragged ? getNearestCards(dragged, at) : std::vector<int>{};
+    CardItem* target = near.empty() ? nullptr : FindCard(near.front());
+    if (!target) {
+        if (glow) glow->SetActive(false);
+        return;
+    }
+    GameObject* draggedRoot = dragged->RootItem()->gameObject();
+    if (!glow) {
+        glow = CreateUIObject("DropHighlight", draggedRoot->parent());
+        auto* image = glow->AddComponent<Image>();
+        image->SetSprite("Cards/highlight");
+        image->raycastTarget = false;
+        dropHighlight = Ref<GameObject>(glow);
+    }
+    glow->SetActive(true);
+    auto* rect = EnsureRectTransform(glow);
+    Vector2 size{160, 220};
+    if (auto* cardRect = dynamic_cast<RectTransform*>(target->transform()))
+        size = cardRect->sizeDelta() * 1.14f;
+    rect->SetSizeDelta(size);
+    rect->SetPosition(target->transform()->position());
+    // Above the other piles, below the dragged run.
+    glow->SetAsLastSibling();
+    draggedRoot->SetAsLastSibling();
 }
 
 void SolitaireStageViewHelperClass::endDragCard(CardItem* clicked) {
@@ -359,6 +398,7 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem* clicked) {
     CardItem* card = clickedLast;
     card->SetAllowClick(true);
     card->move()->MoveDragCard(false);
+    if (GameObject* glow = dropHighlight.get()) glow->SetActive(false);
     StageHudLink::Get().HideTriggerLess();
     std::vector<int> targets = getNearestCards(card);
     const int parentId = lastParent ? lastParent->Id() : NULL_CARD;

@@ -18,6 +18,7 @@
 
 class CardItem;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class SmoothMovementManager;
 class TableLayout;
@@ -78,6 +79,8 @@ public:
     static Vector2 GetOffset(const CardItem* card);
     // Drop candidates for a dragged card, nearest first.
     std::vector<int> getNearestCards(CardItem* card);
+    // The same for the card as it will lie at `at` (world units).
+    std::vector<int> getNearestCards(CardItem* card, Vector2 at);
 
     // --- lookup ---
     CardItem* FindCard(int id) const;
@@ -103,6 +106,8 @@ public:
     RoutineHandle StartAutoMove();
     void StopAutoMove() { activeAutoMove = false; }
     void ShowDance(std::function<void()> action);
+    // Ends a dance under way at once, without its continuation (a new deal or restart).
+    void StopDance();
     void UpdateViewSettings();
     void ChangeCardFace();
     void ScaleCard(bool isPortrait);
@@ -137,6 +142,7 @@ public:
     CardItem* mContainerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     TableLayout* smartOrientation = nullptr;
+    DanceIniter* dance = nullptr;
     GameObject* touchPoint = nullptr;
     GameObject* bg = nullptr;
     std::string bgSprite;
@@ -156,8 +162,11 @@ public:
     std::vector<Ref<CardItem>> blinkCards;
     std::vector<Ref<CardItem>> cardItemAutoMove;
     bool activeAutoMove = false;
+    // The glow under the pile a dragged card would be dropped on; shown only during a drag.
+    Ref<GameObject> dropHighlight;
 
 private:
+    void showDropHighlight(CardItem* dragged, Vector2 at);
     void attachCard(CardItem* cardFrom, CardItem* cardTo);
     void setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset, CardItem* oldRoot);
     void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);

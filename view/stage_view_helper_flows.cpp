@@ -17,10 +17,12 @@
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
 #include "view/card_move.h"
+#include "view/dance_initer.h"
+#include "view/dance_manager.h"
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view_helper.h"
 #include "view/table_layout.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 #include "view/view_settings.h"
 
 void SolitaireStageViewHelperClass::InitRoot(CardItem* root, int id) {
@@ -39,6 +41,8 @@ void SolitaireStageViewHelperClass::Init(int null_card, int deck_stack_holder,
                                          const std::vector<Card>& startingCards,
                                          const DealContract& contract) {
     (void)null_card;
+    // A new deal replaces a win still dancing; its dance ends without going on to the result.
+    StopDance();
     // A deal still being dealt would go on dealing from the new stock.
     StopCoroutine(dealRoutine);
     dealing = false;
@@ -114,6 +118,7 @@ void SolitaireStageViewHelperClass::ResetView() {
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
                                           std::function<void()> callback) {
     isNewGame = true;
+    StopDance();
     StopAllCoroutines();
     dealing = false;
     hintCards.clear();  // the deal gives the buttons back when it ends
@@ -225,28 +230,36 @@ Routine SolitaireStageViewHelperClass::AutoMoveCard() {
 }
 
 void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
-    auto& links = TableLinks::Get();
-    // The action runs once, on whichever comes first: the dance's end or a tap on the overlay.
-    auto once = std::make_shared<std::function<void()>>(std::move(action));
-    auto finish = [once]() {
-        auto& l = TableLinks::Get();
+    // The end runs once, on whichever comes first: the dance's end or a tap on the overlay. The
+    // dance's own end after a tap finds nothing left to do, so it cannot hide overlays that the
+    // next step has shown meanwhile.
+    struct Ending {
+        bool done = false;
+        std::function<void()> action;
+    };
+    auto ending = std::make_shared<Ending>(Ending{false, std::move(action)});
+    Ref<DanceIniter> shown(dance);
+    auto finish = [ending, shown]() {
+        if (ending->done) return;
+        ending->done = true;
+        auto a = std::move(ending->action);
         StageHudLink::Get().HideTriggerLess();
         StageHudLink::Get().ShowTriggerFull(false);
-        if (l.hideDance) l.hideDance();
-        if (*once) {
-            auto a = std::move(*once);
-            *once = nullptr;
-            a();
-        }
+        if (DanceIniter* d = shown.get()) d->Hide();
+        if (a) a();
     };
     StageHudLink::Get().ShowTriggerFullWithTap(finish);
     SetActiveCards(false);
-    // TODO(merge): the win dance starts here with the four foundation roots as its anchors.
-    if (links.startDance)
-        links.startDance(
-            {mFoundationStacks[0], mFoundationStacks[1], mFoundationStacks[2], mFoundationStacks[3]}, finish);
-    else
+    if (!dance) {
         finish();
+        return;
+    }
+    auto rt = [this](size_t i) { return EnsureRectTransform(mFoundationStacks[i]->gameObject()); };
+    dance->Show(rt(0), rt(1), rt(2), rt(3), finish);
+}
+
+void SolitaireStageViewHelperClass::StopDance() {
+    if (dance && dance->danceManager) dance->danceManager->Abort();
 }
 
 void SolitaireStageViewHelperClass::SetActiveCards(bool active) {

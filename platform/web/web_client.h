@@ -40,7 +40,11 @@ public:
     using LocalService =
         std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
 
-    // Starts a request and returns at once; the world's frame loop advances it.
+    // An answer longer than this is a failure: no answer of the game's comes near it.
+    static constexpr size_t kMaxAnswerBytes = size_t(1) << 20;
+
+    // Starts a request and returns at once; the world's frame loop advances it. A redirect is
+    // followed only to the same scheme, host and port.
     static std::shared_ptr<WebResult> Send(WebRequestSpec spec);
 
     // Percent-encodes a query or form component.

@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/ui/image.h"
 #include "screens/skins/image_settings.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 void BackGround::Start() {
     isVertical = ViewScreen::IsPortrait();

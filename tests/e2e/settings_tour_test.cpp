@@ -1,6 +1,7 @@
 // The settings tour of the real program (`--autoplay settings`), headless and in a real window
-// under Xvfb: the pointer opens the settings, switches to draw three and confirms it, a new deal's
-// first stock tap draws three, and the card back bought and applied in the shop is on the table.
+// under Xvfb: the pointer opens the settings with the HUD's options button, switches to draw three
+// and confirms it in the dialog window, a new deal's first stock tap draws three, and the card back
+// bought and applied in the shop is on the table.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +45,8 @@ fs::path ShortAds(const fs::path& dir) {
 
 void ExpectTour(const fs::path& dir) {
     const std::string log = ReadAll(dir / "data" / "log.txt");
-    for (const char* line : {"tour: settings open", "tour: draw three set", "tour: the stock drew 3",
-                             "tour: card back 0 applied", "tour: done"})
+    for (const char* line : {"tour: the options button", "tour: settings open", "tour: draw three set",
+                             "tour: the stock drew 3", "tour: card back 0 applied", "tour: done"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     // Both choices were kept on the way out.
     EXPECT_NE(ReadAll(dir / "data" / "prefs.json").find("\\\"isOneCardSet\\\":false"), std::string::npos);

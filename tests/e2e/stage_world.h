@@ -31,8 +31,8 @@
 #include "view/card_item.h"
 #include "view/card_shaker_anim.h"
 #include "view/stage_view_helper.h"
-#include "view/table_links.h"
 #include "view/table_scene.h"
+#include "view/view_screen.h"
 
 namespace stagetest {
 
@@ -56,13 +56,15 @@ public:
     // `beforeTable` runs in the new world just before the table is built.
     explicit StageWorld(Mode mode = {}, const std::function<void()>& beforeTable = {}) : world(1.0 / 45.0) {
         GameSettings::Reset();
-        TableLinks::Get() = TableLinks{};
         SolutionAsset::SetTextLoader([](bool isOneCard) {
             return isOneCard ? OnePairLibrary(kDrawOneDeal, kDrawOneSolution)
                              : OnePairLibrary(kDrawThreeDeal, kDrawThreeSolution);
         });
         UseMode(mode);
-        windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r.title); };
+        windows.showDialog = [this](const StageDialogRequest& r) {
+            dialogs.push_back(r.title);
+            dialogRequests.push_back(r);
+        };
         savedBuild = BuildSettings::Get();
         BuildSettings noFill = savedBuild;
         noFill.adFillRate = 0;
@@ -85,7 +87,6 @@ public:
     ~StageWorld() {
         Application::ResetQuit();  // Esc and the autoplayer may have asked to quit
         SolutionAsset::SetTextLoader({});
-        TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
         BuildSettings::Set(savedBuild);
     }
@@ -175,6 +176,7 @@ public:
     Autoplayer* autoplayer = nullptr;
     std::vector<std::string> dialogs;
     BuildSettings savedBuild;
+    std::vector<StageDialogRequest> dialogRequests;
     std::vector<StageResultLine> resultLines;
     bool resultWon = false;
     int resultWindows = 0;

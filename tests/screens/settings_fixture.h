@@ -35,7 +35,6 @@
 #include "view/art/game_art.h"
 #include "view/card_item.h"
 #include "view/stage_view_helper.h"
-#include "view/table_links.h"
 #include "view/table_scene.h"
 
 namespace settingstest {
@@ -45,7 +44,6 @@ protected:
     // `fill`: whether the ad stand-in has videos to show.
     explicit SettingsFixture(bool fill = true) : world(1.0 / 45.0), saved(BuildSettings::Get()) {
         GameSettings::Reset();
-        TableLinks::Get() = TableLinks{};
         RegisterGameArt();
         RegisterSettingsScreens();
         RegisterSkinScreens();
