@@ -6,6 +6,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
 #include "screens/settings/switch_script.h"
+#include "screens/stats/stats_screen.h"
 #include "settings_fixture.h"
 #include "sound/sound.h"
 #include "table/player_pref_api.h"
@@ -309,4 +310,12 @@ TEST_F(SettingsScreenTest, Pictures) {
     world.Step(2);
     SavePicture("skin_shop.png");
     SavePicture("skin_shop_full.png", 1080, 1920);
+}
+
+TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {
+    StatsScreen::RegisterLayout();
+    Click(row("StatsBtn"));
+    world.Step();
+    EXPECT_NE(GUIManager::Instance().FindUI("StatsScreen"), nullptr);
+    EXPECT_TRUE(alive && screen->gameObject()->activeSelf());  // still open beneath
 }
