@@ -184,10 +184,11 @@ void SettingsScreen::OnScoring(int value) {
     dialog.title = "GAME MODE CHANGED";
     dialog.text =
         "You can watch ads for starting a new game.\nWould yuou like to play with the new settings?";
-    dialog.adLook = true;
-    dialog.buttons.push_back({"Play", 1, [self] {
+    dialog.buttons.push_back({"Play", 1,
+                              [self] {
                                   if (self) self->PlaySwitchModeAD();
-                              }});
+                              },
+                              true});
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});
@@ -247,10 +248,11 @@ void SettingsScreen::OnNumberOfSuits(bool oneCardSet) {
     StageDialogRequest dialog;
     dialog.title = "GAME MODE CHANGED";
     dialog.text = "Would you like to start a new game,\nand play with the new settings?";
-    dialog.adLook = true;
-    dialog.buttons.push_back({"Play", 1, [self, oneCardSet] {
+    dialog.buttons.push_back({"Play", 1,
+                              [self, oneCardSet] {
                                   if (self) self->PlaySetNumberOfSuitsAD(oneCardSet);
-                              }});
+                              },
+                              true});
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});

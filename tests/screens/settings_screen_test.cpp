@@ -140,6 +140,11 @@ TEST_F(SettingsScreenTest, VegasThenCancelKeepsStandardAndTheDeal) {
     Click(row("Scoring1"));
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].title, "GAME MODE CHANGED");
+    // Only "Play" carries the video mark.
+    ASSERT_EQ(dialogs[0].buttons.size(), 2u);
+    EXPECT_TRUE(dialogs[0].buttons[0].videoMark);
+    EXPECT_FALSE(dialogs[0].buttons[1].videoMark);
+    EXPECT_FALSE(dialogs[0].adLook);
     EXPECT_TRUE(settings().isVegasSet);  // chosen at once, until the answer
     EXPECT_TRUE(screen->scroingObjs[1]->activeSelf());
     Answer("Cancel");
