@@ -3,6 +3,7 @@
 // Vegas score, and leaving the screen.
 #include <gtest/gtest.h>
 
+#include "hud/hud_controller.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
 #include "screens/settings/switch_script.h"
@@ -323,4 +324,11 @@ TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {
     world.Step();
     EXPECT_NE(GUIManager::Instance().FindUI("StatsScreen"), nullptr);
     EXPECT_TRUE(alive && screen->gameObject()->activeSelf());  // still open beneath
+}
+
+TEST_F(SettingsScreenTest, LeavingLightsTheHudsTableTab) {
+    HUDController* hudController = HUDController::instance();
+    hudController->SetSelectBtn(eHudPanelType::slot);
+    screen->OnBack();
+    EXPECT_EQ(hudController->SelectedTab(), eHudPanelType::poker);
 }
