@@ -6,6 +6,7 @@
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
 #include "frame/noti_const.h"
+#include "hud/hud_controller.h"
 #include "platform/log.h"
 #include "screens/settings/switch_script.h"
 #include "screens/skins/skin_shop_screen.h"
@@ -323,6 +324,8 @@ void SettingsScreen::OnShowStats() {
 void SettingsScreen::OnBack() {
     auto& s = settings();
     if (s.isSoundSet) Sound::Instance()->Down();
+    // Back to the table: the HUD lights its table tab.
+    if (HUDController::Exists()) HUDController::instance()->OnShowPokerScreen();
     Ref<SettingsScreen> self(this);
     if (s.isCalendarGame && s.isOneCardSet != s.calendarIsOneCardSet) {
         StageDialogRequest warning;
