@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -43,11 +42,6 @@ struct Node {
     uint16_t g;
     uint8_t state;
 };
-
-int envInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
 
 // A zero-filled array of plain records straight from the system. Large tables ask for huge
 // pages: the lookups land all over the table, and small pages would cost a TLB miss each.
@@ -312,34 +306,34 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     DealTables t(codes, draw);
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
-    // First a quick search that keeps to two waste turns and skips moves that rarely help, then
-    // a full one, whose running dry is a proof. The quick search gets at most half the states,
-    // so that a small budget still leaves room for the full search and its proofs.
-    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
-    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
-    uint64_t second =
-        std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    // First quick searches that keep to one and two waste turns and skip moves that rarely help,
+    // then one over the quick moves with any number of turns, then a full one, whose running dry
+    // is a proof. The first phases get at most a share of the states, so that a small budget
+    // still leaves room for the full search and its proofs.
+    const SearchSettings& set = limits.search;
+    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, set.twoTurnStates);
+    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, set.oneTurnStates);
+    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, set.quickStates);
+    auto phaseOf = [](const PhaseWeights& w, MoveGenOptions gen, uint64_t states) {
+        Phase p{w.g, w.h, w.down, gen, states};
+        return p;
+    };
     Phase phases[4] = {
-        {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
-        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
-        {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
-        {envInt("SD_B_G", 1),
-         envInt("SD_B_H", 3),
-         envInt("SD_B_D", 1),
-         {true, 99},
-         limits.maxStates - first - zero - second},
+        phaseOf(set.oneTurn, {false, set.oneTurnRecycles}, zero),
+        phaseOf(set.twoTurn, {false, 2}, first),
+        phaseOf(set.quick, {false, 99}, second),
+        phaseOf(set.full, {true, 99}, limits.maxStates - first - zero - second),
     };
     for (Phase& phase : phases) {
-        phase.gen.kingForEmpty = envInt("SD_KING", 1) != 0;
-        phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
-        phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
-        phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
+        phase.gen.kingForEmpty = set.kingForEmpty;
+        phase.extraMul = set.extraMul;
+        phase.extraMin = set.extraMin;
+        phase.extraMax = set.extraMax;
     }
     // The first two searches, where most deals are won, do not let stock draws pass for
     // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
     for (int p = 0; p < 4; ++p) {
-        phases[p].stockWeight =
-            std::min(phases[p].hWeight, p < 2 ? envInt("SD_STOCKW", 0) : phases[p].hWeight);
+        phases[p].stockWeight = std::min(phases[p].hWeight, p < 2 ? set.stockWeight : phases[p].hWeight);
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
@@ -380,13 +374,12 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
 
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
+    const int cap = limits.maxRecycles >= 0 ? std::min(2, limits.maxRecycles) : 2;
     const int recycles = recyclesUsed(replay(t, best));
-    uint64_t improve =
-        std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)), findStates * uint64_t(envInt("SD_I_MUL", 2)));
-    improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
+    uint64_t improve = std::min(std::max(findStates * set.vegasMul, set.vegasMin), set.vegasMax);
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
-    if (recycles > 2 && improve > 0) {
-        Phase phase{envInt("SD_I_G", 1), envInt("SD_I_H", 2), envInt("SD_I_D", 1), {true, 2}, improve};
+    if (recycles > cap && improve > 0) {
+        Phase phase = phaseOf(set.vegas, {true, cap}, improve);
         Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
@@ -395,11 +388,17 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         if (goal >= 0) best = pathOf(search, goal);
     }
     ShortenOptions shorten;
-    shorten.depth = envInt("SD_S_DEPTH", 2);
-    shorten.passes = envInt("SD_S_PASSES", 3);
-    shorten.maxBoards = uint64_t(envInt("SD_S_BOARDS", 200000));
+    shorten.depth = set.shortenDepth;
+    shorten.passes = set.shortenPasses;
+    shorten.maxBoards = set.shortenBoards;
+    shorten.maxRecycles = cap;
     if (limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
     result.records = replay(t, best);
+    if (limits.maxRecycles >= 0 && recyclesUsed(result.records) > limits.maxRecycles) {
+        result.outcome = Outcome::Unknown;
+        result.records.clear();
+        result.overRecycles = true;
+    }
     return result;
 }
 
