@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -35,12 +36,49 @@ struct Phase {
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
 
+// One board of the search: 44 bytes. The table keeps the high half of the board's hash, the node
+// the low half, so that a lookup compares all 64 bits.
 struct Node {
     Packed board;
-    uint32_t parent;
-    uint32_t move;
+    uint32_t hashLow;
+    uint32_t parentState;  // parent index << 2 | NodeState
+    uint16_t move;         // Move::pack() fits in 15 bits
     uint16_t g;
-    uint8_t state;
+
+    uint32_t parent() const { return parentState >> 2; }
+    NodeState state() const { return NodeState(parentState & 3); }
+    void setState(NodeState s) { parentState = (parentState & ~3u) | s; }
+};
+static_assert(sizeof(Node) == 44);
+
+// Moves pack as kind | a << 8 | b << 16 | c << 24 with kind < 8, a < 32, b < 8 and c < 16: they
+// are stored in 16 bits.
+uint16_t packMove(uint32_t m) {
+    if ((m & ~0x0F0F1F07u) != 0) throw std::logic_error("solver: a move does not fit its 16 bits");
+    return uint16_t((m & 7) | ((m >> 8) & 31) << 3 | ((m >> 16) & 7) << 8 | ((m >> 24) & 15) << 11);
+}
+uint32_t unpackMove(uint16_t v) {
+    return uint32_t(v & 7) | uint32_t((v >> 3) & 31) << 8 | uint32_t((v >> 8) & 7) << 16 |
+           uint32_t((v >> 11) & 15) << 24;
+}
+
+// The nodes in fixed blocks: growing never copies them nor holds two copies at once.
+class NodeStore {
+public:
+    static constexpr int kBlockBits = 16;
+    static constexpr size_t kBlock = size_t(1) << kBlockBits;
+
+    size_t size() const { return size_; }
+    Node& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+    const Node& operator[](size_t i) const { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+    void push_back(const Node& n) {
+        if ((size_ & (kBlock - 1)) == 0) blocks_.push_back(std::make_unique_for_overwrite<Node[]>(kBlock));
+        (*this)[size_++] = n;
+    }
+
+private:
+    std::vector<std::unique_ptr<Node[]>> blocks_;
+    size_t size_ = 0;
 };
 
 // A zero-filled array of plain records straight from the system. Large tables ask for huge
@@ -86,38 +124,38 @@ private:
 // Open addressing over node indexes, keyed by the full 64-bit hash of the canonical key: two
 // different boards meeting on all 64 bits is too rare to matter (about one deal in 10^5 at the
 // largest budgets would lose one state), and it spares recomputing keys on every probe and
-// every growth.
+// every growth. A slot is 8 bytes: the node and the high half of its hash, which also picks the
+// slot; the low half lives in the node and is only read when the high halves agree.
 class Table {
 public:
     explicit Table(int bits = 16) : slots_(size_t(1) << bits), mask_((size_t(1) << bits) - 1) {}
 
     struct Slot {
-        uint64_t hash = 0;
         uint32_t node = 0;  // index + 1; 0 while empty
-        uint16_t g = 0;     // the node's cost so far, kept here to spare a cache miss
+        uint32_t hashHigh = 0;
     };
 
     // The slot for this hash: an existing entry or the empty slot where it belongs.
-    Slot* find(uint64_t hash) {
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+    Slot* find(uint64_t hash, const NodeStore& nodes) {
+        const uint32_t high = uint32_t(hash >> 32), low = uint32_t(hash);
+        for (size_t i = high & mask_;; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
-            if (!s.node || s.hash == hash) return &s;
+            if (!s.node || (s.hashHigh == high && nodes[s.node - 1].hashLow == low)) return &s;
         }
     }
-    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) {
-        *slot = {hash, node + 1, uint16_t(g)};
-    }
-    // Keeps the load under one half.
+    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[uint32_t(hash >> 32) & mask_]); }
+    static void set(Slot* slot, uint64_t hash, uint32_t node) { *slot = {node + 1, uint32_t(hash >> 32)}; }
+    // Keeps the load under three quarters: with slots this small, a probe seldom leaves its cache
+    // line, and the table takes 11 to 21 bytes a board.
     void grow(size_t used) {
-        if (used * 2 < slots_.size()) return;
+        if (used * 4 < slots_.size() * 3) return;
         ZeroedArray<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
         for (size_t k = 0; k < old.size(); ++k) {
             const Slot& s = old[k];
             if (!s.node) continue;
-            size_t i = s.hash & mask_;
+            size_t i = s.hashHigh & mask_;
             while (slots_[i].node) i = (i + 1) & mask_;
             slots_[i] = s;
         }
@@ -151,9 +189,9 @@ public:
                 exhausted = true;
                 return best;
             }
-            Node& node = nodes_[idx];
-            if (node.state == kSuperseded) continue;
-            node.state = kClosed;
+            Node& node = nodes_[size_t(idx)];
+            if (node.state() == kSuperseded) continue;
+            node.setState(kClosed);
             Board b = Board::unpack(node.board, t_);
             if (bound_ > 0 && node.g + remaining(b) >= bound_) continue;  // the bound fell since
             if (b.won() || finishable(b)) {
@@ -193,7 +231,7 @@ public:
         }
     }
 
-    const Node& node(long i) const { return nodes_[i]; }
+    const Node& node(long i) const { return nodes_[size_t(i)]; }
 
 private:
     bool stopped() const {
@@ -238,16 +276,16 @@ private:
     void insert(const Child& child, uint32_t parent) {
         const int g = child.g;
         const uint64_t h = child.hash;
-        Table::Slot* slot = table_.find(h);
+        Table::Slot* slot = table_.find(h, nodes_);
         if (slot->node) {
-            if (slot->g <= g) return;
             Node& old = nodes_[slot->node - 1];
-            if (old.g <= g || old.state == kClosed) return;
-            old.state = kSuperseded;
+            if (old.g <= g || old.state() == kClosed) return;
+            old.setState(kSuperseded);
         }
+        if (nodes_.size() >= (size_t(1) << 30)) throw std::length_error("solver: too many boards");
         uint32_t idx = uint32_t(nodes_.size());
-        nodes_.push_back({child.board, parent, child.move, uint16_t(g), kOpen});
-        Table::set(slot, h, idx, g);
+        nodes_.push_back({child.board, uint32_t(h), parent << 2 | kOpen, packMove(child.move), uint16_t(g)});
+        Table::set(slot, h, idx);
         table_.grow(nodes_.size());
         size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
                    size_t(phase_.downWeight) * child.down;
@@ -279,7 +317,7 @@ private:
     Phase phase_;
     const SolveLimits& limits_;
     Clock::time_point deadline_;
-    std::vector<Node> nodes_;
+    NodeStore nodes_;
     Table table_;
     std::vector<std::vector<uint32_t>> buckets_;
     size_t minF_ = 0;
@@ -337,8 +375,8 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
-        for (long i = goal; i != 0; i = search.node(i).parent)
-            moves.push_back(Move::unpack(search.node(i).move));
+        for (long i = goal; i != 0; i = search.node(i).parent())
+            moves.push_back(Move::unpack(unpackMove(search.node(i).move)));
         std::reverse(moves.begin(), moves.end());
         return moves;
     };
