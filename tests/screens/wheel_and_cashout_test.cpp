@@ -3,6 +3,9 @@
 #include "tests/screens/reward_screens_fixture.h"
 
 #include "economy/game_data.h"
+#include "hud/pop_up_manager.h"
+#include "hud/result_window_screen.h"
+#include "platform/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
@@ -251,6 +254,27 @@ TEST_F(CashOutTest, TheNewGameScreensYesDuringADealDoesNothing) {
     AdService::Current().Close();
     world.Step(2);
     StageManager::instance = nullptr;
+}
+
+}  // namespace
+}  // namespace rewardtest
+
+namespace rewardtest {
+namespace {
+
+TEST_F(WheelTest, TheResultWindowsLuckyButtonOpensTheWheelSpinning) {
+    TableDataManager::mLuckTrunTableData = wheelRows(5);
+    PopUpManager::RegisterLayouts();  // the end-of-game windows, as start-up registers them
+    GUIManager::Instance().ShowUI<ResultWindowScreen>("ResultWindowScreen", true, true, nullptr);
+    world.RunFor(0.5);
+    GameObject* lucky = GameObject::Find("LuckyWheel");
+    ASSERT_NE(lucky, nullptr);
+    world.ClickAt(TestWorld::WorldCenter(lucky));
+    auto* wheel = GUIManager::Instance().GetTopUI<LuckTrunPanel>();
+    ASSERT_NE(wheel, nullptr);
+    world.RunFor(1.1);
+    EXPECT_TRUE(wheel->IsPlay);
+    EXPECT_EQ(wheel->index, 5);
 }
 
 }  // namespace
