@@ -181,7 +181,13 @@ void ScratchersScreen::RestData() {
     StopAllCoroutines();
 }
 
+void ScratchersScreen::InitUI() {
+    UIBase::InitUI();
+    if (!inited_) InitDataM();
+}
+
 void ScratchersScreen::InitDataM() {
+    inited_ = true;
     listen(true);
     RestData();
     CulcRewardItemGoup();

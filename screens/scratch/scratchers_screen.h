@@ -41,6 +41,9 @@ public:
     static constexpr int kTicketPrice = 1500;  // coins for three tickets
 
     void InitDataM();
+    // Opened by name only (the HUD's tabs cannot name this class): deals itself in on its first
+    // frame.
+    void InitUI() override;
     void OnADPlayBtnTrigger();
     void ShowDetailBtnTrigger();
     void ShowBuyPanel();
@@ -77,4 +80,5 @@ private:
     static Routine ShowSpecialItem(ScratchersScreen* s);
     static const ScratchersTableData* rowWithId(int id);
     bool listening_ = false;
+    bool inited_ = false;
 };

@@ -161,7 +161,13 @@ void SlotScreen::OnDestroy() {
     listen(false);
 }
 
+void SlotScreen::InitUI() {
+    UIBase::InitUI();
+    if (!inited_) InitDataM();
+}
+
 void SlotScreen::InitDataM() {
+    inited_ = true;
     listen(true);
     _tipRoot->SetActive(false);
     _lightRoot->SetActive(true);

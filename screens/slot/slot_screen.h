@@ -25,6 +25,9 @@ public:
     static constexpr float _imageDefaultOffset = -0.045f;
 
     void InitDataM();
+    // Opened by name only (the HUD's tabs cannot name this class): deals itself in on its first
+    // frame.
+    void InitUI() override;
     void Rest();
     void OnGoldPlayBtnTrigger();
     void OnADPlayBtnTrigger();
@@ -73,4 +76,5 @@ private:
     RoutineHandle run_, lights_;
     std::array<bool, 3> reelStopped_{true, true, true};
     bool listening_ = false;
+    bool inited_ = false;
 };

@@ -266,3 +266,19 @@ TEST_F(ScratchTest, ScratchingClearsTheCoverUnderTheBrushAndAllNineCellsFinishTh
 
 }  // namespace
 }  // namespace rewardtest
+
+namespace rewardtest {
+namespace {
+
+TEST_F(ScratchTest, OpenedByNameAloneTheCardDealsItselfIn) {
+    GUIManager::Instance().ShowUI<UIBase>("ScratchersScreen", true, true, nullptr);
+    world.Step(2);
+    auto* s = GUIManager::Instance().GetTopUI<ScratchersScreen>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->_curResInfo);
+    EXPECT_EQ(std::count(s->tempGroup.begin(), s->tempGroup.end(), -1), 0);
+    EXPECT_EQ(s->_ticketCountText->text(), "Tickets: 3");
+}
+
+}  // namespace
+}  // namespace rewardtest
