@@ -228,14 +228,21 @@ void Autoplayer::playWindows() {
     // A player reads the result first; a press the window missed is tried again.
     if (pressedNext && now - resultSince < kButtonPause * 4) return;
     if (now - resultSince < kButtonPause) return;
-    GameObject* button = go->FindDeep("NewGame");
+    // The wheel and the multiplier that follow it lie over the result: their own hand plays them.
+    for (const char* next : {"LuckTrunPanel", "RandomMultScreen", "ShowRewardScreen"})
+        if (GameObject* over = GameObject::Find(next); over && over->activeInHierarchy()) {
+            resultSince = now;
+            return;
+        }
+    // A player takes the wheel's spin that the result offers; it leads to the next deal.
+    GameObject* button = go->FindDeep("LuckyWheel");
     if (!button || !button->activeInHierarchy()) return;
     auto* rect = dynamic_cast<RectTransform*>(button->transform());
     if (!rect) return;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: New Game");
+    Log::Info("autoplay: Lucky Wheel");
     pressedNext = true;
     resultSince = now;
 }
