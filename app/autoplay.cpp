@@ -164,21 +164,36 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::closeGuide() {
-    GameObject* guide = GameObject::Find("GuideScreen");
-    if (!guide) {
+    // The guide of the first entries, and the gift screen that follows it once a day.
+    struct Cover {
+        const char* screen;
+        const char* close;
+    };
+    static constexpr Cover covers[] = {{"GuideScreen", "Close"}, {"OnlineTaskScreen", "CloseBtn"}};
+    GameObject* cover = nullptr;
+    const char* closeName = nullptr;
+    for (const Cover& c : covers) {
+        GameObject* go = GameObject::Find(c.screen);
+        if (go && go->activeInHierarchy()) {
+            cover = go;
+            closeName = c.close;
+            break;
+        }
+    }
+    if (!cover) {
         guideSince = -1;
         return false;
     }
     const double now = Time::time();
     if (guideSince < 0) guideSince = now;
     if (now - guideSince < kButtonPause) return true;
-    GameObject* close = guide->FindDeep("Close");
+    GameObject* close = cover->FindDeep(closeName);
     auto* rect = close ? dynamic_cast<RectTransform*>(close->transform()) : nullptr;
     if (!rect) return true;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: guide closed");
+    Log::Info(std::string("autoplay: ") + (cover->name() == "GuideScreen" ? "guide" : cover->name()) + " closed");
     guideSince = now;  // a missed press is tried again a moment later
     return true;
 }

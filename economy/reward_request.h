@@ -18,6 +18,7 @@ struct RewardRequest {
     float amount = 0;
     ResourceType costType = ResourceType::None;  // no cost
     std::string adPlacement;
+    std::string title;      // the screen's title; empty: its own
     bool refresh = false;   // run onFinish once the reward is paid
     bool topLayer = false;  // shown over everything (the gift screens), else over the opener
     std::function<void()> onFinish;
