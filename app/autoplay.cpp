@@ -193,7 +193,8 @@ bool Autoplayer::closeGuide() {
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info(std::string("autoplay: ") + (cover->name() == "GuideScreen" ? "guide" : cover->name()) + " closed");
+    Log::Info(std::string("autoplay: ") + (cover->name() == "GuideScreen" ? "guide" : cover->name()) +
+              " closed");
     guideSince = now;  // a missed press is tried again a moment later
     return true;
 }

@@ -99,8 +99,8 @@ public:
 
     // ---- The rewards at the table (hud_rewards.cpp)
     static constexpr double _showGiftBoxCD = kFlyGiftDelay;  // seconds between two flying gifts
-    static constexpr int kFlyGiftDailyCap = 10000;    // coins a day, from which no gift flies
-    static constexpr double kCashGuideSeconds = 8;    // the first-cash guide, then it goes
+    static constexpr int kFlyGiftDailyCap = 10000;           // coins a day, from which no gift flies
+    static constexpr double kCashGuideSeconds = 8;           // the first-cash guide, then it goes
     static constexpr int64_t kNextLoginWaitMs = 24LL * 3600 * 1000;
     static constexpr int kDailyBoxes[4] = {3, 5, 7, 10};  // the wins that open each box
     void UpdateDailyBox();

@@ -263,13 +263,13 @@ void HUDController::ImageFly(GameObject* startPoint, const std::string& icon, Ga
         image->SetSprite(icon);
         image->raycastTarget = false;
         go->transform()->SetLocalScale({scale, scale, scale});
-        const Vector3 from{start.x + CulcTools::RandomRange(-100, 100), start.y + CulcTools::RandomRange(-100, 100),
-                           start.z};
+        const Vector3 from{start.x + CulcTools::RandomRange(-100, 100),
+                           start.y + CulcTools::RandomRange(-100, 100), start.z};
         go->transform()->SetPosition(from);
         // On a curve: the icon swings out sideways, then homes in on its counter.
         const Vector3 to = endPoint->transform()->position();
-        const Vector3 bend{(from.x + to.x) / 2 + CulcTools::RandomRange(-220, 220), std::max(from.y, to.y) + 120,
-                           from.z};
+        const Vector3 bend{(from.x + to.x) / 2 + CulcTools::RandomRange(-220, 220),
+                           std::max(from.y, to.y) + 120, from.z};
         const float seconds = CulcTools::RandomRange(0.45f, 0.75f);
         Transform* t = go->transform();
         DOValue(

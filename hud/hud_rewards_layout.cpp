@@ -20,8 +20,8 @@ namespace {
 constexpr Color kGold = Color::FromRGB(0xF5C542);
 constexpr Color kTrack{1, 1, 1, 0.3f};
 
-Image* picture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite,
-               Color color = Color::White()) {
+Image* picture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+               const std::string& sprite, Color color = Color::White()) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, size);
     auto* image = go->AddComponent<Image>();
     if (!sprite.empty()) image->SetSprite(sprite);
@@ -30,8 +30,8 @@ Image* picture(GameObject* parent, const std::string& name, Vector2 centre, Vect
     return image;
 }
 
-Text* label(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize, Color color,
-            const std::string& value) {
+Text* label(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
+            Color color, const std::string& value) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, size);
     auto* t = go->AddComponent<Text>();
     t->fontSize = fontSize;
@@ -70,7 +70,7 @@ void dailyBar(HUDController* hud, GameObject* tableBar) {
         const int wins = HUDController::kDailyBoxes[k];
         const float x = trackLeft + trackWidth * float(k + 1) / 4.0f;
         GameObject* glow = picture(bar, "Glow " + std::to_string(k), {x, 34}, {74, 74}, "Sprites/circle",
-                                   Color(kGold.r, kGold.g, kGold.b, 0.6f))
+                                   Color(kGold.r, kGold.g, kGold.b, 0.9f))
                                ->gameObject();
         glow->SetActive(false);
         GameObject* box = CreateUIObjectAt("Box " + std::to_string(k), bar, {x, 34}, {54, 54});
@@ -130,8 +130,9 @@ void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
     // In the guide's 1080 x 400, the top band's counter sits 170 - y below the top edge.
     const Vector2 at{moneyCentre.x, 400 - (HudLayout::kTopBand - moneyCentre.y)};
     picture(guide, "Ring", at, {270, 84}, "Sprites/panel", Color(kGold.r, kGold.g, kGold.b, 0.45f));
-    GameObject* arrow = picture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
-    label(guide, "Text", {at.x - 60, at.y - 200}, {300, 50}, 30, Color::White(), "Your cash!");
+    GameObject* arrow =
+        picture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
+    label(guide, "Text", {at.x - 200, at.y - 130}, {240, 50}, 30, Color::White(), "Your cash!");
     DOLocalMoveY(arrow->transform(), arrow->transform()->localPosition().y + 18, 0.45f)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
