@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/settings_tour.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/hud_controller.h"
@@ -38,6 +39,10 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
+    if (mode == "settings") {
+        SettingsTour::Install(world, headless);
+        return;
+    }
     int games = 1;
     if (mode.rfind("games:", 0) == 0) {
         const std::string count = mode.substr(6);
