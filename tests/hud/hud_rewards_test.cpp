@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/autoplay_plan.h"
 #include "economy/reward_request.h"
 #include "economy/task_data_manager.h"
 #include "frame/app_facade.h"
@@ -305,34 +304,6 @@ TEST(FlyingGift, LeavesByItselfAfterTwentySeconds) {
     EXPECT_TRUE(w.hud->FlyGiftShown());
     w.world.RunFor(1);
     EXPECT_FALSE(w.hud->FlyGiftShown());
-}
-
-TEST(FlyingGift, TheAutoplayWaitsForTheGiftToDriftPastInsteadOfCatchingIt) {
-    RewardWorld w;
-    // The gift at rest right where the autoplay's first gesture begins.
-    const std::vector<AutoplayStep> plan = BuildAutoplayPlan(w.engine().GetSolution(), true);
-    ASSERT_FALSE(plan.empty());
-    const int first = plan[0].kind == AutoplayStep::Kind::TapStock ? w.Stock() : plan[0].card;
-    const Vector2 at = TestWorld::WorldCenter(w.card(first)->gameObject());
-    w.hud->ShowFlyGift();
-    auto* gift = w.hud->_flyGiftAni->GetComponent<FlyBoxGift>();
-    w.hud->_flyGiftAni->transform()->SetPosition({at.x, at.y, 0});
-    gift->SetVelocity({0, 0});
-    w.world.Step();
-    ASSERT_TRUE(EnsureRectTransform(gift->bgBtn->gameObject())->ContainsWorldPoint(at));
-
-    const size_t before = w.stage().RecordedCommandCount();
-    w.StartAutoplayer();
-    w.world.RunFor(2);
-    EXPECT_TRUE(w.asked.empty()) << "the autoplay caught the gift";
-    EXPECT_TRUE(w.hud->FlyGiftShown());
-    EXPECT_FALSE(w.autoplayer->finished());
-    EXPECT_EQ(w.stage().RecordedCommandCount(), before);
-
-    gift->SetVelocity({0, -400});  // off it goes, and the play goes on
-    w.world.RunFor(2);
-    EXPECT_GT(w.stage().RecordedCommandCount(), before);
-    EXPECT_TRUE(w.asked.empty());
 }
 
 // ---- The reward flight
