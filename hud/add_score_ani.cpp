@@ -1,6 +1,7 @@
 #include "hud/add_score_ani.h"
 
 #include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "view/card_item.h"
 #include "view/stage_view.h"
@@ -19,13 +20,11 @@ void AddScoreAni::InitData(int v, int id) {
 }
 
 void AddScoreAni::OnEnable() {
-    if (!valueText) return;
-    Color c = valueText->color();
-    c.a = 1;
-    valueText->SetColor(c);
+    if (!group) return;
+    group->alpha = 1;
     const Vector3 from = transform()->position();
     rise_ = DOMoveY(transform(), from.y + kRise, kSeconds).SetEase(Ease::OutCubic);
-    fade_ = DOFade(valueText, 0, kSeconds * 0.5f).SetDelay(kSeconds * 0.5f).SetEase(Ease::InQuad);
+    fade_ = DOFade(group, 0, kSeconds * 0.5f).SetDelay(kSeconds * 0.5f).SetEase(Ease::InQuad);
     GameObject* self = gameObject();
     fade_.OnComplete([self] { self->SetActive(false); });
 }

@@ -5,6 +5,7 @@
 #include "platform/object.h"
 #include "platform/tween/tween.h"
 
+class CanvasGroup;
 class Text;
 
 class AddScoreAni : public Component {
@@ -14,6 +15,7 @@ public:
     static constexpr float kSeconds = 0.8f;
 
     Text* valueText = nullptr;
+    CanvasGroup* group = nullptr;  // fades the text with its dark backing
     int value = 0;
     int whereID = 0;
 

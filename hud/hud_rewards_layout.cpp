@@ -11,6 +11,7 @@
 #include "hud/slider_expand.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -141,9 +142,12 @@ void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
 }
 
 void scorePopUp(HUDController* hud, GameObject* root) {
-    GameObject* go = CreateUIObjectAt("AddScoreAni", root, {540, 960}, {240, 70});
+    GameObject* go = CreateUIObjectAt("AddScoreAni", root, {540, 960}, {150, 64});
     auto* ani = go->AddComponent<AddScoreAni>();
-    ani->valueText = label(go, "Value", {120, 35}, {240, 70}, 48, kGold, "+0");
+    ani->group = go->AddComponent<CanvasGroup>();
+    // A dark pill under the gold, so it reads over a white card as well as over the table.
+    picture(go, "Backing", {75, 32}, {150, 64}, "Sprites/panel_dark");
+    ani->valueText = label(go, "Value", {75, 32}, {150, 64}, 44, kGold, "+0");
     go->SetActive(false);
     hud->_addScoreAni = {ani};
 }

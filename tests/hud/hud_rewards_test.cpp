@@ -200,6 +200,12 @@ TEST(OfflineGift, NoGiftScreenWhenEveryLoginGiftIsCollected) {
     EXPECT_FALSE(w.player().mShowOnlieScreen);
 }
 
+TEST(OfflineGift, TheHudsGiftButtonsFillTheScreensTheyOpen) {
+    RewardWorld w;
+    w.hud->OnOnlineTaskBtnPressed();
+    EXPECT_EQ(FakeGiftScreen::filled, 1);
+}
+
 // ---- The next-login countdown
 
 TEST(NextLoginCountdown, TicksEverySecondAndGoesAtADayAfterCreation) {
@@ -389,7 +395,8 @@ TEST(Pictures, TheRewardsAtTheTable) {
     w.world.RunFor(1.5);
     w.rules().AddCash(0.25f, true);
     w.hud->ShowAddScoreAni(w.engine().GetStackHolderId().TABLEAU_STACK_HOLDER()[3], 10);
-    w.hud->ImageFly(nullptr, "Sprites/icon_GOLD", w.hud->GetGoldRect(), w.hud->gameObject(), 0.5f, 1, 4, 15);
+    w.hud->ImageFly(w.hud->_flyGiftAni, "Sprites/icon_GOLD", w.hud->GetGoldRect(), w.hud->gameObject(), 0.5f,
+                    1, 4, 15);
     w.world.RunFor(0.25);
     auto renderer = MakeOffscreenRenderer(540, 960);
     ASSERT_TRUE(renderer);
