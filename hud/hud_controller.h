@@ -5,7 +5,9 @@
 // packages), the red dots and the two click-catchers over the table. It is what the table asks
 // for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
 // stage manager through IHUDActions and ICardActions. Every button has a key (HUDController::Keys),
-// and a key presses its button, so it does nothing the button would not do.
+// and a key presses its button, so it does nothing the button would not do. The rewards at the
+// table (the daily win boxes, the offline gift, the next-login countdown, the flying gift, the
+// reward flight, the first-cash guide, the score pop-ups) are in hud_rewards.cpp.
 //
 //   HUDController* hud = HUDController::instance();   // builds "HUD(Vertical)" on first use
 #include <array>
