@@ -5,6 +5,7 @@
 #include "app/settings_tour.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
+#include "hud/hud_controller.h"
 #include "hud/result_window_screen.h"
 #include "platform/ads/ad_service.h"
 #include "platform/application.h"
@@ -172,21 +173,37 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::closeGuide() {
-    GameObject* guide = GameObject::Find("GuideScreen");
-    if (!guide) {
+    // The guide of the first entries, and the gift screen that follows it once a day.
+    struct Cover {
+        const char* screen;
+        const char* close;
+    };
+    static constexpr Cover covers[] = {{"GuideScreen", "Close"}, {"OnlineTaskScreen", "CloseBtn"}};
+    GameObject* cover = nullptr;
+    const char* closeName = nullptr;
+    for (const Cover& c : covers) {
+        GameObject* go = GameObject::Find(c.screen);
+        if (go && go->activeInHierarchy()) {
+            cover = go;
+            closeName = c.close;
+            break;
+        }
+    }
+    if (!cover) {
         guideSince = -1;
         return false;
     }
     const double now = Time::time();
     if (guideSince < 0) guideSince = now;
     if (now - guideSince < kButtonPause) return true;
-    GameObject* close = guide->FindDeep("Close");
+    GameObject* close = cover->FindDeep(closeName);
     auto* rect = close ? dynamic_cast<RectTransform*>(close->transform()) : nullptr;
     if (!rect) return true;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: guide closed");
+    Log::Info(std::string("autoplay: ") + (cover->name() == "GuideScreen" ? "guide" : cover->name()) +
+              " closed");
     guideSince = now;  // a missed press is tried again a moment later
     return true;
 }
@@ -249,17 +266,28 @@ void Autoplayer::playWindows() {
 
 void Autoplayer::begin(const AutoplayStep& step) {
     StageManager* sm = StageManager::Instance();
+    const bool tap = step.kind == AutoplayStep::Kind::TapStock;
+    const Vector2 a = tap ? stockPoint() : grabPoint(step.card);
+    const Vector2 b = tap ? a : dropPoint(step.target);
+    // The flying gift would catch the press (a player would catch it too): let it drift past.
+    if (giftInTheWay(a) || giftInTheWay(b)) return;
     commandsBefore = sm->RecordedCommandCount();
-    if (step.kind == AutoplayStep::Kind::TapStock) {
-        from = to = stockPoint();
-        push(int(InputEvent::Type::PointerDown), from);
-        phase = Phase::Releasing;
-        return;
-    }
-    from = grabPoint(step.card);
-    to = dropPoint(step.target);
+    from = a;
+    to = b;
     push(int(InputEvent::Type::PointerDown), from);
-    phase = Phase::Pressing;
+    phase = tap ? Phase::Releasing : Phase::Pressing;
+}
+
+bool Autoplayer::giftInTheWay(Vector2 point) const {
+    if (!HUDController::Exists()) return false;
+    GameObject* gift = HUDController::instance()->_flyGiftAni;
+    if (!gift || !gift->activeInHierarchy()) return false;
+    auto* rect = dynamic_cast<RectTransform*>(gift->transform());
+    if (!rect) return false;
+    Rect r = rect->WorldRect();
+    constexpr float kMargin = 60;  // it moves on while the gesture is under way
+    r = Rect{r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin};
+    return r.Contains(point);
 }
 
 void Autoplayer::push(int type, Vector2 world) {

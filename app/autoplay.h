@@ -59,7 +59,9 @@ private:
     enum class Phase { Wait, Pressing, Dragging, Releasing, Check };
 
     bool tableAtRest();
+    // Begins the step's gesture; it waits in Phase::Wait while the flying gift covers its points.
     void begin(const AutoplayStep& step);
+    bool giftInTheWay(Vector2 point) const;
     void push(int type, Vector2 world);
     bool stepTookEffect() const;
     Vector2 grabPoint(int id) const;  // where the card shows, above any card lying on it

@@ -10,7 +10,9 @@
 #include "frame/app_const.h"
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
+#include "frame/time_manager.h"
 #include "hud/hide_bottom_panel_anim.h"
+#include "hud/i_data_screen.h"
 #include "hud/status_bar.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -99,12 +101,14 @@ HUDController::~HUDController() {
 
 void HUDController::OnAddListener() {
     cashListener = StageManager::AddSetCashTypeListener([this](bool isCash) { SetCash(isCash); });
+    if (TimeManager::Instance()) listenCountdown(true);
     BindKeys();
 }
 
 void HUDController::OnRemoveListener() {
     StageManager::RemoveSetCashTypeListener(cashListener);
     cashListener = 0;
+    listenCountdown(false);
     UnbindKeys();
 }
 
@@ -120,6 +124,8 @@ void HUDController::InitUI() {
     gameObject()->SetAsFirstSibling();
     SetCash(StageManager::showMoney);
     ResetStatusBars();  // the HUD may arrive after the deal that set them up
+    resetDailyBoxes();
+    if (PlayerData* d = player()) UpdateDialyProgress(d->mDialyProgress, false);
     UpdateAllRedPoint();
     PlayerData* p = player();
     setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
@@ -159,6 +165,7 @@ void HUDController::InitData() {
     auto& s = settings();
     SetBarsVisibility(s.isMoveTimeSet, s.isMoveTimeSet, s.isScoreSet);
     UpdateGameMode();
+    if (PlayerData* p = player()) UpdateDialyProgress(p->mDialyProgress, false);
 }
 
 void HUDController::ResetStatusBars() {
@@ -257,6 +264,7 @@ void HUDController::SetCash(bool isCash) {
     setActive(_CashTra, isCash);
     PlayerData* p = player();
     setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
+    UpdateNextLoginGiftTime();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -343,7 +351,6 @@ void HUDController::ShowTriggerFull(bool shown) {
 void HUDController::startFlyGiftTimer() {
     stopFlyGiftTimer();
     flyGiftRunning = true;
-    flyGiftDue = false;
     flyGiftRoutine = StartCoroutine(FlyGiftTimer());
 }
 
@@ -353,17 +360,24 @@ void HUDController::stopFlyGiftTimer() {
 }
 
 Routine HUDController::FlyGiftTimer() {
-    co_await Wait(kFlyGiftDelay);
+    // Every half minute while today's coins stay under the cap; from then on until a new game or
+    // the table's tab starts the timer again.
+    for (;;) {
+        co_await Wait(kFlyGiftDelay);
+        PlayerData* p = player();
+        if (!p || p->mGetGoldFromCurDay >= kFlyGiftDailyCap) break;
+        ShowFlyGift();
+    }
     flyGiftRunning = false;
-    flyGiftDue = true;  // the gift itself flies in with the HUD's rewards
 }
 
 void HUDController::HideFlyGift() {
+    setActive(_flyGiftAni, false);
     stopFlyGiftTimer();
-    flyGiftDue = false;
 }
 
 void HUDController::RestFlyGift() {
+    setActive(_flyGiftAni, false);
     startFlyGiftTimer();
 }
 
@@ -379,7 +393,9 @@ void HUDController::clickSound() {
 }
 
 void HUDController::openScreen(const std::string& name, bool isPop, bool isHide) {
-    GUIManager::Instance().ShowUI<UIBase>(name, isPop, isHide, [](UIBase*) {});
+    GUIManager::Instance().ShowUI<UIBase>(name, isPop, isHide, [](UIBase* screen) {
+        if (auto* s = dynamic_cast<IDataScreen*>(screen)) s->InitDataM();
+    });
 }
 
 void HUDController::OnBackToMenuPressed() {
@@ -552,7 +568,7 @@ void HUDController::OnShowPokerScreen() {
     clickSound();
     showTable(true);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    startFlyGiftTimer();
+    RestFlyGift();
     SetSelectBtn(eHudPanelType::poker);
 }
 

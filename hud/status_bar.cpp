@@ -6,6 +6,7 @@
 
 #include "economy/game_data_manager.h"
 #include "frame/gui_manager.h"
+#include "hud/hud_controller.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -90,5 +91,7 @@ void StatusBar::DrawGoldToMoney() {
 }
 
 void StatusBar::DrawCashToMoney() {
+    // The first-cash guide points here: it has done its work.
+    if (HUDController::Exists()) HUDController::instance()->CloseGuild();
     GUIManager::Instance().ShowUI<UIBase>("DrawCashToMoneyScreen", true, true, nullptr);
 }

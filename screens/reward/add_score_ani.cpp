@@ -9,6 +9,8 @@
 #include "view/card_item.h"
 #include "view/stage_view_helper.h"
 
+namespace prefabs {
+
 GameObject* AddScoreAni::Build(GameObject* parent) {
     GameObject* go = screenkit::Box("AddScoreAni", parent, {0, 0}, {220, 70});
     auto* ani = go->AddComponent<AddScoreAni>();
@@ -37,3 +39,5 @@ void AddScoreAni::InitData(int value, int whereID) {
     DOMoveY(transform(), at.y + kAbove + kRise, kSeconds).SetEase(Ease::OutQuad);
     DOFade(_value, 0, kSeconds).SetEase(Ease::InQuad).OnComplete([self] { Object::Destroy(self); });
 }
+
+}  // namespace prefabs

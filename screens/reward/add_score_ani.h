@@ -6,6 +6,9 @@
 class Image;
 class Text;
 
+// The reward screens' own prefab, apart from the HUD's live one of the same name (hud/).
+namespace prefabs {
+
 class AddScoreAni : public Component {
 public:
     static constexpr const char* kPrefab = "Prefabs/AddScoreAni";
@@ -19,3 +22,5 @@ public:
     Text* _value = nullptr;
     Image* _icon = nullptr;
 };
+
+}  // namespace prefabs

@@ -12,6 +12,8 @@
 #include "sound/sound.h"
 #include "table/stage_manager.h"
 
+namespace prefabs {
+
 GameObject* FlyBoxGift::Build(GameObject* parent) {
     GameObject* box = screenkit::Box("FlyBoxGift", parent, {900, 1300}, {170, 170});
     GameObject* bg = screenkit::Box("BgBtn", box, {85, 85}, {170, 170});
@@ -62,3 +64,5 @@ void FlyBoxGift::OnBtnTrigger() {
     hideTimer_.Kill();
     gameObject()->SetActive(false);
 }
+
+}  // namespace prefabs

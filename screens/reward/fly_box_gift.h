@@ -9,6 +9,9 @@
 class Button;
 class Image;
 
+// The reward screens' own prefab, apart from the HUD's live one of the same name (hud/).
+namespace prefabs {
+
 class FlyBoxGift : public Component {
 public:
     static constexpr const char* kPrefab = "Prefabs/FlyBoxGift";
@@ -28,3 +31,5 @@ public:
 private:
     TweenHandle hideTimer_;
 };
+
+}  // namespace prefabs

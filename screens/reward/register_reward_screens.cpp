@@ -23,8 +23,8 @@ void RegisterRewardScreens() {
     Resources::Register(ChangeAgainScreen::kLayout, &ChangeAgainScreen::BuildLayout);
     Resources::Register(ScratchersScreen::kLayout, &ScratchersScreen::BuildLayout);
     Resources::Register(SlotScreen::kLayout, &SlotScreen::BuildLayout);
-    Resources::Register(FlyBoxGift::kPrefab, &FlyBoxGift::Build);
-    Resources::Register(AddScoreAni::kPrefab, &AddScoreAni::Build);
+    Resources::Register(prefabs::FlyBoxGift::kPrefab, &prefabs::FlyBoxGift::Build);
+    Resources::Register(prefabs::AddScoreAni::kPrefab, &prefabs::AddScoreAni::Build);
 }
 
 void ConnectRewardScreens() {

@@ -100,15 +100,15 @@ TEST(WinRewards, TheAutoplayerPressesThroughTheWheelsRewardsDecliningTheVideo) {
 TEST(WinRewards, AScoreGainFloatsUpFromItsCardAndGoes) {
     StageWorld w;
     const int id = w.engine().GetStartingCardsId().back();
-    GameObject* go = AddScoreAni::Build(GUIManager::Instance().rootCanvas()->gameObject());
-    auto* ani = go->GetComponent<AddScoreAni>();
+    GameObject* go = prefabs::AddScoreAni::Build(GUIManager::Instance().rootCanvas()->gameObject());
+    auto* ani = go->GetComponent<prefabs::AddScoreAni>();
     ani->InitData(10, id);
     EXPECT_EQ(ani->_value->text(), "+10");
     const Vector2 card = w.At(id);
     EXPECT_FLOAT_EQ(go->transform()->position().x, card.x);
-    EXPECT_FLOAT_EQ(go->transform()->position().y, card.y + AddScoreAni::kAbove);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, card.y + prefabs::AddScoreAni::kAbove);
     Ref<GameObject> ref(go);
-    w.world.RunFor(AddScoreAni::kSeconds + 0.1);
+    w.world.RunFor(prefabs::AddScoreAni::kSeconds + 0.1);
     EXPECT_FALSE(ref);
 }
 

@@ -197,7 +197,8 @@ TEST(Tabs, TheSlotHidesTheTablesBarAndTheTableBringsItBack) {
     EXPECT_TRUE(stacks->activeInHierarchy());
     EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
     w.world.RunFor(HUDController::kFlyGiftDelay + 0.1);
-    EXPECT_FALSE(w.hud->FlyGiftTimerRunning());  // the gift's time has come
+    EXPECT_TRUE(w.hud->FlyGiftShown());  // the gift's time has come, and the next one is due
+    EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
 }
 
 // ---- Counters

@@ -184,7 +184,7 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
         StageManager::showMoney = money;
         int moneyOffers = 0;
         for (int i = 0; i < 200; ++i) {
-            RewardRequest r = FlyBoxGift::MakeOffer();
+            RewardRequest r = prefabs::FlyBoxGift::MakeOffer();
             EXPECT_EQ(r.adPlacement, "FlyGift");
             EXPECT_EQ(r.title, "Special Gift");
             if (r.resource == ResourceType::MONEY) {
@@ -202,7 +202,7 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
             EXPECT_EQ(moneyOffers, 0);
         }
     }
-    GameObject* box = FlyBoxGift::Build(GUIManager::Instance().rootCanvas()->gameObject());
+    GameObject* box = prefabs::FlyBoxGift::Build(GUIManager::Instance().rootCanvas()->gameObject());
     world.RunFor(19.9);
     EXPECT_TRUE(box->activeSelf());
     world.RunFor(0.2);
@@ -210,7 +210,7 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
     // Shown again and tapped: the reward screen opens with the offer and the box goes.
     box->SetActive(true);
     world.Step();
-    Click(box->GetComponent<FlyBoxGift>()->_btn);
+    Click(box->GetComponent<prefabs::FlyBoxGift>()->_btn);
     world.Step();
     ShowRewardScreen* s = OpenReward();
     ASSERT_NE(s, nullptr);
