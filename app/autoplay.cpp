@@ -1,7 +1,10 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "app/table_report.h"
+#include "app/undo_walker.h"
 #include "engine/solitaire.h"
 #include "platform/application.h"
 #include "platform/input_queue.h"
@@ -34,15 +37,32 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
-    if (mode != "solution") {
+    (void)world;
+    if (mode == "undo") {
+        GameObject* go = GameObject::Create("UndoWalker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<UndoWalker>(headless);
+        Log::Info("autoplay: undo");
+        return;
+    }
+    int stopAfter = -1;
+    const std::string prefix = "solution:";
+    if (mode.rfind(prefix, 0) == 0) {
+        const char* first = mode.data() + prefix.size();
+        const char* last = mode.data() + mode.size();
+        auto r = std::from_chars(first, last, stopAfter);
+        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) stopAfter = -2;
+    } else if (mode != "solution") {
+        stopAfter = -2;
+    }
+    if (stopAfter == -2) {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
     }
-    (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();
-    go->AddComponent<Autoplayer>(headless);
-    Log::Info("autoplay: solution");
+    go->AddComponent<Autoplayer>(headless, stopAfter);
+    Log::Info("autoplay: " + mode);
 }
 
 void Autoplayer::Update() {
@@ -73,6 +93,15 @@ void Autoplayer::Update() {
         restSince = Time::time();
     }
     if (stepIndex >= int(plan.size())) return;  // the table finishes the win by itself
+    if (stopAfter >= 0 && stepIndex >= stopAfter) {
+        // Played as far as asked: the table is left as it is for whoever ends the run.
+        if (phase == Phase::Wait && tableAtRest()) {
+            Log::Info("autoplay: paused after " + std::to_string(stepIndex) +
+                      " gestures: " + TableReport::Describe(*sm));
+            done = true;
+        }
+        return;
+    }
 
     const AutoplayStep& step = plan[size_t(stepIndex)];
     switch (phase) {
@@ -122,6 +151,11 @@ void Autoplayer::Update() {
 
 void Autoplayer::begin(const AutoplayStep& step) {
     StageManager* sm = StageManager::Instance();
+    if (!reportedDeal) {
+        // The table is at rest before the first gesture: the deal as it was dealt.
+        reportedDeal = true;
+        Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
+    }
     commandsBefore = sm->RecordedCommandCount();
     if (step.kind == AutoplayStep::Kind::TapStock) {
         from = to = stockPoint();

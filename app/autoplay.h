@@ -28,10 +28,12 @@ public:
     static constexpr int kRetries = 3;            // attempts of a gesture the table ignored
     static constexpr double kQuitAfterWin = 1.5;  // headless: seconds of the win sequence kept
 
-    explicit Autoplayer(bool headless) : headless(headless) {}
+    explicit Autoplayer(bool headless, int stopAfter = -1) : headless(headless), stopAfter(stopAfter) {}
 
-    // Puts the player into the world when the mode asks for one ("solution"); an unknown mode is
-    // logged and ignored. The player survives the load of the table scene.
+    // Puts the player into the world when the mode asks for one: "solution" plays the whole
+    // solution; "solution:K" plays its first K gestures and then waits, the run going on until it is
+    // ended from outside; "undo" takes a resumed game back to its deal (UndoWalker). An unknown mode
+    // is logged and ignored. The player survives the load of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
     void Update() override;
@@ -56,6 +58,8 @@ private:
     Vector2 stockPoint() const;
 
     bool headless;
+    int stopAfter;  // gestures to play; -1 the whole solution
+    bool reportedDeal = false;
     bool done = false;
     bool paused = false;
     const Solitaire* planned = nullptr;

@@ -153,6 +153,11 @@ bool ContinueModeGame::replaySteps(std::string& why) {
         why = "no table to replay it on";
         return false;
     }
+    struct EngineRules {
+        StageManager* stage;
+        explicit EngineRules(StageManager* s) : stage(s) { stage->RulesReadEngine(true); }
+        ~EngineRules() { stage->RulesReadEngine(false); }
+    } rules(stage);
     size_t n = 0;
     for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
         ++n;

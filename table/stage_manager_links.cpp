@@ -34,6 +34,14 @@ void StageManager::attachTableView() {
     if (auto* table = dynamic_cast<const ICardTableView*>(viewer)) solitaire->SetTableView(table);
 }
 
+void StageManager::RulesReadEngine(bool fromEngine) {
+    if (!solitaire) return;
+    if (fromEngine)
+        solitaire->SetTableView(nullptr);
+    else
+        attachTableView();
+}
+
 void StageManager::removeCards() {
     tableView().RemoveCards();
 }

@@ -228,6 +228,16 @@ void SolitaireStageViewHelperClass::PutCardBack(CardItem* card, CardItem* below)
     setOffset(card, below, GetOffset(below), oldRoot);
 }
 
+void SolitaireStageViewHelperClass::OnApplicationQuit() {
+    if (!ContinueMatchLink::LoadSuccess() || isNewGame) return;
+    // A card uncovered by the last move turns up a moment after it; the rules engine has turned it
+    // already, and so must the saved table.
+    for (const PendingOpen& p : pendingOpens)
+        if (CardItem* c = p.card.get(); c && c->turnSerial == p.serial && !c->isOppened()) c->openCard(true);
+    pendingOpens.clear();
+    ContinueMatchLink::SaveDataCardInMatch();
+}
+
 void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset,
                                               CardItem* oldRoot) {
     const float z = cardFrom->transform()->localPosition().z;
@@ -248,6 +258,8 @@ void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
     const float delay = GameSettings::Instance().isSolutionMode ? kTurnDelaySolution : kTurnDelay;
     std::erase_if(pendingTurns, [](const RoutineHandle& h) { return !h.IsRunning(); });
     pendingTurns.push_back(StartCoroutine(DelayedOpen(Ref<CardItem>(card), delay, card->turnSerial)));
+    std::erase_if(pendingOpens, [](const PendingOpen& p) { return !p.card.get() || p.card->isOppened(); });
+    pendingOpens.push_back({Ref<CardItem>(card), card->turnSerial});
 }
 
 Routine SolitaireStageViewHelperClass::DelayedOpen(Ref<CardItem> card, float delay, int serial) {
