@@ -123,6 +123,9 @@ void ContinueModeGame::UndoCardInMatch() {
 
 void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
     if (!stringEmpty) {
+        // A won game is over: the cards laid down by the win (or at quit) are never kept.
+        if (StageManager* stage = StageManager::Instance(); stage && stage->GetManagerLogic().isGameWin)
+            return;
         ClearDataGroup();
         for (DataCardResumeGroup& g : StageTableViewLink::Get().SaveAllCardInMatch())
             AddDataGroup(std::move(g));

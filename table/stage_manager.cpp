@@ -557,7 +557,12 @@ bool StageManager::CheckCanUndoCommands() {
 // Engine side of the commands
 
 void StageManager::Move(int idFrom, int idTo) {
-    if (solitaire && engineFollows()) solitaire->Move(idFrom, idTo);
+    if (!solitaire || !engineFollows()) return;
+    // Undoing a move of the deck's last card names the deck itself as the card's old parent.
+    if (idTo == solitaire->GetStackHolderId().DECK_STACK_HOLDER())
+        solitaire->ReturnToDeck(idFrom);
+    else
+        solitaire->Move(idFrom, idTo);
 }
 
 void StageManager::TurnCard(int id) {
