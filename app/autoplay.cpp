@@ -96,6 +96,10 @@ void Autoplayer::Update() {
     if (stopAfter >= 0 && stepIndex >= stopAfter) {
         // Played as far as asked: the table is left as it is for whoever ends the run.
         if (phase == Phase::Wait && tableAtRest()) {
+            if (!reportedDeal) {
+                reportedDeal = true;
+                Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
+            }
             Log::Info("autoplay: paused after " + std::to_string(stepIndex) +
                       " gestures: " + TableReport::Describe(*sm));
             done = true;

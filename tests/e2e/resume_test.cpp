@@ -18,8 +18,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay.h"
+#include "app/game_main.h"
+#include "app/table_report.h"
+#include "engine/solitaire.h"
+#include "engine/utils.h"
 #include "platform/file_util.h"
 #include "platform/render/renderer.h"
+#include "platform/runner.h"
+#include "platform/world.h"
+#include "table/game_settings.h"
+#include "table/stage_manager.h"
+#include "view/stage_view_helper.h"
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
@@ -167,6 +177,34 @@ std::string ExpectResumedAndUndoneToTheDeal(const fs::path& dir, const Counters&
     EXPECT_EQ(back.substr(0, back.find(' ')), std::to_string(undos)) << back;
     return LineAfter(log, " undos: dealt ");
 }
+
+// Presses "restart" once the autoplayer has played its gestures, then notes the table the restart
+// dealt once it is at rest.
+class RestartWhenPaused : public Component {
+public:
+    static inline bool pressed = false;
+    static inline std::string dealtAgain;
+    static inline std::string pairAtRestart;
+    void Update() override {
+        StageManager* sm = StageManager::Instance();
+        if (!sm || !sm->GetSolitaire() || !dealtAgain.empty()) return;
+        if (!pressed) {
+            GameObject* player = GameObject::Find("Autoplayer");
+            Autoplayer* a = player ? player->GetComponent<Autoplayer>() : nullptr;
+            if (!a || !a->finished()) return;
+            pairAtRestart = GameSettings::Instance().calendarData[0];
+            sm->OnRestartPressed();
+            pressed = true;
+            return;
+        }
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        still = helper && !helper->IsDealing() && helper->IsSettled() ? still + 1 : 0;
+        if (still < 3) return;
+        dealtAgain = TableReport::Digest(*sm->GetSolitaire());
+        if (GameSettings::Instance().calendarData[0] != pairAtRestart) dealtAgain += " (another deal pair)";
+    }
+    int still = 0;
+};
 
 }  // namespace
 
@@ -339,4 +377,42 @@ TEST(Resume, ASavedGameCutAnywhereNeverBreaksTheStart) {
     }
     fs::remove_all(dir);
     fs::remove_all(saved);
+}
+
+// "Restart" deals the same cards again and drops the saved game; the restarted deal, untouched,
+// is not offered at the next start.
+TEST(Resume, ARestartDealsTheSameDealAgainAndDropsTheSavedGame) {
+    const fs::path dir = Fresh("restart");
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RestartWhenPaused::pressed = false;
+    RestartWhenPaused::dealtAgain.clear();
+    RunOptions options;
+    options.headless = true;
+    options.frames = 3000;
+    options.dataDir = dir.string();
+    const int status = RunGame(options, [](World& world) {
+        StartSolitaire();
+        Autoplayer::Install(world, "solution:20", true);
+        GameObject* presser = GameObject::Create("RestartPresser");
+        presser->DontDestroyOnLoad();
+        presser->AddComponent<RestartWhenPaused>();
+    });
+    GameSettings::Reset();
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(RestartWhenPaused::pressed);
+    const std::string dealt = LineAfter(Log(dir), "autoplay: dealt ");
+    ASSERT_FALSE(dealt.empty());
+    EXPECT_EQ(RestartWhenPaused::dealtAgain, dealt);
+    EXPECT_EQ(PrefString(dir, "DataInMatch"), "");
+    EXPECT_EQ(SavedSteps(dir), 0u);
+
+    const size_t before = Log(dir).size();
+    ASSERT_EQ(RunGameOnce(Headless(dir, 400, "undo")), 0);
+    const std::string log = Log(dir).substr(before);
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_EQ(Parse(LineAfter(log, "autoplay: resumed: ")).moves, 0) << log;
+    EXPECT_NE(log.find("autoplay: back at the deal after 0 undos"), std::string::npos) << log;
+    fs::remove_all(dir);
 }
