@@ -3,6 +3,7 @@
 #include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
+#include "app/resume_cover.h"
 #include "app/service_links.h"
 #include "app/stage_objects.h"
 #include "app/start_up_command.h"
@@ -22,6 +23,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/tasks/register_task_screens.h"
+#include "table/continue_mode_game.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
 #include "view/art/art_showcase.h"
@@ -36,6 +38,8 @@ void RegisterGameScenes() {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
+        // A saved game is laid out again behind a cover that goes once the table is live.
+        if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });
     RegisterTablePreviewScene();
     RegisterAdPreviewScene();

@@ -27,6 +27,7 @@
 #include "platform/render/renderer.h"
 #include "platform/runner.h"
 #include "platform/world.h"
+#include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
 #include "view/stage_view_helper.h"
@@ -206,6 +207,42 @@ public:
     int still = 0;
 };
 
+// Notes, frame by frame, whether the resume cover is in the scene.
+class CoverWatcher : public Component {
+public:
+    static inline int framesWithCover = 0;
+    static inline bool coverAtEnd = false;
+    static inline int framesLiveAndCovered = 0;
+    void Update() override {
+        const bool covered = GameObject::Find("LoadingScene") != nullptr;
+        framesWithCover += covered ? 1 : 0;
+        // Nothing is covered once the table is live.
+        if (covered && ContinueMatchLink::LoadSuccess() && !ContinueMatchLink::IsLoadingContinueMatchData())
+            ++framesLiveAndCovered;
+        coverAtEnd = covered;
+    }
+};
+
+// One in-process start in `dir` with a component of the test's own watching it.
+template <typename Watcher>
+int StartInProcess(const fs::path& dir, int frames) {
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RunOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.dataDir = dir.string();
+    const int status = RunGame(options, [](World&) {
+        StartSolitaire();
+        GameObject* watcher = GameObject::Create("Watcher");
+        watcher->DontDestroyOnLoad();
+        watcher->AddComponent<Watcher>();
+    });
+    GameSettings::Reset();
+    return status;
+}
+
 }  // namespace
 
 // Played to the same point by the solution's first gestures, then ended three ways. The table at
@@ -279,7 +316,12 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
 // move: it was counted and paid already, so the saved game must hold it too.
 TEST(Resume, ARunEndedMidMoveKeepsTheMoveItWasMaking) {
     const fs::path dir = Fresh("midmove");
-    for (int frames = 500; frames <= 530; frames += 3) {
+    std::vector<int> ends;
+    for (int frames = 500; frames <= 530; frames += 3) ends.push_back(frames);
+    // Near the end of the deal: the last card of the deck has just gone home, so the first undo
+    // puts it back into the deck.
+    ends.push_back(1506);
+    for (int frames : ends) {
         SCOPED_TRACE(frames);
         fs::remove_all(dir);
         ASSERT_EQ(RunGameOnce(Headless(dir, frames, "solution")), 0);
@@ -414,5 +456,25 @@ TEST(Resume, ARestartDealsTheSameDealAgainAndDropsTheSavedGame) {
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
     EXPECT_EQ(Parse(LineAfter(log, "autoplay: resumed: ")).moves, 0) << log;
     EXPECT_NE(log.find("autoplay: back at the deal after 0 undos"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
+
+// The cover stands over the table while a saved game is laid out again and goes once the game is
+// live; a start with nothing saved has none.
+TEST(Resume, TheCoverStandsWhileASavedGameIsLaidOut) {
+    const fs::path dir = Fresh("cover");
+    for (bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "a saved game" : "nothing saved");
+        fs::remove_all(dir);
+        if (saved) {
+            ASSERT_EQ(RunGameOnce(Headless(dir, 2000, "solution:20")), 0);
+        }
+        CoverWatcher::framesWithCover = CoverWatcher::framesLiveAndCovered = 0;
+        CoverWatcher::coverAtEnd = false;
+        ASSERT_EQ(StartInProcess<CoverWatcher>(dir, 300), 0);
+        EXPECT_EQ(CoverWatcher::framesWithCover > 0, saved);
+        EXPECT_FALSE(CoverWatcher::coverAtEnd);
+        EXPECT_LE(CoverWatcher::framesLiveAndCovered, 1);  // it goes on the frame the game is live
+    }
     fs::remove_all(dir);
 }
