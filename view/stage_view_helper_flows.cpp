@@ -365,4 +365,7 @@ void SolitaireStageViewHelperClass::LayOutSavedTable(const std::vector<DataCardR
         for (const SpecialCard& s : player->mSpecialCard)
             if (CardItem* card = FindCard(s.mID)) card->SetSpecialCard(s.mType);
     SetDistanceBetweenCard(false);
+    // A saved game was played already: from here on every placement is kept, an undo or a draw
+    // included.
+    isNewGame = false;
 }

@@ -478,3 +478,31 @@ TEST(Resume, TheCoverStandsWhileASavedGameIsLaidOut) {
     }
     fs::remove_all(dir);
 }
+
+// Undos made after a resume, before any card is tapped, are kept like any other step: a run cut
+// in the middle of undoing comes back where it was cut, and undoes the rest to the deal.
+TEST(Resume, UndosAfterAResumeAreKeptToo) {
+    const fs::path dir = Fresh("undo_after_resume");
+    ASSERT_EQ(RunGameOnce(Headless(dir, 3000, "solution:" + std::to_string(kGestures))), 0);
+    const std::string dealt = LineAfter(Log(dir), "autoplay: dealt ");
+    ASSERT_EQ(RunGameOnce(Headless(dir, 250, "undo")), 0);  // cut while undoing
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    ASSERT_TRUE(text);
+    const int moves = ordered_json::parse(*text).value("mMoves", -1);
+    const int undone = moves - kGestures;  // an undo counts as a move
+    ASSERT_GT(undone, 0);
+    ASSERT_LT(undone, kGestures);
+    EXPECT_EQ(SavedSteps(dir), size_t(kGestures - undone));
+
+    const size_t before = Log(dir).size();
+    ASSERT_EQ(RunGameOnce(Headless(dir, 8000, "undo")), 0);
+    const std::string log = Log(dir).substr(before);
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_EQ(Parse(LineAfter(log, "autoplay: resumed: ")).moves, moves);
+    EXPECT_EQ(Count(log, ": engine and view differ"), 0);
+    EXPECT_NE(log.find("autoplay: back at the deal after " + std::to_string(kGestures - undone) +
+                       " undos: dealt " + dealt),
+              std::string::npos)
+        << log;
+    fs::remove_all(dir);
+}
