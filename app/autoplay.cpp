@@ -5,7 +5,11 @@
 
 #include "app/table_report.h"
 #include "app/undo_walker.h"
+
 #include "engine/solitaire.h"
+#include "frame/gui_manager.h"
+#include "hud/result_window_screen.h"
+#include "platform/ads/ad_service.h"
 #include "platform/application.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -37,7 +41,6 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
-    (void)world;
     if (mode == "undo") {
         GameObject* go = GameObject::Create("UndoWalker");
         go->DontDestroyOnLoad();
@@ -45,23 +48,41 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         Log::Info("autoplay: undo");
         return;
     }
+    int games = 1;
     int stopAfter = -1;
-    const std::string prefix = "solution:";
-    if (mode.rfind(prefix, 0) == 0) {
-        const char* first = mode.data() + prefix.size();
+    const std::string partial = "solution:";
+    if (mode.rfind(partial, 0) == 0) {
+        const char* first = mode.data() + partial.size();
         const char* last = mode.data() + mode.size();
         auto r = std::from_chars(first, last, stopAfter);
-        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) stopAfter = -2;
+        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) {
+            Log::Warn("unknown autoplay mode: " + mode);
+            return;
+        }
+    } else if (mode.rfind("games:", 0) == 0) {
+        const std::string count = mode.substr(6);
+        games = 0;
+        for (char c : count) {
+            if (c < '0' || c > '9' || games > 100000) {
+                games = 0;
+                break;
+            }
+            games = games * 10 + (c - '0');
+        }
+        if (games <= 0) {
+            Log::Warn("unknown autoplay mode: " + mode);
+            return;
+        }
+    } else if (mode == "stats") {
+        games = 0;  // no game: the statistics screen is opened with S once the table is up
     } else if (mode != "solution") {
-        stopAfter = -2;
-    }
-    if (stopAfter == -2) {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
     }
+    (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();
-    go->AddComponent<Autoplayer>(headless, stopAfter);
+    go->AddComponent<Autoplayer>(headless, games, stopAfter);
     Log::Info("autoplay: " + mode);
 }
 
@@ -73,17 +94,40 @@ void Autoplayer::Update() {
     if (sm->GetManagerLogic().isGameWin) {
         if (wonAt < 0) {
             wonAt = Time::time();
+            ++wins;
+            resultSince = -1;
+            pressedNext = false;
             Log::Info("autoplay: won after " + std::to_string(stepIndex) + " gestures");
         }
-        if (headless && Time::time() - wonAt >= kQuitAfterWin) {
+        playWindows();
+        if (Time::time() - wonAt >= kWindowsTimeout) {
+            Log::Error("autoplay: the win sequence did not reach the result window; stopping");
             done = true;
-            Application::Quit();
+            if (headless) Application::Quit();
         }
+        return;
+    }
+
+    // The guide of the first entries covers the table: close it as a player would.
+    if (closeGuide()) return;
+
+    if (gamesToPlay == 0) {
+        openStats();
         return;
     }
 
     // A new deal (the first one, or one made meanwhile): plan its solution from the start.
     if (sm->GetSolitaire() != planned) {
+        if (wonAt >= 0) {
+            // The next deal after a win: the run ends once enough games were won.
+            wonAt = -1;
+            if (wins >= gamesToPlay) {
+                Log::Info("autoplay: " + std::to_string(wins) + " games won");
+                done = true;
+                if (headless) Application::Quit();
+                return;
+            }
+        }
         planned = sm->GetSolitaire();
         plan = BuildAutoplayPlan(planned->GetSolution(), GameSettings::Instance().isOneCardSet);
         stepIndex = 0;
@@ -151,6 +195,75 @@ void Autoplayer::Update() {
             return;
         }
     }
+}
+
+bool Autoplayer::closeGuide() {
+    GameObject* guide = GameObject::Find("GuideScreen");
+    if (!guide) {
+        guideSince = -1;
+        return false;
+    }
+    const double now = Time::time();
+    if (guideSince < 0) guideSince = now;
+    if (now - guideSince < kButtonPause) return true;
+    GameObject* close = guide->FindDeep("Close");
+    auto* rect = close ? dynamic_cast<RectTransform*>(close->transform()) : nullptr;
+    if (!rect) return true;
+    const Vector2 at = rect->WorldRect().center();
+    push(int(InputEvent::Type::PointerDown), at);
+    push(int(InputEvent::Type::PointerUp), at);
+    Log::Info("autoplay: guide closed");
+    guideSince = now;  // a missed press is tried again a moment later
+    return true;
+}
+
+void Autoplayer::openStats() {
+    if (wonAt < 0) {
+        if (!tableAtRest()) return;
+        InputEvent down;
+        down.type = InputEvent::Type::KeyDown;
+        down.key = 's';
+        InputEvent up = down;
+        up.type = InputEvent::Type::KeyUp;
+        World::Current()->Service<InputQueue>().Push(down);
+        World::Current()->Service<InputQueue>().Push(up);
+        Log::Info("autoplay: S");
+        wonAt = Time::time();
+        return;
+    }
+    if (headless && Time::time() - wonAt >= kStatsSeconds) {
+        done = true;
+        Application::Quit();
+    }
+}
+
+void Autoplayer::playWindows() {
+    GameObject* go = GameObject::Find("ResultWindowScreen");
+    auto* result = go ? go->GetComponent<ResultWindowScreen>() : nullptr;
+    if (!result || !result->built) {
+        resultSince = -1;
+        return;
+    }
+    const double now = Time::time();
+    // The next deal may come behind a video: a player watches it rather than pressing again.
+    if (AdService::Current().IsShowing()) {
+        resultSince = now;
+        return;
+    }
+    if (resultSince < 0) resultSince = now;
+    // A player reads the result first; a press the window missed is tried again.
+    if (pressedNext && now - resultSince < kButtonPause * 4) return;
+    if (now - resultSince < kButtonPause) return;
+    GameObject* button = go->FindDeep("NewGame");
+    if (!button || !button->activeInHierarchy()) return;
+    auto* rect = dynamic_cast<RectTransform*>(button->transform());
+    if (!rect) return;
+    const Vector2 at = rect->WorldRect().center();
+    push(int(InputEvent::Type::PointerDown), at);
+    push(int(InputEvent::Type::PointerUp), at);
+    Log::Info("autoplay: New Game");
+    pressedNext = true;
+    resultSince = now;
 }
 
 void Autoplayer::begin(const AutoplayStep& step) {

@@ -6,7 +6,9 @@
 //
 // It waits for the table to be at rest before each gesture (no card moving), and in a window also
 // keeps a pace a person can follow; headless it goes as fast as the frames allow. Once the game is
-// won it stops; headless it then ends the run, so that the game quits and saves.
+// won it goes through the win and result windows, pressing
+// their buttons, to the next deal; once it has won the games it was asked for (one for "solution")
+// it stops, and headless it then ends the run, so that the game quits and saves.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,16 +26,24 @@ public:
     static constexpr double kWindowStepPause = 0.45;  // rest before each gesture
     static constexpr int kWindowDragFrames = 14;      // frames a drag takes from card to target
     static constexpr int kHeadlessDragFrames = 3;
-    static constexpr int kSettleFrames = 2;       // settled frames in a row that mean "at rest"
-    static constexpr int kRetries = 3;            // attempts of a gesture the table ignored
-    static constexpr double kQuitAfterWin = 1.5;  // headless: seconds of the win sequence kept
+    static constexpr int kSettleFrames = 2;         // settled frames in a row that mean "at rest"
+    static constexpr int kRetries = 3;              // attempts of a gesture the table ignored
+    static constexpr double kStatsSeconds = 1.0;    // "stats": the screen is shown this long
+    static constexpr double kWindowsTimeout = 120;  // seconds from a win to the next deal at most
 
-    explicit Autoplayer(bool headless, int stopAfter = -1) : headless(headless), stopAfter(stopAfter) {}
+    static constexpr double kButtonPause = 0.6;  // a window's button is pressed once it is this old
 
-    // Puts the player into the world when the mode asks for one: "solution" plays the whole
-    // solution; "solution:K" plays its first K gestures and then waits, the run going on until it is
-    // ended from outside; "undo" takes a resumed game back to its deal (UndoWalker). An unknown mode
-    // is logged and ignored. The player survives the load of the table scene.
+    // `games`: how many won deals to play before the run ends (headless).
+    // `stopAfter`: with "solution:K", the gestures to play before it waits for the run to be ended
+    // from outside; -1 plays the whole solution.
+    explicit Autoplayer(bool headless, int games = 1, int stopAfter = -1)
+        : headless(headless), gamesToPlay(games), stopAfter(stopAfter) {}
+
+    // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
+    // deals in a row, each through the win and result windows, or "stats" to open the statistics
+    // screen with its key, or "solution:K" for the first K gestures of the solution and then a table
+    // left as it is, or "undo" to take a resumed game back to its deal, see UndoWalker); an unknown
+    // mode is logged and ignored. The player survives the load of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
     void Update() override;
@@ -45,6 +55,7 @@ public:
     bool idle() const { return phase == Phase::Wait; }
     bool finished() const { return done; }
     int stepsPlayed() const { return stepIndex; }
+    int gamesWon() const { return wins; }
 
 private:
     enum class Phase { Wait, Pressing, Dragging, Releasing, Check };
@@ -56,10 +67,14 @@ private:
     Vector2 grabPoint(int id) const;  // where the card shows, above any card lying on it
     Vector2 dropPoint(int id) const;  // the centre of the card or slot
     Vector2 stockPoint() const;
+    // After a win: presses the result window's way on to the next deal, as a player would.
+    void playWindows();
+    // "stats": presses S on the table, and headless ends the run a moment later.
+    void openStats();
+    // Presses the guide's close button while the guide is open; true while it is.
+    bool closeGuide();
 
     bool headless;
-    int stopAfter;  // gestures to play; -1 the whole solution
-    bool reportedDeal = false;
     bool done = false;
     bool paused = false;
     const Solitaire* planned = nullptr;
@@ -73,4 +88,11 @@ private:
     size_t commandsBefore = 0;
     Vector2 from, to;
     double wonAt = -1;
+    int gamesToPlay = 1;
+    int stopAfter = -1;
+    bool reportedDeal = false;
+    int wins = 0;
+    double resultSince = -1;
+    bool pressedNext = false;
+    double guideSince = -1;
 };

@@ -1,11 +1,13 @@
 #include "app/game_main.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
 #include "app/resume_cover.h"
 #include "app/service_links.h"
-#include "app/stage_objects.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
 #include "economy/money_display.h"
@@ -19,25 +21,40 @@
 #include "frame/manager_of_manager.h"
 #include "frame/play_world.h"
 #include "frame/time_manager.h"
+#include "hud/hud_controller.h"
+#include "hud/pop_up_manager.h"
 #include "platform/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/guide/guide_screen.h"
+#include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/continue_mode_game.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
+#include "table/stage_objects.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
+#include "view/dance_sheet.h"
 #include "view/table_scene.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    PopUpManager::RegisterLayouts();
+    StatsScreen::RegisterLayout();
+    GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         BuildTableScene();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
+        HUDController::instance();
+        // The windows of the table: the win sequence and the stage manager's dialogs.
+        PopUpManager::Create();
+        GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
         // A saved game is laid out again behind a cover that goes once the table is live.
         if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });
@@ -57,8 +74,19 @@ int RunSolitaire(const GameLaunch& launch) {
     // Registered before the loop so --scene can name any of them.
     RegisterGameArt();
     RegisterArtShowcaseScene();
+    DanceSheet::RegisterScenes();
     RegisterGameScenes();
-    return RunGame(launch.run, [&launch](World& world) {
+    if (!launch.exportIcons.empty()) return ExportIcons(launch.exportIcons);
+    if (!launch.run.firstScene.empty() && !SceneManager::HasScene(launch.run.firstScene)) {
+        std::string names;
+        for (const auto& name : SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "--scene: no scene '%s'; the registered scenes are: %s\n",
+                     launch.run.firstScene.c_str(), names.c_str());
+        return 2;
+    }
+    RunOptions run = launch.run;
+    run.windowIcon = kAppIconSprite;
+    return RunGame(run, [&launch](World& world) {
         StartSolitaire(launch.buildSettings);
         Autoplayer::Install(world, launch.autoplay, launch.run.headless);
     });
@@ -84,6 +112,21 @@ public:
     bool IsShowMoney() const override { return StageManager::showMoney; }
 };
 }  // namespace
+
+int ExportIcons(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (int size : kIconSizes) {
+        auto icon = SpriteRegistry::Get(kAppIconSprite, float(size) / 256.f);
+        const std::string path =
+            (std::filesystem::path(folder) / ("solitaire-" + std::to_string(size) + ".png")).string();
+        if (!icon || icon->width != size || !WritePng(*icon, path)) {
+            std::fprintf(stderr, "cannot write the %d px icon to %s\n", size, path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
 
 void ConnectGameParts() {
     AppFacade::SetStartUpCommand(Controller::TypeOf<StartUpCommand>());

@@ -8,7 +8,14 @@ struct GameLaunch {
     RunOptions run;
     std::string autoplay;       // "" or "solution"
     std::string buildSettings;  // path of a build settings file overriding the shipped one
+    std::string exportIcons;    // when set: write the icon PNGs into this folder and stop
 };
+
+// The sizes the desktop icon is exported at.
+inline constexpr int kIconSizes[] = {48, 128, 256};
+// Paints the game's icon at every size of kIconSizes into folder/solitaire-<size>.png; the exit
+// status (0 when all were written).
+int ExportIcons(const std::string& folder);
 
 int RunSolitaire(const GameLaunch& launch);
 

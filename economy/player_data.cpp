@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/culc_tools.h"
+#include "platform/json_record.h"
 
 PlayerData::PlayerData() : mTotalBonus(uint32_t(CulcTools::RandomInt(10205, 10505))) {}
 
@@ -49,3 +50,5 @@ PlayerData::DateTime PlayerData::GetCreateTime() const {
 PlayerData::DateTime PlayerData::GetLoginTime() const {
     return DateTime(std::chrono::milliseconds(mLoginTime));
 }
+
+SOLITAIRE_JSON_RECORD(PlayerData);

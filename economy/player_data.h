@@ -11,7 +11,7 @@
 
 #include "economy/special_card.h"
 #include "frame/resource_type.h"
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 class PlayerData {
 public:

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "frame/card_type.h"
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 struct SpecialCard {
     eCardType mType = eCardType::none;

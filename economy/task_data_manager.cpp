@@ -8,6 +8,7 @@
 #include "frame/app_facade.h"
 #include "frame/common.h"
 #include "frame/noti_const.h"
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "services/persistent_master.h"
 
@@ -259,3 +260,5 @@ void TaskDataManager::RestDialyTask() {
     _taskData.mOnlineGiftInfo.mGetedReward.clear();
     SaveTaskData();
 }
+
+SOLITAIRE_JSON_RECORD(TaskSaveData);

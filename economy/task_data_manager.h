@@ -14,7 +14,7 @@
 #include "economy/task_type.h"
 #include "frame/resource_type.h"
 #include "frame/singleton.h"
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 enum class eTaskState { cantGet = 1, canGet = 2, getOver = 3 };
 

@@ -64,10 +64,32 @@ bool ParseInteger(std::string_view text, std::int64_t low, std::int64_t high, st
     return true;
 }
 
+// Text of the input as an error message quotes it: escaped and cut, so a library of random bytes
+// never puts raw bytes or whole lines into the log.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kMax = 200;
+    std::string out;
+    for (unsigned char c : text) {
+        if (out.size() >= kMax) {
+            out += "...";
+            break;
+        }
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 [[noreturn]] void Fail(const char* what, std::size_t part, const char* partName, std::string_view partText,
                        const std::string& detail) {
     throw DealFormatError(std::string(what) + ": " + partName + " " + std::to_string(part + 1) + " \"" +
-                          std::string(partText) + "\": " + detail);
+                          Printable(partText) + "\": " + Printable(detail));
 }
 
 std::vector<std::string_view> Parts(const std::string& text, const char* what) {
@@ -227,18 +249,29 @@ DealPair SolutionAsset::GetPlayable() {
     std::vector<int> left;  // pairs not yet found broken
     left.reserve(Count());
     for (int i = 0; i < Count(); ++i) left.push_back(i);
+    int refused = 0;
+    std::string first;  // why the first refused pair was refused
+    // One line for the whole draw, however many pairs were broken.
+    auto report = [&] {
+        if (refused == 0) return;
+        EngineLog(EngineLogLevel::Error, "the " + name + " refused " + std::to_string(refused) + " of " +
+                                             std::to_string(Count()) + " pairs while drawing; the first " +
+                                             first);
+    };
     while (!left.empty()) {
         const std::size_t pick = static_cast<std::size_t>(utils.RandomInt(0, static_cast<int>(left.size())));
         const int index = left[pick];
         try {
-            return Parse(index);
+            DealPair pair = Parse(index);
+            report();
+            return pair;
         } catch (const DealFormatError& e) {
-            EngineLog(EngineLogLevel::Error, "the " + name + " pair " + std::to_string(index) +
-                                                 " is broken, " + "drawing another: " + e.what());
+            if (refused++ == 0) first = "(pair " + std::to_string(index) + ") is broken: " + e.what();
             left[pick] = left.back();
             left.pop_back();
         }
     }
+    report();
     throw DealLibraryError("the " + name + " has no usable pair (" + std::to_string(Count()) +
                            (Count() == 1 ? " pair, broken)" : " pairs, all broken)"));
 }

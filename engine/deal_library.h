@@ -84,8 +84,9 @@ public:
     // Pair `index` as it stands in the text, carriage returns removed.
     std::array<std::string, 2> Pair(int index) const;
 
-    // Draws pairs at random until one parses and holds the 52 cards of a pack; each failure is
-    // logged with the pair's index and what failed, and that pair is not drawn again. Throws
+    // Draws pairs at random until one parses and holds the 52 cards of a pack; a broken pair is
+    // not drawn again, and one log line says how many were refused and why the first was (its
+    // bytes escaped). Throws
     // DealLibraryError, saying how many pairs failed, when none is usable.
     DealPair GetPlayable();
 

@@ -1,6 +1,7 @@
 #include "frame/build_settings.h"
 
 #include <cctype>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,15 +30,54 @@ bool BuildSettings::IsPlainHost(const std::string& host) {
     size_t colon = host.find(':');
     std::string name = host.substr(0, colon);
     if (name.empty()) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    // Dot-separated labels of letters, digits and inner hyphens: no empty label, none that
+    // starts or ends with '-'.
+    size_t start = 0;
+    while (true) {
+        size_t dot = name.find('.', start);
+        std::string label = name.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
     if (colon != std::string::npos) {
         std::string port = host.substr(colon + 1);
         if (port.empty() || port.size() > 5) return false;
         for (char c : port)
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        const int number = std::stoi(port);
+        if (number < 1 || number > 65535) return false;
     }
     return true;
+}
+
+namespace {
+constexpr std::string_view kHttps = "https://";
+constexpr std::string_view kHttp = "http://";
+}  // namespace
+
+bool BuildSettings::IsHostSetting(const std::string& setting) {
+    std::string_view host = setting;
+    if (host.starts_with(kHttps))
+        host.remove_prefix(kHttps.size());
+    else if (host.starts_with(kHttp))
+        host.remove_prefix(kHttp.size());
+    return IsPlainHost(std::string(host));
+}
+
+std::string BuildSettings::BaseUrl(const std::string& setting) {
+    if (setting.empty()) return {};
+    std::string_view view = setting;
+    if (view.starts_with(kHttps) || view.starts_with(kHttp)) return setting;
+    return std::string(kHttp) + setting;
+}
+
+bool BuildSettings::HasPort(const std::string& setting) {
+    std::string_view host = setting;
+    if (auto scheme = host.find("://"); scheme != std::string_view::npos) host.remove_prefix(scheme + 3);
+    return host.find(':') != std::string_view::npos;
 }
 
 BuildSettings BuildSettings::FromText(const std::string& text, const std::string& source) {
@@ -82,7 +122,7 @@ BuildSettings BuildSettings::FromText(const std::string& text, const std::string
     for (auto [key, field] :
          {std::pair{"timeHost", &s.timeHost}, std::pair{"gameServerHost", &s.gameServerHost}}) {
         std::string host = Member(j, key, "");
-        if (!host.empty() && !IsPlainHost(host)) {
+        if (!host.empty() && !IsHostSetting(host)) {
             // The value is not echoed: a settings file is no place to learn what was typed there.
             Log::Error(std::string("build settings ") + source + ": " + key + " is not a host name, ignored");
             host.clear();

@@ -10,9 +10,10 @@ struct BuildSettings {
     std::string applicationId;
     std::string adAppKey;
     std::string attributionDevKey;
-    // Host (and optional port) of the network-time service; empty: the local time service.
+    // Host (and optional port) of the network-time service, optionally led by "https://" (or
+    // "http://", the default); empty: the local time service.
     std::string timeHost;
-    // Host of the game server (port 8882 is fixed); empty: none configured.
+    // Host of the game server, in the same form (port 8882 unless one is given); empty: none.
     std::string gameServerHost;
     // The ad stand-in: the chance that an ad load fills ("adFill": "always", "never" or 0..1) and
     // the length of a shown ad in seconds.
@@ -32,6 +33,13 @@ struct BuildSettings {
     static void Set(const BuildSettings& settings);
     static BuildSettings FromText(const std::string& text, const std::string& source);
 
-    // Letters, digits, '.', '-' and an optional ":port": nothing that could change the address's path.
+    // Dot-separated labels of letters, digits and inner '-', and an optional ":port" (1..65535):
+    // nothing that could change the address's path.
     static bool IsPlainHost(const std::string& host);
+    // A plain host, optionally led by "http://" or "https://".
+    static bool IsHostSetting(const std::string& setting);
+    // "scheme://host[:port]" of a host setting (http when none is given); empty for none.
+    static std::string BaseUrl(const std::string& setting);
+    // Whether a host setting names its own port.
+    static bool HasPort(const std::string& setting);
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/singleton.h"
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -34,3 +35,5 @@ ResSettings& ResSettings::Instance() {
     }
     return *slot;
 }
+
+SOLITAIRE_JSON_RECORD(ResSettings);

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 struct ResData {
     int mID = 0;  // a ResourceType value

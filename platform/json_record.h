@@ -1,14 +1,5 @@
 #pragma once
-// Records to and from JSON through one field list per record type:
-//
-//   struct StatsGame {
-//       std::vector<int> gamesPlayed;
-//       float winRate = 0;
-//       static constexpr auto Fields() {
-//           return std::make_tuple(JsonField("gamesPlayed", &StatsGame::gamesPlayed),
-//                                  JsonField("winRate", &StatsGame::winRate));
-//       }
-//   };
+// Records to and from JSON through one field list per record type (platform/record_fields.h).
 //
 // Members are written in field-list order (nlohmann::ordered_json). On reading, missing members
 // keep their defaults, unknown members are ignored, and a member of the wrong type keeps its
@@ -30,24 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/record_fields.h"
+
 using OrderedJson = nlohmann::ordered_json;
-
-template <class R, class M>
-struct JsonFieldDef {
-    const char* name;
-    M R::*member;
-};
-
-template <class R, class M>
-constexpr JsonFieldDef<R, M> JsonField(const char* name, M R::*member) {
-    return {name, member};
-}
-
-// A record that cannot be written as it stands; what() names the member.
-class JsonWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 namespace jsonrec {
 
@@ -262,17 +238,13 @@ bool Read(const OrderedJson& j, T& v, bool strict) {
 
 }  // namespace jsonrec
 
-// Compact JSON text of a record, members in field-list order. Throws JsonWriteError when a float
-// member is infinite or NaN.
 template <class T>
 std::string ToJsonText(const T& rec) {
     return jsonrec::Write(rec).dump();
 }
 
-// Parses a record; none when the text is not JSON or its root is not an object (and, when strict,
-// when a member holds a value of the wrong type).
 template <class T>
-std::optional<T> FromJsonText(const std::string& text, std::string* error = nullptr, bool strict = false) {
+std::optional<T> FromJsonText(const std::string& text, std::string* error, bool strict) {
     OrderedJson j = OrderedJson::parse(text, nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
@@ -289,3 +261,8 @@ std::optional<T> FromJsonText(const std::string& text, std::string* error = null
     }
     return rec;
 }
+
+// Makes the two conversions of `Type` once, for the files that see only platform/record_fields.h.
+#define SOLITAIRE_JSON_RECORD(Type)                         \
+    template std::string ToJsonText<Type>(const Type& rec); \
+    template std::optional<Type> FromJsonText<Type>(const std::string& text, std::string* error, bool strict)

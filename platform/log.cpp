@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -49,7 +50,19 @@ void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file = nullptr;
+    if (path.empty()) return;
+    // A long-lived install must not grow its log without end: a full log is put aside (one kept).
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > kMaxFileBytes) {
+        std::filesystem::path old = p;
+        old.replace_extension(".1" + p.extension().string());
+        std::filesystem::rename(p, old, ec);
+        if (ec) std::filesystem::remove(p, ec);  // never keep appending to a full log
+    }
+    s.file = std::fopen(path.c_str(), "a");
 }
 
 void Log::SetEcho(bool toStderr) {

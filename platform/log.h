@@ -15,7 +15,11 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Opens (appends to) the log file; an empty path closes it.
+    // A log file found larger than this when it is opened is moved aside.
+    static constexpr unsigned long long kMaxFileBytes = 1ull << 20;
+
+    // Opens (appends to) the log file; an empty path closes it. A file over kMaxFileBytes is
+    // first renamed to its ".1" name ("log.txt" to "log.1.txt"), replacing an older one.
     static void SetFile(const std::string& path);
     static void SetEcho(bool toStderr);
     // Returns an id for RemoveSink.

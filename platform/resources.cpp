@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -31,7 +32,7 @@ fs::path FindAssets() {
         buf[n] = 0;
         fs::path exeDir = fs::path(buf).parent_path();
         for (fs::path cand : {exeDir / "assets", exeDir / ".." / "share" / "solitaire" / "assets"})
-            if (fs::is_directory(cand / "settings")) return cand;
+            if (fs::is_directory(cand / "settings")) return cand.lexically_normal();
     }
     return SOLITAIRE_SOURCE_ASSETS;
 }
@@ -61,17 +62,32 @@ void Resources::SetAssetsDir(const fs::path& dir) {
     S().assets = dir;
 }
 
+bool Resources::InsideAssets(const std::string& path) {
+    fs::path rel(path);
+    // An absolute path would replace the folder when joined; ".." would climb out of it.
+    if (path.empty() || rel.has_root_path() || path.find('\0') != std::string::npos) return false;
+    for (const auto& part : rel)
+        if (part == "..") return false;
+    // Links inside the folder may not lead out of it either.
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(AssetsDir(), ec);
+    if (ec) return false;
+    const fs::path full = fs::weakly_canonical(root / rel, ec);
+    if (ec) return false;
+    auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+    return r == root.end();
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    // Resource names are ours, never outside input, but keep them inside the assets folder anyway.
-    if (path.find("..") != std::string::npos) {
-        Log::Error("resource path refused: " + path);
+    if (!InsideAssets(path)) {
+        Log::Error("resource path refused (outside the assets folder): " + path);
         return std::nullopt;
     }
     fs::path base = AssetsDir() / path;
     for (const char* ext : {"", ".txt", ".xml", ".json"}) {
         fs::path p = base;
         p += ext;
-        if (fs::is_regular_file(p))
+        if (fs::is_regular_file(p) && InsideAssets(path + ext))
             if (auto text = files::ReadAll(p)) return text;
     }
     return std::nullopt;

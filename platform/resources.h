@@ -20,7 +20,11 @@ public:
     // Builds the layout registered under `path`; none when nothing is registered.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
 
-    // Reads assets/<path>, trying the path as given and then with .txt, .xml and .json.
+    // Whether assets/<path> stays inside the assets folder: a relative path without "..", whose
+    // links do not lead out either. Paths from settings files are checked with it.
+    static bool InsideAssets(const std::string& path);
+    // Reads assets/<path>, trying the path as given and then with .txt, .xml and .json. A path
+    // that leaves the assets folder is refused with a log line.
     static std::optional<std::string> LoadText(const std::string& path);
 
     // The assets folder in use; SOLITAIRE_ASSETS in the environment overrides the search.

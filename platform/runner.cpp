@@ -1,5 +1,8 @@
 #include "platform/runner.h"
 
+#include "platform/render/sprite_registry.h"
+#include "platform/resources.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,9 +15,10 @@
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/screen.h"
 #include "platform/world.h"
 
@@ -56,6 +60,33 @@ private:
     struct sigaction previous_ {};
     bool installed_ = false;
 };
+// The window's place and size are kept in the preferences between runs.
+constexpr const char* kWindowKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+
+WindowPlacement RememberedPlacement(const RunOptions& o) {
+    WindowPlacement p;
+    p.width = o.windowWidth;
+    p.height = o.windowHeight;
+    if (o.windowSizeGiven) return p;
+    for (const char* key : kWindowKeys)
+        if (!PlayerPrefs::HasKey(key)) return p;
+    const int width = PlayerPrefs::GetInt("WindowWidth"), height = PlayerPrefs::GetInt("WindowHeight");
+    // A stored size the window could not have had is no size.
+    if (width < 120 || width > 8192 || height < 200 || height > 8192) return p;
+    p.x = PlayerPrefs::GetInt("WindowX");
+    p.y = PlayerPrefs::GetInt("WindowY");
+    p.width = width;
+    p.height = height;
+    p.positioned = true;
+    return p;
+}
+
+void RememberPlacement(const Renderer& renderer) {
+    WindowPlacement p;
+    if (!renderer.CurrentPlacement(p)) return;
+    const int values[] = {p.x, p.y, p.width, p.height};
+    for (size_t i = 0; i < std::size(kWindowKeys); ++i) PlayerPrefs::SetInt(kWindowKeys[i], values[i]);
+}
 
 struct Backend {
     std::unique_ptr<Renderer> renderer;
@@ -83,7 +114,7 @@ Backend MakeBackend(const RunOptions& o) {
             Log::Warn("headless runs open no window; drawing offscreen");
             kind = "offscreen";
         } else {
-            b.renderer = MakeWindowRenderer(o.windowWidth, o.windowHeight, o.title);
+            b.renderer = MakeWindowRenderer(RememberedPlacement(o), o.title);
             return b;
         }
     }
@@ -106,6 +137,12 @@ bool TerminateRequested() {
     return g_terminate != 0;
 }
 
+namespace {
+// Steps a second of a window where nothing changed on screen: enough for timers and the
+// idle hint, which move the picture again and bring the full rate back.
+constexpr int kIdleFrameRate = 10;
+}  // namespace
+
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
     // Before the window exists, so the window library keeps this handler instead of its own.
     TerminateSignal terminateSignal;
@@ -114,6 +151,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     Application::Init(options.dataDir);
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
+    Log::Info("assets folder: " + Resources::AssetsDir().string());
 
     Backend backend = MakeBackend(options);
     if (!backend.renderer) {
@@ -123,6 +161,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     }
     Renderer& renderer = *backend.renderer;
     Log::Info(std::string("renderer: ") + renderer.name());
+    if (!options.windowIcon.empty())
+        if (auto icon = SpriteRegistry::Get(options.windowIcon, 1)) renderer.SetWindowIcon(*icon);
 
     std::unique_ptr<FrameClock> clock;
     FixedFrameClock* fixedClock = nullptr;
@@ -184,13 +224,23 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         if (!options.headless) {
             // Pace to the target frame rate against a running deadline, so short sleeps do not
             // add up to a slower game; a long stall starts a new schedule instead of racing.
-            auto budget = std::chrono::microseconds(1'000'000 / std::max(1, Application::targetFrameRate()));
+            // When nothing has changed on screen for a second the loop steps at the idle rate
+            // and wakes at once for input, so a table left alone costs next to nothing.
+            const int fps = std::max(1, Application::targetFrameRate());
+            const bool idle = renderer.unchangedFrames() >= fps;
+            auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
             auto now = Clock::now();
-            if (deadline < now - budget)
+            if (deadline < now - budget) {
                 deadline = now;
-            else if (deadline > now)
-                std::this_thread::sleep_until(deadline);
+            } else if (deadline > now) {
+                if (!idle) {
+                    std::this_thread::sleep_until(deadline);
+                } else {
+                    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+                    if (renderer.WaitForInput(int(wait.count()))) deadline = Clock::now();
+                }
+            }
         }
     }
     BenchmarkFigures figures;
@@ -206,6 +256,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         renderer.Draw(drawList);
         if (!renderer.SaveScreenshot(options.screenshot)) status = 1;
     }
+    RememberPlacement(renderer);
     EndRun(world);
     Log::Info("frames run: " + std::to_string(frame));
     if (options.benchmark) {

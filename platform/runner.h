@@ -14,6 +14,8 @@ struct RunOptions {
     std::optional<uint64_t> seed;
     int windowWidth = 540;
     int windowHeight = 960;
+    // The size was given on the command line: the one remembered from the last run is not used.
+    bool windowSizeGiven = false;
     bool benchmark = false;  // print frames per second and CPU time per frame at the end
     // "window", "offscreen" (software, every frame) or "null". Empty picks a window, or headless
     // the null renderer (offscreen for the last frame only when a screenshot is asked for).
@@ -22,6 +24,8 @@ struct RunOptions {
     // A registered scene built instead of the game's own start, when set.
     std::string firstScene;
     std::string title = "Solitaire";
+    // A registered sprite shown as the window's icon, when set.
+    std::string windowIcon;
 };
 
 class World;

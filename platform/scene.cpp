@@ -39,6 +39,12 @@ bool SceneManager::HasScene(const std::string& name) {
     return S().builders.count(name) > 0;
 }
 
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : S().builders) names.push_back(entry.first);
+    return names;
+}
+
 bool SceneManager::BuildScene(const std::string& name) {
     auto it = S().builders.find(name);
     if (it == S().builders.end()) {

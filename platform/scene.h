@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class World;
 
@@ -18,6 +19,8 @@ public:
 
     static void RegisterScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
+    // The registered names, sorted.
+    static std::vector<std::string> SceneNames();
     // Replaces the current scene at the end of this frame (objects kept by DontDestroyOnLoad stay).
     static void LoadScene(const std::string& name);
     // Same, reported through the operation: progress 0.9 while waiting, done after the load.

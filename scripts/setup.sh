@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
+  desktop-file-utils
 )
 
 missing=()

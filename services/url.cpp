@@ -10,11 +10,12 @@ constexpr const char* kTimePath = "/rest/api3.do?api=mtop.common.getTimestamp";
 std::string URL::TIMEURL() {
     const auto& host = BuildSettings::Get().timeHost;
     if (host.empty()) return LocalTimeService::BaseUrl() + kTimePath;
-    return "http://" + host + kTimePath;
+    return BuildSettings::BaseUrl(host) + kTimePath;
 }
 
 std::string URL::LOAD() {
     const auto& host = BuildSettings::Get().gameServerHost;
     if (host.empty()) return {};
-    return "http://" + host + ":8882/load.do";
+    // The server's usual port, unless the setting names its own.
+    return BuildSettings::BaseUrl(host) + (BuildSettings::HasPort(host) ? "" : ":8882") + "/load.do";
 }

@@ -8,6 +8,7 @@
 #include "engine/solitaire.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "services/json_helper.h"
 #include "services/persistent_master.h"
 #include "table/game_settings.h"
 #include "table/i_stage_table_view.h"

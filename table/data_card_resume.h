@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 struct DataCardResume {
     int id = 0;           // the card moved; -99 a draw; 0 a recycle. In a snapshot: the card

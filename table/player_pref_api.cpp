@@ -1,5 +1,6 @@
 #include "table/player_pref_api.h"
 
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "table/game_settings.h"
@@ -81,24 +82,17 @@ void PlayerPrefAPI::Get() {
 }
 
 void PlayerPrefAPI::ApplyDefaultGameSettings() {
+    // The defaults are the record's own (RecordPref), so they are written in one place. The
+    // auto-complete option and the recycle count of the game in progress stay as they are.
     auto& g = GameSettings::Instance();
-    g.isSoundSet = true;
-    g.isStandardSet = true;
-    g.isVegasSet = false;
-    g.isCumulativeVegasSet = false;
-    g.isOneCardSet = true;
-    g.isAutoTapMoveSet = true;
-    g.isAutoHintSet = true;
-    g.isHandSet = false;
-    g.isScoreSet = true;
-    g.isMoveTimeSet = false;
-    g.isEffectSet = true;
-    g.isCongratsScreenSet = true;
-    g.orientationType = OrientationType::Portrait;
-    g.calendarData = {"", ""};
-    g.scoreComulativeVegasOne = 0;
-    g.scoreComulativeVegasThree = 0;
-    g.danceCurrentCounter = 0;
+    const bool autoComplete = g.isAutoCompleteSet;
+    const int deckTurns = g.countDeckTurn;
+    const RecordPref defaults;
+    CopyStoredSettings(g, defaults, [](auto& setting, const auto& stored) { setting = stored; });
+    g.isAutoCompleteSet = autoComplete;
+    g.countDeckTurn = deckTurns;
+    g.orientationType = OrientationFromInt(defaults.orientationType);
+    g.calendarData = {defaults.data1, defaults.data2};
 }
 
 void PlayerPrefAPI::SaveDataUserClickCard(const std::string& data) {
@@ -115,3 +109,5 @@ void PlayerPrefAPI::SaveDataInMatch(const std::string& data) {
 std::string PlayerPrefAPI::LoadDataInMatch() {
     return PlayerPrefs::GetString("DataInMatch");
 }
+
+SOLITAIRE_JSON_RECORD(PrefMainData);

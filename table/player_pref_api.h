@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/json_record.h"
+#include "platform/record_fields.h"
 
 struct RecordPref {
     bool isSoundSet = true;

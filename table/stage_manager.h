@@ -5,9 +5,12 @@
 // the table rules, offers hints, auto-completion and the stored solution, and leads a won game to
 // the win screens. The commands call back into it as their engine side.
 //
-// Sections of the implementation: stage_manager.cpp (scene life, deals, card and HUD actions,
-// engine side of the commands, hints, the per-frame clock) and stage_manager_end.cpp (the end of a
-// game: auto-complete, the win, giving up, the solution replay and the scene-bound handlers).
+// The stage manager itself keeps the scene life, the shared state and the links to the view and the
+// windows (stage_manager.cpp, stage_manager_links.cpp); the work is done by its roles, each in its
+// own file: StageDealing (deals, restarts, the stored deal), StageMoves (taps, drops, the wand, draws,
+// recycles, undo, the saved game's steps, the engine side of the commands), StageScoring (the clock,
+// hints, score), StageGameEnd (auto-complete, the win, giving up, a finished deal, the scene's
+// buttons) and StageSolutionReplay (the stored solution played back).
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +37,11 @@ class CommandListUpdater;
 class ICommand;
 enum class eCardType;
 class Solitaire;
+class StageDealing;
+class StageGameEnd;
+class StageMoves;
+class StageScoring;
+class StageSolutionReplay;
 
 class StageManager : public ManagerBase<StageManager>,
                      public ICardActions,
@@ -216,20 +224,14 @@ public:
     DebugGame* debugGame = nullptr;
 
 private:
-    void InitGenegal();
-    void InitSolitaire();
-    void InitViewer();
-    void InitHUD();
-    void restartDebugGame();
-    void IncreaseTimers(float dt);
-    // Executes a command and keeps it for undo.
-    void executeRecorded(const std::shared_ptr<ICommand>& command);
-    void wandMove(int id, int parent_id);
-    void refuseDrop(int id, int parent_id);
+    // The roles the stage manager hands its work to; each reaches back into it for the shared state.
+    friend class StageDealing;
+    friend class StageMoves;
+    friend class StageScoring;
+    friend class StageGameEnd;
+    friend class StageSolutionReplay;
+
     void cue(const std::string& name) const;
-    bool engineFollows() const;
-    // Keeps an executed move for undo, together with the wand's pull of the same card if one waits.
-    void keepAfterLift(int id, const std::shared_ptr<ICommand>& command);
     void showDialog(StageDialogRequest request);
     void closeDialog();
     CommandListUpdater* updater();
@@ -253,14 +255,16 @@ private:
     void showWinWindow();
     void showResultWindow(const std::vector<StageResultLine>& lines);
 
-    // The wand's pull made for the card `pendingLiftId`, waiting for the wand move it belongs to.
-    std::shared_ptr<ICommand> pendingLift;
-    int pendingLiftId = 0;
-
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.
     int dealSerial = 0;
     bool replayingSolution = false;
     int cashListener = 0;
     int winSequenceCount = 0;
+
+    std::unique_ptr<StageDealing> dealing;
+    std::unique_ptr<StageMoves> moves;
+    std::unique_ptr<StageScoring> scoring;
+    std::unique_ptr<StageGameEnd> gameEnd;
+    std::unique_ptr<StageSolutionReplay> solutionReplay;
 };

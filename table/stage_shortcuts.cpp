@@ -7,6 +7,7 @@
 #include "platform/ui/key_router.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
+#include "table/i_game_end_windows.h"
 #include "table/i_stage_hud.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
@@ -63,6 +64,29 @@ void StageShortcuts::Hint() {
 }
 
 void StageShortcuts::NewGame() {
+    StageManager* sm = stage();
+    if (!sm || sm->isDealing) return;
+    // A deal with every card home is won: counted before its score, moves and time are reset.
+    sm->CountFinishedGame();
+    // A game the player has begun is not thrown away without asking.
+    const bool started = sm->RecordedCommandCount() > 0 && !sm->GetManagerLogic().isGameWin;
+    if (!started) {
+        DealNewGame();
+        return;
+    }
+    StageDialogRequest request;
+    request.title = "NEW GAME";
+    request.text = "Leave this game and deal a new one?";
+    request.buttons = {{"New Game", 2,
+                        [this] {
+                            StageScreens::PopTopUI();
+                            DealNewGame();
+                        }},
+                       {"Cancel", 0, [] { StageScreens::PopTopUI(); }}};
+    GameEndWindowsLink::Get().ShowDialog(request);
+}
+
+void StageShortcuts::DealNewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
     // A deal with every card home is won: counted before its score, moves and time are reset.

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop shortcuts of the card table, bound through the key router while the table is live:
 // Ctrl+Z undo (with the undo stock, as the HUD's undo button), H hint, N new game (the HUD's
-// deal-again sequence), Esc closes the top screen, or quits when none is open.
-// Added to the stage manager's object by the stage manager itself.
+// deal-again sequence, after asking when a game has begun), Esc closes the top screen, or quits when none is
+// open. Added to the stage manager's object by the stage manager itself.
 #include <vector>
 
 #include "platform/object.h"
@@ -19,7 +19,10 @@ public:
 
     void Undo();
     void Hint();
+    // N and the HUD's new-game button: asks through the dialog window first when the game in
+    // progress has begun, then deals (DealNewGame).
     void NewGame();
+    void DealNewGame();
     void Back();
 
 private:

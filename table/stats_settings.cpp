@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/world.h"
+#include "services/json_helper.h"
 #include "services/persistent_master.h"
 
 namespace {

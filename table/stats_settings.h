@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/json_record.h"
 #include "platform/object.h"
+#include "platform/record_fields.h"
 
 enum class StatsType {
     moves = 0,

@@ -2,6 +2,8 @@
 
 #include "table/continue_match_link.h"
 #include "view/card_item.h"
+#include "view/card_move.h"
+#include "view/stage_view_helper.h"
 
 int BetweenDistanceCard::CountObjects() const {
     return root ? 1 + int(root->getChildCardsList().size()) : 0;
@@ -37,5 +39,36 @@ Routine BetweenDistanceCard::Check() {
         else
             card->offsetForAllChildsOpened = {0, c};
         if (!ContinueMatchLink::LoadSuccess()) card->transform()->SetLocalPosition({0, c, 0});
+    }
+}
+
+void BetweenDistanceCard::FitAboveFloor() {
+    if (!root) return;
+    std::vector<CardItem*> cards = root->getChildCardsList();
+    if (cards.empty()) return;
+    // The usual step under each card: none under the root, a small one under a face-down card.
+    auto usual = [](const CardItem* parent) {
+        if (parent->isRoot()) return 0.f;
+        return parent->isOppened() ? SolitaireStageViewHelperClass::rangeBetweenOpenCard
+                                   : SolitaireStageViewHelperClass::rangeBetweenCloseCard;
+    };
+    float drop = 0;
+    for (size_t i = 0; i < cards.size(); ++i) drop -= usual(i == 0 ? root : cards[i - 1]);
+    const float scale = root->transform()->localScale().y > 0 ? root->transform()->localScale().y : 1.f;
+    const float room = (root->transform()->position().y - kFanFloorY) / scale - CardItem::kCardSize.y / 2;
+    const float factor = drop > room && room > 0 ? room / drop : 1.f;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        CardItem* parent = i == 0 ? root : cards[i - 1];
+        const float step = usual(parent) * factor;
+        if (!parent->isRoot()) {
+            if (parent->isOppened())
+                parent->offsetForAllChildsOpened = {0, step};
+            else
+                parent->offsetForAllChilds = {0, step};
+        }
+        // A card in flight lands where its parent's step now says.
+        if (cards[i]->move() && cards[i]->move()->IsMoving()) continue;
+        const float z = cards[i]->transform()->localPosition().z;
+        cards[i]->transform()->SetLocalPosition({0, step, z});
     }
 }

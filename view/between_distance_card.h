@@ -9,6 +9,10 @@ public:
     void Start() override;
     // After a short wait, recomputes the offsets when the column's length changed.
     void CheckDistanceCard(bool resetLength);
+    // Keeps the column's last card above the HUD's action row: when the fan would reach below
+    // `kFanFloorY` (world units) its steps shrink evenly; otherwise they are the usual ones.
+    void FitAboveFloor();
+    static constexpr float kFanFloorY = 290;
     // Objects in the column, the root included.
     int CountObjects() const;
 

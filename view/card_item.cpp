@@ -13,7 +13,7 @@
 #include "view/card_touch_handler.h"
 #include "view/card_visuals.h"
 #include "view/salute_animator.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 #include "view/view_settings.h"
 
 void CardItem::Awake() {

@@ -10,7 +10,7 @@
 #include "view/card_item.h"
 #include "view/card_move.h"
 #include "view/stage_view_helper.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 CardItemsDeck* CardItemsDeck::instance = nullptr;
 

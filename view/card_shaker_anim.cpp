@@ -23,7 +23,9 @@ void CardShakerAnim::Update() {
         t->SetLocalPosition(originOffset);
         return;
     }
+    // From the start of the shake, so every shake looks the same, and easing off toward its end.
     Vector3 p = originOffset;
-    p.x += float(std::sin(Time::time() * speed)) * amount;
+    const float fade = 1 - timer / time;
+    p.x += std::sin(timer * speed) * amount * (0.4f + 0.6f * fade);
     t->SetLocalPosition(p);
 }

@@ -9,9 +9,9 @@ public:
     void Shake();
     bool IsShaking() const { return shake; }
 
-    float amount = 20;   // world units each side
-    float time = 0.15f;  // seconds
-    float speed = 50;    // radians per second
+    float amount = 20;  // world units each side
+    float time = 0.4f;  // seconds: long enough to be seen, as the idle hint and a refusal must be
+    float speed = 40;   // radians per second: about two and a half wobbles
     bool shake = false;
     float timer = 0;
     Vector3 originOffset;

@@ -6,7 +6,7 @@
 #include "view/card_item.h"
 #include "view/card_shaker_anim.h"
 #include "view/i_card_item_actions.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 bool CardTouchHandler::CoveredInWaste() const {
     return targetCard && targetCard->RootItem()->Id() == WASTE_SLOT_ID && targetCard->Child();
@@ -32,6 +32,18 @@ void CardTouchHandler::OnRelease() {
     pressedIn = false;
     if (Blocked()) return;
     view->clickByCard(targetCard);
+}
+
+void CardTouchHandler::OnBeginDrag(PointerEventData& e) {
+    // Measured from the press, not from where the drag threshold was passed, so the card does not
+    // jump under the pointer.
+    grabOffset = targetCard ? targetCard->transform()->position().xy() - e.pressWorldPosition() : Vector2{};
+    OnBeginDrag();
+}
+
+void CardTouchHandler::OnDrag(PointerEventData& e) {
+    const Vector2 at = e.worldPosition() + grabOffset;
+    OnDragTo({at.x, at.y, 0});
 }
 
 void CardTouchHandler::OnBeginDrag() {

@@ -18,8 +18,8 @@ public:
     void OnPointerDown(PointerEventData&) override { OnPress(); }
     void OnPointerUp(PointerEventData&) override { OnRelease(); }
     void OnPointerClick(PointerEventData&) override { OnClick(); }
-    void OnBeginDrag(PointerEventData&) override { OnBeginDrag(); }
-    void OnDrag(PointerEventData& e) override { OnDragTo(e.worldPosition()); }
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData&) override { OnEndDrag(); }
 
     // The same steps, for callers without a pointer (tests, the automatic completion).
@@ -34,6 +34,8 @@ public:
     CardItem* targetCard = nullptr;
     ICardItemActions* view = nullptr;
     bool pressedIn = false;
+    // From the pointer to the card's centre where it was grabbed: the card keeps it while dragged.
+    Vector2 grabOffset;
 
 private:
     bool CoveredInWaste() const;

@@ -39,13 +39,8 @@ Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2
     t->wrap = false;
     return t;
 }
-}  // namespace
-
-CardItem* CardVisuals::CreateCard(GameObject* parent, const std::string& name) {
-    GameObject* go = CreateUIObject(name, parent);
-    EnsureRectTransform(go)->SetSizeDelta(CardItem::kCardSize);
-
-    GameObject* face = Stretched("Face", go);
+// The face's picture and its texts on `face`.
+CardImage* AddFace(GameObject* face) {
     auto* faceImage = face->AddComponent<Image>();
     faceImage->SetColor(Color::White());
     auto* cardImage = face->AddComponent<CardImage>();
@@ -54,6 +49,25 @@ CardItem* CardVisuals::CreateCard(GameObject* parent, const std::string& name) {
     cardImage->suitText = Label("Suit", face, {0, 1}, {12, -52}, {50, 40}, 34, TextAnchor::UpperLeft);
     cardImage->mainText =
         Label("SuitMain", face, {0.5f, 0.5f}, {0, -22}, {130, 120}, 92, TextAnchor::MiddleCenter);
+    return cardImage;
+}
+}  // namespace
+
+CardImage* CardVisuals::CreateFace(GameObject* parent, const std::string& name) {
+    GameObject* go = CreateUIObject(name, parent);
+    EnsureRectTransform(go)->SetSizeDelta(CardItem::kCardSize);
+    CardImage* face = AddFace(go);
+    // A face alone is a picture: the pointer goes through it to whatever lies below.
+    for (Graphic* g : go->GetComponentsInChildren<Graphic>(true)) g->raycastTarget = false;
+    return face;
+}
+
+CardItem* CardVisuals::CreateCard(GameObject* parent, const std::string& name) {
+    GameObject* go = CreateUIObject(name, parent);
+    EnsureRectTransform(go)->SetSizeDelta(CardItem::kCardSize);
+
+    GameObject* face = Stretched("Face", go);
+    AddFace(face);
 
     GameObject* back = Stretched("Back", go);
     back->AddComponent<Image>()->SetColor(kBackColor);

@@ -4,7 +4,7 @@
 #include "platform/ui/particle_emitter.h"
 #include "sound/sound.h"
 #include "table/game_settings.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 void SaluteAnimator::Show(int suit) {
     if (!GameSettings::Instance().isEffectSet || suit < 0 || suit > 3 || !suitParticle) return;

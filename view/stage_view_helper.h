@@ -2,9 +2,18 @@
 // The worker of the table view: owns the card objects of the deal, keeps which card lies on which,
 // lays cards out and animates deals, moves, turns and hints, finds drop targets and turns card input
 // into the stage manager's actions. It never decides a rule: the rules read it as their table.
+//
+// The component keeps the scene's objects and the shared state; the work is done by its roles, each
+// in its own file: StageCardLookup (cards by id, the piles for the rules), StageCardLayout (laying,
+// offsets, turns, the wand's pull), StageViewLook (view settings, card size, spacing),
+// StageDealAnimation (a deal, the same deal again, clearing the cards), StageHintBlink (hints and
+// blinking), StageViewInput (card input and drop targets), StageEndMotion (auto-move and the dance's
+// entry) and StageSavedTable (the saved game's snapshot and layout).
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/card.h"
@@ -13,24 +22,24 @@
 #include "engine/utils.h"
 #include "platform/object.h"
 #include "table/i_view_base_commands.h"
+#include "view/card_items_builder.h"
 #include "view/i_card_item_actions.h"
 #include "view/stage_view_port.h"
 
 class CardItem;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class SmoothMovementManager;
+class StageCardLayout;
+class StageCardLookup;
+class StageDealAnimation;
+class StageEndMotion;
+class StageHintBlink;
+class StageSavedTable;
+class StageViewInput;
+class StageViewLook;
 class TableLayout;
-
-// Makes the playing card objects of a deal.
-class CardItemsBuilder {
-public:
-    CardItemsBuilder(CardItem* origin, GameObject* parent) : origin(origin), parent(parent) {}
-    CardItem* BuildNewCardItem(int id, bool isOpen, int suit, int rank);
-
-    CardItem* origin;
-    GameObject* parent;
-};
 
 class SolitaireStageViewHelperClass : public Component,
                                       public ICardItemActions,
@@ -44,6 +53,9 @@ public:
     static constexpr float kDealInterval = 0.03f;       // seconds between two dealt cards
     static constexpr float kTurnDelay = 0.02f;          // before a card flips face up
     static constexpr float kTurnDelaySolution = 0.23f;  // the same during a solution replay
+
+    SolitaireStageViewHelperClass();
+    ~SolitaireStageViewHelperClass() override;
 
     // The one in the scene (the object "Stage Vew Helper"); null when there is none.
     static SolitaireStageViewHelperClass* Instance();
@@ -81,6 +93,8 @@ public:
     static Vector2 GetOffset(const CardItem* card);
     // Drop candidates for a dragged card, nearest first.
     std::vector<int> getNearestCards(CardItem* card);
+    // The same for the card as it will lie at `at` (world units).
+    std::vector<int> getNearestCards(CardItem* card, Vector2 at);
 
     // --- lookup ---
     CardItem* FindCard(int id) const;
@@ -106,6 +120,8 @@ public:
     RoutineHandle StartAutoMove();
     void StopAutoMove() { activeAutoMove = false; }
     void ShowDance(std::function<void()> action);
+    // Ends a dance under way at once, without its continuation (a new deal or restart).
+    void StopDance();
     void UpdateViewSettings();
     void ChangeCardFace();
     void ScaleCard(bool isPortrait);
@@ -140,6 +156,7 @@ public:
     CardItem* mContainerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     TableLayout* smartOrientation = nullptr;
+    DanceIniter* dance = nullptr;
     GameObject* touchPoint = nullptr;
     GameObject* bg = nullptr;
     std::string bgSprite;
@@ -159,15 +176,20 @@ public:
     std::vector<Ref<CardItem>> blinkCards;
     std::vector<Ref<CardItem>> cardItemAutoMove;
     bool activeAutoMove = false;
+    // The glow under the pile a dragged card would be dropped on; shown only during a drag.
+    Ref<GameObject> dropHighlight;
 
 private:
-    void attachCard(CardItem* cardFrom, CardItem* cardTo);
-    void setOffset(CardItem* cardFrom, CardItem* cardTo, Vector2 offset, CardItem* oldRoot);
-    void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
-    void InitRoot(CardItem* root, int id);
-    Routine DealCards(DealContract contract, float waitTime, std::function<void()> callback);
-    Routine DelayedOpen(Ref<CardItem> card, float delay, int serial);
-    Routine AutoMoveCard();
+    // The roles the view's work is cut into; each reaches back into this component for the scene's
+    // objects and the shared state.
+    friend class StageCardLayout;
+    friend class StageCardLookup;
+    friend class StageDealAnimation;
+    friend class StageEndMotion;
+    friend class StageHintBlink;
+    friend class StageSavedTable;
+    friend class StageViewInput;
+    friend class StageViewLook;
 
     CardItemsBuilder* builder() { return builder_.get(); }
     StageViewPort port{this};  // registered for the stage manager while this helper exists
@@ -183,4 +205,13 @@ private:
     std::vector<PendingOpen> pendingOpens;  // the cards of those flips, to finish them at quit
     Utils utils;
     friend class StageView;
+
+    std::unique_ptr<StageCardLookup> lookup;
+    std::unique_ptr<StageCardLayout> layout;
+    std::unique_ptr<StageViewLook> look;
+    std::unique_ptr<StageDealAnimation> dealAnimation;
+    std::unique_ptr<StageHintBlink> hints;
+    std::unique_ptr<StageViewInput> input;
+    std::unique_ptr<StageEndMotion> endMotion;
+    std::unique_ptr<StageSavedTable> savedTable;
 };

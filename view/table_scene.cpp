@@ -15,6 +15,7 @@
 #include "view/card_item.h"
 #include "view/card_items_deck.h"
 #include "view/card_visuals.h"
+#include "view/dance_initer.h"
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
@@ -154,6 +155,9 @@ TableScene BuildTableScene() {
     s.helper->ScaleCard(true);
     // The chosen background and the hand's layout, before the first deal.
     s.helper->UpdateViewSettings();
+
+    // The win dance, drawn above the table's cards.
+    s.helper->dance = DanceIniter::Create(s.root);
 
     GameObject* viewObject = GameObject::Create("Stage View", s.root);
     s.view = viewObject->AddComponent<StageView>();

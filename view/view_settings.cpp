@@ -5,7 +5,7 @@
 #include "view/art/art_names.h"
 #include "view/card_item.h"
 #include "view/card_visuals.h"
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 namespace {
 const PlayerData* Player() {

@@ -8,6 +8,7 @@
 
 #include "platform/render/painter.h"
 #include "platform/render/view_mapping.h"
+#include "platform/render/window_placement.h"
 
 struct DrawList;
 class InputQueue;
@@ -42,6 +43,21 @@ public:
     // Asks for a window of that size (settings, tests); the view follows once the window says
     // it changed, at the next PumpEvents. Backends without a window take the size at once.
     virtual void SetWindowSize(int width, int height) { SetView(RenderView::LetterBox(width, height)); }
+    // How many Draw calls in a row found nothing changed (a window then shows its last frame).
+    virtual int unchangedFrames() const { return 0; }
+    // Waits up to `ms` for a window event; true when one arrived. Backends without a window
+    // return at once.
+    virtual bool WaitForInput(int ms) {
+        (void)ms;
+        return false;
+    }
+    // Where the window is now and its size; false without a window.
+    virtual bool CurrentPlacement(WindowPlacement& out) const {
+        (void)out;
+        return false;
+    }
+    // The window's icon; backends without a window ignore it.
+    virtual void SetWindowIcon(const SpriteImage& icon) { (void)icon; }
     // A window keeps the pixels of the next Draw for ReadFrame (its buffer is gone once shown).
     virtual void CaptureNextFrame() {}
     // The game view (without the bars) as the last Draw left it; false when the backend draws
@@ -69,6 +85,8 @@ private:
 std::unique_ptr<Renderer> MakeNullRenderer(int windowWidth, int windowHeight);
 // A resizable window; null (logged) when no window can be opened.
 std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title);
+// A window placed where it was last time (fitted into the display's usable area).
+std::unique_ptr<Renderer> MakeWindowRenderer(const WindowPlacement& wanted, const std::string& title);
 // Software rendering into a picture of that size; needs no display.
 std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight);
 

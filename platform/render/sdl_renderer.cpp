@@ -11,11 +11,11 @@
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
-#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_input.h"
 #include "platform/render/sdl_text.h"
 #include "platform/render/sprite_registry.h"
+#include "platform/ui/draw_list.h"
 
 namespace {
 SDL_Color ToSdl(Color c) {
@@ -54,14 +54,24 @@ public:
         if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool OpenWindow(int w, int h, const std::string& title) {
+    bool OpenWindow(WindowPlacement wanted, const std::string& title) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+        // A laptop screen may be lower than the window asked for: the whole window must be seen.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            WindowPlacement fitted = FitWindow(wanted, {usable.x, usable.y, usable.w, usable.h}, 120, 200);
+            if (fitted.height != wanted.height)
+                Log::Info("window fitted to the display: " + std::to_string(fitted.width) + " x " +
+                          std::to_string(fitted.height));
+            wanted = fitted;
+        }
+        const int x = wanted.positioned ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
+        const int y = wanted.positioned ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
+        window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -87,6 +97,17 @@ public:
         name_ = "window";
         Finish();
         return true;
+    }
+
+    void SetWindowIcon(const SpriteImage& icon) override {
+        if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+        // SpriteImage holds straight-alpha 0xAARRGGBB, which is SDL's ARGB8888.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                               icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
     }
 
     bool OpenOffscreen(int w, int h) {
@@ -119,6 +140,10 @@ public:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateView();
+                        stale_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        stale_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         out.focus = 1;
@@ -131,6 +156,7 @@ public:
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         out.minimize = -1;
+                        stale_ = true;
                         break;
                     default:
                         break;
@@ -146,6 +172,15 @@ public:
     }
 
     void Draw(const DrawList& list) override {
+        // An idle table costs nothing: the window keeps showing the last frame until something
+        // moves, the window is uncovered or resized, or a picture of it is asked for.
+        if (window_ && drawn_ && !stale_ && !captureNext_ && list == shown_) {
+            ++unchanged_;
+            return;
+        }
+        unchanged_ = 0;
+        stale_ = false;
+        if (window_) shown_ = list;
         ++frame_;
         const RenderView& v = view();
         float spriteScale = SpriteRegistry::QuantizeScale(v.scale);
@@ -186,6 +221,22 @@ public:
     }
 
     void CaptureNextFrame() override { captureNext_ = true; }
+
+    int unchangedFrames() const override { return unchanged_; }
+
+    bool CurrentPlacement(WindowPlacement& out) const override {
+        if (!window_) return false;
+        SDL_GetWindowPosition(window_, &out.x, &out.y);
+        SDL_GetWindowSize(window_, &out.width, &out.height);
+        out.positioned = true;
+        return true;
+    }
+
+    bool WaitForInput(int ms) override {
+        if (!window_) return false;
+        // Leaves the event queued for the next PumpEvents.
+        return SDL_WaitEventTimeout(nullptr, std::max(0, ms)) == 1;
+    }
 
     void SetWindowSize(int width, int height) override {
         if (window_) {
@@ -290,8 +341,8 @@ private:
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             const float fw = float(tw), fh = float(th);
-            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)), int(std::lround((u1 - u0) * fw)),
-                         int(std::lround((v1 - v0) * fh))};
+            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)),
+                         int(std::lround((u1 - u0) * fw)), int(std::lround((v1 - v0) * fh))};
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
@@ -407,14 +458,24 @@ private:
     SpriteImage lastFrame_;
     bool captured_ = false;
     bool captureNext_ = false;
+    bool stale_ = true;  // the window needs drawing whatever the list
+    DrawList shown_;     // what the window shows now
+    int unchanged_ = 0;  // Draw calls in a row that changed nothing
     bool drawn_ = false;
 };
 }  // namespace
 
-std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title) {
+std::unique_ptr<Renderer> MakeWindowRenderer(const WindowPlacement& wanted, const std::string& title) {
     auto r = std::make_unique<SdlRenderer>();
-    if (!r->OpenWindow(windowWidth, windowHeight, title)) return nullptr;
+    if (!r->OpenWindow(wanted, title)) return nullptr;
     return r;
+}
+
+std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title) {
+    WindowPlacement wanted;
+    wanted.width = windowWidth;
+    wanted.height = windowHeight;
+    return MakeWindowRenderer(wanted, title);
 }
 
 std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight) {

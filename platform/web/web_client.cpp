@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "platform/log.h"
@@ -18,7 +19,11 @@ struct Transfer {
     std::string body;  // kept alive for CURLOPT_POSTFIELDS
     std::shared_ptr<WebResult> result;
     int64_t deadline = 0;  // real-time tick of the frame clock after which it has timed out; 0: none
+    bool tooLarge = false;
+    int hops = 0;  // redirects followed so far
 };
+
+constexpr int kMaxRedirects = 10;
 
 struct LocalPending {
     std::string service;
@@ -42,9 +47,38 @@ ClientState& S() {
     return s;
 }
 
+// A short write makes curl abort the transfer, so an endless answer stops at the limit.
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t.result->text.size() + n > WebClient::kMaxAnswerBytes) {
+        t.tooLarge = true;
+        return 0;
+    }
+    t.result->text.append(data, n);
+    return n;
+}
+
+// Scheme, host and port of an address as curl reads it; empty when it cannot be read.
+std::string Origin(const char* url) {
+    CURLU* u = curl_url();
+    std::string origin;
+    if (curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            origin = std::string(scheme) + "://" + host + ":" + port;
+            for (char& c : origin) c = char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(u);
+    return origin;
 }
 
 void Fail(const std::shared_ptr<WebResult>& r, std::string why) {
@@ -73,13 +107,53 @@ void EnsureHook() {
     });
 }
 
+// A moved address is followed only on the same scheme, host and port, so an answer can never send
+// the game's request somewhere it was not configured to go. True when the transfer starts again.
+bool FollowRedirect(Transfer& t, long status) {
+    if (status < 300 || status >= 400) return false;
+    char* target = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &target);
+    if (!target) return false;
+    auto& r = *t.result;
+    char* current = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &current);
+    const std::string from = Origin(current ? current : "");
+    if (from.empty() || Origin(target) != from) {
+        Log::Warn("web request: a redirect to another host or scheme is refused");
+        r.error = "redirect to another host refused";
+        return false;
+    }
+    if (++t.hops > kMaxRedirects) {
+        r.error = "too many redirects";
+        return false;
+    }
+    std::string next = target;  // copied before the handle lets go of it
+    CURLM* multi = S().multi;
+    curl_multi_remove_handle(multi, t.easy);
+    r.text.clear();
+    curl_easy_setopt(t.easy, CURLOPT_URL, next.c_str());
+    // As a browser does, a POST answered with 301, 302 or 303 is asked again as a GET.
+    if (status != 307 && status != 308) curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+    curl_multi_add_handle(multi, t.easy);
+    return true;
+}
+
 void Finish(Transfer& t, CURLcode code) {
     auto& r = *t.result;
     r.done = true;
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
-    if (code != CURLE_OK) {
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r.networkError = true;
+        r.text.clear();
+        r.error = "answer larger than " + std::to_string(WebClient::kMaxAnswerBytes) + " bytes";
+        Log::Warn("web request: " + r.error + ", dropped");
+    } else if (!r.error.empty()) {
+        // A refused redirect: no answer to hand on.
+        r.networkError = true;
+        r.text.clear();
+    } else if (code != CURLE_OK) {
         r.networkError = true;
         r.error = curl_easy_strerror(code);
     } else if (status < 200 || status >= 300) {
@@ -90,7 +164,7 @@ void Finish(Transfer& t, CURLcode code) {
 
 }  // namespace
 
-std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
+std::shared_ptr<WebResult> WebClient::Send(WebRequest spec) {
     auto& s = S();
     auto result = std::make_shared<WebResult>();
     result->effectiveUrl = spec.url;
@@ -132,12 +206,11 @@ std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
     curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A moved address is followed, as a web request does by default (at most 32 hops, web only).
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Redirects are followed by Poll, which checks where they lead; curl itself follows none.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &result->text);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxAnswerBytes));
     if (spec.timeoutMs > 0) {
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
         // The frame clock's real time decides as well, so a headless run with its virtual clock
@@ -210,7 +283,13 @@ void WebClient::Poll() {
         auto it = std::find_if(s.transfers.begin(), s.transfers.end(),
                                [&](auto& t) { return t->easy == msg->easy_handle; });
         if (it == s.transfers.end()) continue;
-        Finish(**it, msg->data.result);
+        const CURLcode code = msg->data.result;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo((*it)->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (FollowRedirect(**it, status)) continue;
+        }
+        Finish(**it, code);
         curl_multi_remove_handle(s.multi, (*it)->easy);
         curl_easy_cleanup((*it)->easy);
         curl_slist_free_all((*it)->headers);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-struct WebRequestSpec {
+struct WebRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
     std::string body;  // sent as given for POST
@@ -40,8 +40,12 @@ public:
     using LocalService =
         std::function<LocalAnswer(const std::string& method, const std::string& pathAndQuery)>;
 
-    // Starts a request and returns at once; the world's frame loop advances it.
-    static std::shared_ptr<WebResult> Send(WebRequestSpec spec);
+    // An answer longer than this is a failure: no answer of the game's comes near it.
+    static constexpr size_t kMaxAnswerBytes = size_t(1) << 20;
+
+    // Starts a request and returns at once; the world's frame loop advances it. A redirect is
+    // followed only to the same scheme, host and port.
+    static std::shared_ptr<WebResult> Send(WebRequest spec);
 
     // Percent-encodes a query or form component.
     static std::string Escape(std::string_view text);

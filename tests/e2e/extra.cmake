@@ -30,6 +30,21 @@ add_test(NAME e2e.quit_mid_game
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_quit_mid_game
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/quit_mid_game.cmake)
 set_tests_properties(e2e.quit_mid_game PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
+# Three deals in a row through the win and result windows; the statistics screen, shown in a
+# second run, works out the win rate.
+add_test(NAME e2e.autoplay_games
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_games
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_games.cmake)
+set_tests_properties(e2e.autoplay_games PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 600)
+# Bad flags are refused with status 2 and a message; an unknown scene lists the registered ones.
+add_test(NAME e2e.command_line
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_command_line
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line.cmake)
+set_tests_properties(e2e.command_line PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # Closes a window as its close button would, for the resume tests under Xvfb.
 find_package(X11)

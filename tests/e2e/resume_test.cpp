@@ -288,13 +288,16 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
         ASSERT_NE(log.find(paused), std::string::npos) << log;
         const Counters left = Parse(LineAfter(log, paused));
         ASSERT_EQ(left.moves, c.gestures);
-        ASSERT_GT(left.arrivals, 0);
+        if (c.gestures == kGestures) {
+            ASSERT_GT(left.arrivals, 0);
+        }
         ASSERT_EQ(SavedSteps(dir), size_t(c.gestures));
         const std::string dealt = LineAfter(log, "autoplay: dealt ");
 
         if (name == "frames run out") {
             // The same table on the screen: the picture of the restored table, pixel for pixel.
-            auto args = Headless(dir, 300);
+            // No gesture: the autoplayer only closes the guide of the first starts, as the first run's did.
+            auto args = Headless(dir, 300, "solution:0");
             args.insert(args.end(), {"--screenshot", (dir / "after.png").string()});
             ASSERT_EQ(RunGameOnce(args), 0);
             SpriteImage before, after;
@@ -343,8 +346,8 @@ TEST(Resume, ARunEndedMidMoveKeepsTheMoveItWasMaking) {
     fs::remove_all(dir);
 }
 
-// Nothing to come back to: a deal nobody touched, and a won game. The next start deals with fresh
-// counters, and after a win the deal pair is gone too, so the next deal is a new one.
+// Nothing to come back to: a deal nobody touched, and a won game (the autoplayer goes on through
+// the win windows to the next deal, which nobody touches). The next start deals with fresh counters.
 TEST(Resume, UntouchedAndWonGamesAreNotOffered) {
     struct Case {
         const char* name;
@@ -360,10 +363,6 @@ TEST(Resume, UntouchedAndWonGamesAreNotOffered) {
         EXPECT_EQ(SavedSteps(dir), 0u);
         if (std::string(c.name) == "won") {
             ASSERT_NE(Log(dir).find("autoplay: won"), std::string::npos);
-            ordered_json settings = ordered_json::parse(PrefString(dir, "Setting"), nullptr, false);
-            ASSERT_TRUE(settings.is_object());
-            EXPECT_EQ(settings["settings"].value("data1", "?"), "");
-            EXPECT_EQ(settings["settings"].value("data2", "?"), "");
         }
         const size_t before = Log(dir).size();
         ASSERT_EQ(RunGameOnce(Headless(dir, 400, "undo")), 0);

@@ -92,7 +92,12 @@ TEST(E2eScreenshot, RealWindowUnderXvfb) {
     if (RunShell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed";
     fs::path dir = Fresh("xvfb");
     fs::path shot = dir / "shot.png";
-    ShellRun r = RunShell("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' " + Game() +
+    // The sanitizer suite names libraries to keep loaded until exit (the GL driver): memory they
+    // hold would read as leaked once they are unloaded. Only the game gets them, not xvfb-run.
+    std::string game = Game();
+    if (const char* keep = std::getenv("SOLITAIRE_XVFB_PRELOAD"); keep && *keep)
+        game = "env LD_PRELOAD=" + std::string(keep) + " " + game;
+    ShellRun r = RunShell("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x1024x24' " + game +
                           " --scene ArtShowcase --frames 120 --screenshot " + shot.string() + " --data-dir " +
                           (dir / "data").string());
     ASSERT_EQ(r.status, 0);

@@ -233,9 +233,21 @@ TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
     EXPECT_TRUE(w.stage().CheckCanUndoCommands());
     EXPECT_TRUE(w.world.Logged("Undo Shop"));
 
-    // N: the started game is lost, the counters start again and a new pair is drawn.
+    // N asks first; "Cancel" keeps the started game.
     const Solitaire* before = w.stage().GetSolitaire();
     w.world.KeyPress('n');
+    ASSERT_EQ(w.dialogs, std::vector<std::string>{"NEW GAME"});
+    const StageDialogRequest ask = w.dialogRequests.back();
+    ASSERT_EQ(ask.buttons.size(), 2u);
+    EXPECT_EQ(ask.buttons[0].text, "New Game");
+    EXPECT_EQ(ask.buttons[0].colorIndex, 2);
+    EXPECT_EQ(ask.buttons[1].text, "Cancel");
+    ask.buttons[1].action();
+    w.world.RunFor(StageShortcuts::kDealAgainWait + 0.2);
+    EXPECT_EQ(w.stage().GetSolitaire(), before);
+    EXPECT_GT(w.player().mMoves, 0);
+    // "New Game": the started game is lost, the counters start again and a new pair is drawn.
+    ask.buttons[0].action();
     w.DealSettled(before);
     EXPECT_EQ(w.player().mMoves, 0);
     EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);

@@ -120,6 +120,28 @@ TEST(SolutionAsset, PlayablePairSkipsBrokenPairsAndLogsThem) {
     EXPECT_NE(log.lines[0].find("is broken"), std::string::npos) << log.lines[0];
 }
 
+TEST(SolutionAsset, ALibraryOfRandomBytesLogsOneEscapedSummaryLine) {
+    LogCapture log;
+    std::string text;
+    uint64_t state = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        text += static_cast<char>(state >> 56);
+    }
+    SolutionAsset asset(text);
+    ASSERT_GT(asset.Count(), 2);
+    EXPECT_THROW(asset.GetPlayable(), DealLibraryError);
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string& line = log.lines[0];
+    EXPECT_NE(line.find("refused " + std::to_string(asset.Count()) + " of " + std::to_string(asset.Count())),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("is broken: "), std::string::npos) << line;
+    EXPECT_LT(line.size(), 600u);
+    for (unsigned char c : line)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << int(c) << " in " << line;
+}
+
 TEST(SolutionAsset, NoUsablePairIsALibraryErrorWithAMessage) {
     LogCapture log;
     const std::string deal = OrderedDealString();

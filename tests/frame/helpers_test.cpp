@@ -121,8 +121,32 @@ TEST(BuildSettings, HostsMustBePlainAndKeysAreNeverLogged) {
                  {"host:", false},
                  {"host:80:90", false},
                  {"user@host", false},
-                 {"h ost", false}};
+                 {"h ost", false},
+                 {"a..b", false},
+                 {"...", false},
+                 {".example.org", false},
+                 {"example.org.", false},
+                 {"-", false},
+                 {"-a.org", false},
+                 {"a-.org", false},
+                 {"host:0", false},
+                 {"host:1", true},
+                 {"host:65535", true},
+                 {"host:65536", false},
+                 {"host:99999", false},
+                 {"https://host", false}};
     for (auto& c : cases) EXPECT_EQ(BuildSettings::IsPlainHost(c.host), c.plain) << c.host;
+    // A setting may name its scheme, http or https; nothing else.
+    struct Setting {
+        const char* value;
+        bool accepted;
+    } settings[] = {{"https://time.example.org", true},
+                    {"http://time.example.org:8080", true},
+                    {"ftp://time.example.org", false},
+                    {"https://", false},
+                    {"https://a..b", false},
+                    {"https://host:0", false}};
+    for (auto& c : settings) EXPECT_EQ(BuildSettings::IsHostSetting(c.value), c.accepted) << c.value;
 
     auto s = BuildSettings::FromText(
         R"({"adAppKey":"SECRET-AD-1","attributionDevKey":"SECRET-DEV-2","timeHost":"t.org/../x",)"

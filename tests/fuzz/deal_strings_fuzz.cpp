@@ -19,11 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Solitaire game(cards, commands);
         for (const auto& c : commands) {
             switch (c.Action()) {
-                case ContractCommand::State::Move: game.Move(c.IdFrom(), c.IdTo()); break;
-                case ContractCommand::State::TurnCard: game.TurnCard(c.IdFrom()); break;
-                case ContractCommand::State::ShiftDeckOnece: game.ShiftDeck(); break;
-                case ContractCommand::State::ReverseDeck: game.ReverseDeck(false); break;
-                default: break;
+                case ContractCommand::State::Move:
+                    game.Move(c.IdFrom(), c.IdTo());
+                    break;
+                case ContractCommand::State::TurnCard:
+                    game.TurnCard(c.IdFrom());
+                    break;
+                case ContractCommand::State::ShiftDeckOnece:
+                    game.ShiftDeck();
+                    break;
+                case ContractCommand::State::ReverseDeck:
+                    game.ReverseDeck(false);
+                    break;
+                default:
+                    break;
             }
             game.GetHints();
             game.IsComplete();

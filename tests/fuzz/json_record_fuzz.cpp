@@ -11,7 +11,9 @@ namespace {
 struct Nested {
     int a = 0;
     std::vector<std::string> names;
-    static constexpr auto Fields() { return std::make_tuple(JsonField("a", &Nested::a), JsonField("names", &Nested::names)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(JsonField("a", &Nested::a), JsonField("names", &Nested::names));
+    }
 };
 struct Record {
     bool flag = false;

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "platform/input_queue.h"
-#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/testing/demo_scene.h"
 #include "platform/testing/picture_checks.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/draw_list.h"
 
 using namespace picturetest;
 
@@ -234,16 +234,17 @@ TEST_F(OffscreenTest, ResizeMovesTheViewAndRepaintsSpritesForTheNewScale) {
 }
 
 TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
-    // ctest runs with SDL_VIDEODRIVER=dummy: a real window object without a display.
-    auto w = MakeWindowRenderer(540, 960, "test");
+    // ctest runs with SDL_VIDEODRIVER=dummy: a real window object without a display. Its display
+    // is 1024 x 768, so the first window is asked at a size that fits it unchanged.
+    auto w = MakeWindowRenderer(360, 640, "test");
     if (!w) GTEST_SKIP() << "no video driver for a window";
     int vw = 0, vh = 0;
     w->SetViewResizeHandler([&](int a, int b) {
         vw = a;
         vh = b;
     });
-    EXPECT_EQ(vw, 540);
-    EXPECT_EQ(vh, 960);
+    EXPECT_EQ(vw, 360);
+    EXPECT_EQ(vh, 640);
     w->SetWindowSize(540, 1200);  // taller: bars above and below, same game view
     InputQueue input;
     w->PumpEvents(input);
@@ -279,4 +280,33 @@ TEST(RenderNull, KeepsTheViewAndNoPixels) {
     SpriteImage img;
     EXPECT_FALSE(r->ReadFrame(img));
     EXPECT_FALSE(r->SaveScreenshot((std::filesystem::temp_directory_path() / "never.png").string()));
+}
+
+// A window shows its last frame until something changes: an idle table draws nothing again.
+TEST(WindowRenderer, AnUnchangedFrameIsNotDrawnAgainUnlessAPictureIsAsked) {
+    SpriteRegistry::Reset();
+    auto window = MakeWindowRenderer(270, 480, "idle");  // SDL's dummy video driver in tests
+    ASSERT_TRUE(window);
+    InputQueue input;
+    window->PumpEvents(input);
+    DrawList still;
+    still.quads.push_back(Solid({0, 0, 1080, 1920}, Color::FromRGB(0x208040)));
+    window->Draw(still);
+    window->Draw(still);
+    window->Draw(still);
+    EXPECT_EQ(window->unchangedFrames(), 2);
+
+    DrawList moved = still;
+    moved.quads[0].local.x = 10;
+    window->Draw(moved);
+    EXPECT_EQ(window->unchangedFrames(), 0);
+
+    // A picture asked for is drawn even when nothing changed, and shows the frame.
+    window->CaptureNextFrame();
+    window->Draw(moved);
+    EXPECT_EQ(window->unchangedFrames(), 0);
+    SpriteImage img;
+    ASSERT_TRUE(window->ReadFrame(img));
+    EXPECT_EQ(img.At(img.width / 2, img.height / 2) & 0xFFFFFF, 0x208040u);
+    SpriteRegistry::Reset();
 }

@@ -8,6 +8,7 @@
 #include "frame/build_settings.h"
 #include "frame/time_manager.h"
 #include "platform/application.h"
+#include "platform/json_record.h"
 #include "platform/testing/test_world.h"
 #include "platform/web/web_client.h"
 #include "services/my_network_manager.h"
@@ -158,6 +159,56 @@ TEST_F(WebClientTest, ARedirectIsFollowedToItsAnswer) {
     EXPECT_EQ(o.errors, 0);
 }
 
+TEST_F(WebClientTest, ARedirectToAnotherHostOrSchemeIsRefused) {
+    for (const char* path : {"/offsite", "/tohttps"}) {
+        Outcome o;
+        net->SendGetMessage(server.Url(path), {}, OnText(o), OnError(o), 5);
+        ASSERT_TRUE(StepUntilDone(o)) << path;
+        EXPECT_FALSE(o.text) << path;
+        EXPECT_EQ(o.errors, 1) << path;
+    }
+    // Only the two redirecting requests reached the server; neither was followed.
+    EXPECT_EQ(server.seen().size(), 2u);
+    EXPECT_TRUE(world.Logged("a redirect to another host or scheme is refused"));
+    EXPECT_TRUE(world.Logged("error:redirect to another host refused"));
+}
+
+TEST_F(WebClientTest, AnswersAreBoundedToOneMebibyte) {
+    const size_t limit = WebClient::kMaxAnswerBytes;
+    struct Case {
+        const char* path;
+        size_t bytes;
+        bool ok;
+    } cases[] = {{"/size", limit, true},
+                 {"/size", limit + 1, false},
+                 {"/stream", limit + 1, false},
+                 {"/stream", 3 * limit, false}};
+    for (const auto& c : cases) {
+        Outcome o;
+        net->SendGetMessage(server.Url(c.path), {{"n", std::to_string(c.bytes)}}, OnText(o), OnError(o), 5);
+        ASSERT_TRUE(StepUntilDone(o)) << c.path << " " << c.bytes;
+        EXPECT_EQ(o.text.has_value(), c.ok) << c.path << " " << c.bytes;
+        if (o.text) {
+            EXPECT_EQ(o.text->size(), c.bytes);
+        }
+        EXPECT_EQ(o.errors, c.ok ? 0 : 1) << c.path << " " << c.bytes;
+    }
+    EXPECT_TRUE(world.Logged("web request: answer larger than 1048576 bytes, dropped"));
+}
+
+TEST_F(WebClientTest, TheLogShowsOnlyTheFirst512BytesOfAnAnswer) {
+    Outcome o;
+    net->SendGetMessage(server.Url("/size"), {{"n", "2000"}}, OnText(o), OnError(o), 5);
+    ASSERT_TRUE(StepUntilDone(o));
+    EXPECT_EQ(o.text.value_or("").size(), 2000u);  // the action gets all of it
+    EXPECT_TRUE(world.Logged(",text:" + std::string(512, 'a') + "...,runTime:"));
+    EXPECT_FALSE(world.Logged(std::string(513, 'a')));
+    // A cut never splits a character.
+    std::string wide = std::string(511, 'x') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(MyNetWorkManager::LoggedAnswer(wide), std::string(511, 'x') + "...");
+    EXPECT_EQ(MyNetWorkManager::LoggedAnswer("short"), "short");
+}
+
 TEST_F(WebClientTest, Status500IsAFailureEvenWithABody) {
     Outcome o;
     net->SendGetMessage(server.Url("/fail"), {}, OnText(o), OnError(o), 5);
@@ -267,6 +318,15 @@ TEST(Url, TheTimeServiceIsLocalWithoutAHost) {
     BuildSettings::Set(s);
     EXPECT_EQ(URL::TIMEURL(), "http://time.example.org/rest/api3.do?api=mtop.common.getTimestamp");
     EXPECT_EQ(URL::LOAD(), "http://10.0.0.2:8882/load.do");
+    // A configured scheme is kept, and a host with its own port gets no second one.
+    s.timeHost = "https://time.example.org";
+    s.gameServerHost = "https://game.example.org:9443";
+    BuildSettings::Set(s);
+    EXPECT_EQ(URL::TIMEURL(), "https://time.example.org/rest/api3.do?api=mtop.common.getTimestamp");
+    EXPECT_EQ(URL::LOAD(), "https://game.example.org:9443/load.do");
+    s.gameServerHost = "10.0.0.2:8000";
+    BuildSettings::Set(s);
+    EXPECT_EQ(URL::LOAD(), "http://10.0.0.2:8000/load.do");
     BuildSettings::Set(BuildSettings{});
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/file_util.h"
 #include "platform/testing/test_world.h"
+#include "services/json_helper.h"
 #include "services/persistent_master.h"
 
 namespace fs = std::filesystem;

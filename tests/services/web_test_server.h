@@ -3,6 +3,7 @@
 // recorded; the "/hang" handler holds its answer until the server is stopped.
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -39,6 +40,32 @@ public:
         server_.Get("/moved", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_redirect("/echo");
+        });
+        // Moved to the same server under another name, and under another scheme.
+        server_.Get("/offsite", [this, record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_redirect("http://localhost:" + std::to_string(port_) + "/echo");
+        });
+        server_.Get("/tohttps", [this, record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_redirect("https://127.0.0.1:" + std::to_string(port_) + "/echo");
+        });
+        // An answer of n bytes, with its length announced, or streamed in chunks without one.
+        server_.Get("/size", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'a'), "text/plain");
+        });
+        server_.Get("/stream", [record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            const size_t n = std::stoul(req.get_param_value("n"));
+            res.set_chunked_content_provider("text/plain", [n](size_t offset, httplib::DataSink& sink) {
+                if (offset >= n) {
+                    sink.done();
+                    return true;
+                }
+                std::string chunk(std::min<size_t>(64 * 1024, n - offset), 'b');
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         server_.Get("/fail", [record](const httplib::Request& req, httplib::Response& res) {
             record(req);

@@ -191,3 +191,28 @@ TEST(CardMoveTest, SpeedSelectorKeepsItsKindForAnUnknownValue) {
 
 }  // namespace
 }  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// The idle hint and a refused tap shake the card long enough for a person to see it.
+TEST_F(InputTest, AShakeLastsAboutHalfASecond) {
+    Deal(5);
+    CardItem* top = Column(2)->TopItem();
+    const Vector3 home = top->transform()->localPosition();
+    top->shaker()->Shake();
+    world.RunFor(0.3);
+    EXPECT_TRUE(top->shaker()->IsShaking());
+    float widest = 0;
+    for (int i = 0; i < 3; ++i) {
+        world.Step();
+        widest = std::max(widest, std::abs(top->transform()->localPosition().x - home.x));
+    }
+    EXPECT_GT(widest, 4.f);
+    world.RunFor(0.3);
+    EXPECT_FALSE(top->shaker()->IsShaking());
+    EXPECT_EQ(top->transform()->localPosition(), home);
+}
+
+}  // namespace
+}  // namespace viewtest

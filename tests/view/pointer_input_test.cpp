@@ -60,3 +60,52 @@ TEST_F(PointerInputTest, DroppingOnAPileTopOffersItFirst) {
 
 }  // namespace
 }  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// A card grabbed off its centre stays under the pointer at the same place while dragged.
+TEST_F(PointerInputTest, ADraggedCardKeepsItsGrabOffset) {
+    Deal(5);
+    CardItem* top = Column(2)->TopItem();
+    const Vector2 grab = Centre(top) + Vector2{-40, 50};
+    world.PressAt(grab);
+    for (int i = 1; i <= 4; ++i) world.MoveTo(grab + Vector2{25.f * float(i), -60.f * float(i)});
+    world.Step();
+    const Vector2 pointer = grab + Vector2{100, -240};
+    EXPECT_NEAR(Centre(top).x, pointer.x + 40, 0.5);
+    EXPECT_NEAR(Centre(top).y, pointer.y - 50, 0.5);
+    world.ReleaseAt(pointer);
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// While a card is dragged over a pile, that pile glows under it; the glow goes with the drop.
+TEST_F(PointerInputTest, ThePileUnderADraggedCardIsLit) {
+    Deal(5);
+    CardItem* top = Column(2)->TopItem();
+    CardItem* target = Column(3)->TopItem();
+    const Vector2 from = Centre(top);
+    const Vector2 over = Centre(target) + Vector2{8, -20};
+    world.PressAt(from);
+    for (int i = 1; i <= 4; ++i) world.MoveTo(from + (over - from) * (float(i) / 4.f));
+    world.Step();
+    GameObject* glow = GameObject::Find("DropHighlight");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->transform()->position().xy(), Centre(target));
+    // Far from every pile, nothing is lit.
+    world.MoveTo(from + Vector2{30, -800});
+    world.Step();
+    EXPECT_EQ(GameObject::Find("DropHighlight"), nullptr);
+    world.MoveTo(over);
+    EXPECT_NE(GameObject::Find("DropHighlight"), nullptr);
+    world.ReleaseAt(over);
+    EXPECT_EQ(GameObject::Find("DropHighlight"), nullptr);
+}
+
+}  // namespace
+}  // namespace viewtest

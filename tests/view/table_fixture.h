@@ -27,8 +27,8 @@
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
-#include "view/table_links.h"
 #include "view/table_scene.h"
+#include "view/view_screen.h"
 
 // Readable failures for snapshots.
 inline void PrintTo(const IDebugCardInfo& c, std::ostream* out) {
@@ -71,7 +71,6 @@ protected:
 
     void SetUp() override {
         GameSettings::Reset();
-        TableLinks::Get() = TableLinks{};
         WalletDisplayLink::Set(&popups);
         ViewScreen::Override({1080, 1920});
         GUIManager::Instance();
@@ -87,7 +86,6 @@ protected:
     }
     void TearDown() override {
         WalletDisplayLink::Set(nullptr);
-        TableLinks::Get() = TableLinks{};
         GameSettings::Reset();
     }
 

@@ -1,8 +1,10 @@
 // The longer flows of the table: automatic completion, the dance entry point and special cards.
+#include "platform/audio/audio_output.h"
 #include "table/stage_manager.h"
 #include "tests/support/hud_probe.h"
-#include "platform/audio/audio_output.h"
 #include "tests/view/table_fixture.h"
+#include "view/dance_initer.h"
+#include "view/dance_manager.h"
 #include "view/salute_animator.h"
 
 namespace viewtest {
@@ -35,20 +37,27 @@ TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
 
 TEST_F(TableFlowsTest, DanceActionRunsOnceWhicheverEndComesFirst) {
     Deal(5);
-    std::function<void()> tap, danceDone;
-    HudProbe hud;
+    std::function<void()> tap;
+    struct OverlayProbe : HudProbe {
+        void ShowTriggerFull(bool shown) override { hidden += shown ? 0 : 1; }
+        int hidden = 0;
+    } hud;
     hud.showTriggerFullWithTap = [&](std::function<void()> f) { tap = f; };
-    TableLinks::Get().startDance = [&](std::array<CardItem*, 4> anchors, std::function<void()> done) {
-        EXPECT_EQ(anchors[0], scene.helper->GetFoundationStacks()[0]);
-        danceDone = done;
-    };
     int actions = 0;
     scene.helper->ShowDance([&] { ++actions; });
     EXPECT_FALSE(Column(6)->TopItem()->gameObject()->activeSelf());  // the table's cards are hidden
-    ASSERT_TRUE(tap && danceDone);
+    DanceManager* dance = scene.helper->dance->danceManager;
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(dance->IsDancing());
+    world.RunFor(4);
     tap();
-    danceDone();
+    EXPECT_EQ(actions, 1);  // the tap goes on at once ...
+    EXPECT_TRUE(dance->isOutsideFlying);
+    world.RunFor(1);
+    EXPECT_FALSE(dance->IsDancing());
+    tap();  // ... and neither the dance's own end nor a second tap goes on again
     EXPECT_EQ(actions, 1);
+    EXPECT_EQ(hud.hidden, 1);
 }
 
 TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {

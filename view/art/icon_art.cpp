@@ -227,6 +227,30 @@ void PlayAd(Painter& p, float s) {
         .Fill(kWhite);
 }
 
+// The game's own icon (window, desktop entry): a fanned ace of spades over a card back on the
+// table's green, legible from 48 px up.
+void AppIcon(Painter& p, float s) {
+    p.BeginPath().RoundedRect(s * 0.03f, s * 0.03f, s * 0.94f, s * 0.94f, s * 0.2f);
+    p.Fill(Paint::Linear({0, 0}, {0, s}, Color::FromRGB(0x2E9E5B), Color::FromRGB(0x146B39)), true)
+        .Stroke(Color(0, 0, 0, 0.25f), s * 0.015f);
+    const float w = s * 0.46f, h = s * 0.64f;
+    // The card behind: a red back, turned left.
+    p.Save().Translate(s * 0.42f, s * 0.52f).Rotate(-14);
+    p.BeginPath().RoundedRect(-w / 2, -h / 2, w, h, s * 0.05f);
+    p.Fill(Color::FromRGB(0xC62828), true).Stroke(kWhite, s * 0.025f);
+    p.BeginPath().RoundedRect(-w / 2 + s * 0.05f, -h / 2 + s * 0.05f, w - s * 0.1f, h - s * 0.1f, s * 0.03f);
+    p.Stroke(Color(1, 1, 1, 0.55f), s * 0.012f);
+    p.Restore();
+    // The ace in front, turned right.
+    p.Save().Translate(s * 0.58f, s * 0.5f).Rotate(8);
+    p.BeginPath().RoundedRect(-w / 2, -h / 2, w, h, s * 0.05f);
+    p.Fill(kWhite, true).Stroke(Color(0, 0, 0, 0.3f), s * 0.012f);
+    DrawSuit(p, 3, 0, s * 0.03f, s * 0.3f, Color::FromRGB(0x1A1A1A));
+    p.Text("A", -w / 2 + s * 0.09f, -h / 2 + s * 0.09f, Font{"DejaVu Sans", s * 0.13f, true},
+           Color::FromRGB(0x1A1A1A), HAlign::Center, VAlign::Middle);
+    p.Restore();
+}
+
 void Register(const std::string& name, float size, IconFn fn) {
     SpriteRegistry::RegisterPainter(name, Vector2{size, size},
                                     [fn](Painter& p, const std::string&, float w, float) { fn(p, w); });
@@ -239,6 +263,7 @@ void RegisterResource(const std::string& type, IconFn fn) {
 }  // namespace
 
 void RegisterIconArt() {
+    Register(kAppIconSprite, 256, AppIcon);
     Register("Sprites/icon_coin_1", 96, Coin);
     Register("Sprites/img_cjwp_1", 96, Money);
     RegisterResource("GOLD", Coin);

@@ -1,13 +1,8 @@
-#include "view/table_links.h"
+#include "view/view_screen.h"
 
 #include <algorithm>
 
 #include "platform/ui/screen.h"
-
-TableLinks& TableLinks::Get() {
-    static TableLinks links;
-    return links;
-}
 
 namespace {
 Vector2& Overridden() {

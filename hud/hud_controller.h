@@ -1,0 +1,239 @@
+#pragma once
+// The HUD around the card table: the status bars (moves, time, score, coins, money, pieces), the
+// action row (hint, undo, magic wand, solution, new game, restart, statistics, options) with the stocks'
+// badges, the solution playback controls, the bottom tabs (table, slot, scratch cards,
+// packages), the red dots and the two click-catchers over the table. It is what the table asks
+// for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
+// stage manager through IHUDActions and ICardActions. Every button has a key (HUDController::Keys),
+// and a key presses its button, so it does nothing the button would not do.
+//
+//   HUDController* hud = HUDController::instance();   // builds "HUD(Vertical)" on first use
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/wallet_display.h"
+#include "frame/ui_base.h"
+#include "hud/hud_select_btn.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "table/i_stage_hud.h"
+
+class Button;
+class Canvas;
+class CardItem;
+class GameObject;
+class HideBottomPanelAnim;
+class ICardActions;
+class IHUDActions;
+class StatusBar;
+class Text;
+
+// A shop asked of the reward screen when a stock is empty.
+struct HudShopRequest {
+    std::string type;  // "PlayADAndBuy" or "OnlyPlayAD"
+    ResourceType gain = ResourceType::None;
+    int gainCount = 0;
+    ResourceType cost = ResourceType::None;
+    int costCount = 0;
+    std::string title;  // "Undo Shop", "Buy Tips"
+};
+
+class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
+public:
+    static constexpr double kFlyGiftDelay = 30;     // seconds on the table before the flying gift
+    static constexpr double kMagicDelay = 0.2;      // from the wand's choice to its tap
+    static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
+    static constexpr const char* kVerticalLayout = "HUD(Vertical)";
+    static constexpr const char* kHorizontalLayout = "HUD(Horizontal)";
+
+    // The HUD, built from its layout the first time; null when the layout has no controller.
+    static HUDController* instance();
+    static bool Exists();
+    // A magic-wand move is pending (from the wand's choice until the stage manager's move).
+    static inline bool IsMagicWandPending = false;
+
+    HUDController();
+    ~HUDController() override;
+
+    void OnAddListener() override;
+    void OnRemoveListener() override;
+    void InitUI() override;
+    void OnMessage(const IMessage& message) override;
+
+    // ---- IStageHud and IWalletDisplay
+    void InitData() override;
+    void SetTime(int seconds) override;
+    void SetScore(int score) override;
+    void SetMove(int moves) override;
+    void SetBarsVisibility(bool moves, bool time, bool score) override;
+    void UpdateGameMode() override;
+    void VisibleButtonsAction(bool on) override;
+    void VisibleButtonComplete(bool shown) override;
+    void HideAutoCompleteButton() override;
+    void VisibleLayout(bool visible) override;
+    void SetSolutionLayout(bool isSet) override;
+    void HideSolutionLayout() override { SetSolutionLayout(false); }
+    void ShowNoHints() override;
+    void ShowTriggerLess(std::function<void()> onTap) override { setTrigger(false, std::move(onTap)); }
+    void HideTriggerLess() override;
+    void ShowTriggerFull(bool shown) override;
+    void ShowTriggerFullWithTap(std::function<void()> onTap) override { setTrigger(true, std::move(onTap)); }
+    void HideFlyGift() override;
+    void RestFlyGift() override;
+    bool IsMagicWand() override { return IsMagicWandPending; }
+    void ClearMagicWand() override { IsMagicWandPending = false; }
+    void UpdateBarValue(ResourceType type) override;
+    void ShowAddScoreAni(int, int) override {}
+    void PlayCashGuild() override {}
+    void UpdateDialyProgress(int, bool) override {}
+    void ResetStatusBars() override;
+    void CheckOffLineGift() override {}
+
+    // ---- Counters
+    void SetGold(double value);
+    void SetCash(float value);  // rounded to three decimals first
+    void SetPhonePiece(int value);
+    void SetUnDoTime(float value);
+    void SetMagicBanTime(float value);
+    void SetStateBarEnable(bool on);
+    void SetCash(bool isCash);  // shows or hides every money element
+    void ToggleBottomPanel();
+    void setTrigger(bool isFull, std::function<void()> action);
+    void triggerClick();
+    void UpdateAllRedPoint();
+
+    // ---- Button handlers
+    void OnBackToMenuPressed();
+    void OnStorePressed();
+    void OnOptionsPressed();
+    void OnStatsPressed();
+    void OnSolutionPressed();
+    void OnRestGame();
+    void OnRestartPressed();  // the same deal again
+    void OnTaskScreenPressed();
+    void OnOnlineTaskBtnPressed();
+    void OnLuckPanelPressed();
+    void OnNextLoginGiftPressed();
+    void OnHintsPressed();
+    void OnUndoPressed();
+    void OnMagicBanPressed();
+    void OnPressAutoComplete();
+    void OnExitSolutionPressed();
+    void OnPauseSolutionPressed();
+    void OnPlaySolutionPressed();
+    void OnX2SolutionPressed();
+    void OnX3SolutionPressed();
+    void OnShowPokerScreen();
+    void OnShowSlotScreen();
+    void OnShowScratchersScreen();
+    void OnShowCashOutScreen();
+    void SetSelectBtn(eHudPanelType type);
+    // The restart confirmation's "yes": a fresh deal after the deal-again pause.
+    Routine OnRestartThisGame();
+
+    // ---- The magic wand
+    // The card the wand takes: the lowest wanted rank, the lower id within a rank, face down in
+    // a column; none when no card qualifies.
+    int FindMagicWandCard() const;
+    // The id that foundation -101 - k waits for (k = 0..3).
+    int WantedByFoundation(int k) const;
+    bool MagicWand();
+
+    // ---- Queries
+    bool WinGame() const { return winGame; }
+    bool IsBottomPanelShown() const { return isBottomPanelShown; }
+    eHudPanelType SelectedTab() const { return selectedTab; }
+    bool FlyGiftTimerRunning() const { return flyGiftRunning; }
+    const std::optional<HudShopRequest>& LastShopRequest() const { return lastShop; }
+    CardItem* CurrentCardItem() const { return currentCardItem.get(); }
+    GameObject* GetGoldRect() const { return rectOf(goldRects); }
+    GameObject* GetCashRect() const { return rectOf(cashRects); }
+    GameObject* GetUndoRect() const { return rectOf(undoRects); }
+    GameObject* GetIphonePieceRect() const { return rectOf(pieceRects); }
+    GameObject* GetMagicWandRect() const { return rectOf(wandRects); }
+
+    // One key of a button: its key code, modifiers and the name shown on the button.
+    struct Key {
+        int key = 0;
+        int mods = 0;
+        std::string label;
+    };
+    // Binds the buttons' keys in the current world; a key presses the first of its buttons that
+    // is shown and takes input.
+    void BindKeys();
+    void UnbindKeys();
+    void AddKeyButton(const Key& key, Button* button);
+    // Presses a button as a click would: only when it is shown, takes input and is not under the
+    // full click-catcher (which covers the HUD while the cards are dealt).
+    bool Press(Button* button);
+
+    // ---- References set by the layout
+    Canvas* _canvas = nullptr;
+    Canvas* _hudCanvas = nullptr;
+    Canvas* _popUsHUD = nullptr;
+    GameObject* topPanelPortrait = nullptr;
+    std::vector<GameObject*> noHintsDetected;
+    std::vector<StatusBar*> statusBars;  // [1] is the card table's bar
+    HideBottomPanelAnim* bottomPanel = nullptr;
+    HideBottomPanelAnim* bottomPanelLandscape = nullptr;
+    std::vector<Text*> _unDoTimeText;
+    std::vector<Text*> _unMagicBanText;
+    std::vector<Text*> playModes;
+    std::vector<GameObject*> buttonAutoComplete;
+    GameObject* portraitLayout = nullptr;
+    GameObject* landSpaceLayout = nullptr;
+    std::vector<Button*> buttonsAction;
+    std::vector<GameObject*> _CashTra;
+    std::vector<GameObject*> _taskRedPoint;
+    std::vector<GameObject*> _onlineTaskRedPoint;
+    GameObject* _pokerRoot = nullptr;
+    std::vector<HUDSelectBtn> _HUDPanelGroup;
+    GameObject* triggerLess = nullptr;
+    GameObject* triggerFull = nullptr;
+    GameObject* nextLoginGiftButton = nullptr;
+    // The counters' rectangles: portrait first, landscape second.
+    std::array<GameObject*, 2> goldRects{}, cashRects{}, undoRects{}, pieceRects{}, wandRects{};
+
+    IHUDActions* managerHUD = nullptr;
+    ICardActions* managerCardActions = nullptr;
+    GameObject* _pokerDesk = nullptr;
+    bool isBottomPanelShown = true;
+
+private:
+    void tapAnywhere();
+    void clickSound();
+    void openScreen(const std::string& name, bool isPop, bool isHide);
+    void showTable(bool shown);
+    void startFlyGiftTimer();
+    void stopFlyGiftTimer();
+    void openShop(HudShopRequest request);
+    void findTable();
+    void takeCard(CardItem* card);
+    GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
+    Routine FlyGiftTimer();
+    Routine RunMagic();
+    Routine HideNoHints();
+
+    bool winGame = false;
+    eHudPanelType selectedTab = eHudPanelType::poker;
+    std::function<void()> actionForTrigger;
+    Ref<CardItem> currentCardItem;  // the wand's card until its tap
+    bool flyGiftRunning = false;
+    bool flyGiftDue = false;
+    RoutineHandle flyGiftRoutine;
+    RoutineHandle noHintsRoutine;
+    std::optional<HudShopRequest> lastShop;
+    int cashListener = 0;
+    struct KeyButtons {
+        Key key;
+        std::vector<Button*> buttons;
+    };
+    std::vector<KeyButtons> keyButtons;
+    std::vector<int> keyBindings;
+};
+
+// Registers the layout builders of the HUD ("GUI/HUD(Vertical)").
+void RegisterHudLayouts();

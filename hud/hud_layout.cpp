@@ -1,0 +1,343 @@
+// The layout "HUD(Vertical)": the portrait HUD in the 1080 x 1920 reference. The status bars take
+// the top band (0-170 from the top); the action row and the tabs take the bottom band (0-290),
+// which the columns' fans stay above.
+#include <string>
+
+#include "hud/hide_bottom_panel_anim.h"
+#include "hud/hud_controller.h"
+#include "hud/hud_layout.h"
+#include "hud/status_bar.h"
+#include "platform/input_queue.h"
+#include "platform/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "view/between_distance_card.h"
+
+// The columns' fans end above the action row.
+static_assert(HudLayout::kBottomBand <= BetweenDistanceCard::kFanFloorY);
+
+namespace {
+constexpr Color kBand{0.02f, 0.12f, 0.06f, 0.55f};
+constexpr Color kGold = Color::FromRGB(0xF5C542);
+constexpr Color kMoneyGreen = Color::FromRGB(0x7CE08A);
+constexpr Color kLabel{1, 1, 1, 0.75f};
+constexpr Color kKeyCap{1, 1, 1, 0.6f};
+constexpr Color kBadgeRed = Color::FromRGB(0xE53935);
+constexpr Color kTabLit = Color::FromRGB(0x2E7D32);
+constexpr Color kTabIdle{0, 0, 0, 0.45f};
+
+Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
+              bool bold, Color color, const std::string& value, TextAnchor align = TextAnchor::MiddleCenter) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* t = go->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->fontStyle = bold ? Text::FontStyle::Bold : Text::FontStyle::Normal;
+    t->SetColor(color);
+    t->alignment = align;
+    t->wrap = false;
+    t->SetText(value);
+    return t;
+}
+
+Image* addImage(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                const std::string& sprite, Color color = Color::White()) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* image = go->AddComponent<Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    image->SetColor(color);
+    image->raycastTarget = false;
+    return image;
+}
+
+// A band across the canvas, 1080 wide, held at its top or bottom edge.
+GameObject* band(GameObject* parent, const std::string& name, bool top, float y, float height, Color color) {
+    GameObject* go = CreateUIObject(name, parent);
+    auto* rt = EnsureRectTransform(go);
+    rt->SetAnchors({0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f});
+    rt->SetSizeDelta({0, height});
+    rt->SetAnchoredPosition({0, top ? -y - height / 2 : y + height / 2});
+    auto* image = go->AddComponent<Image>();
+    image->SetColor(color);
+    return go;
+}
+
+// The centred 1080-wide strip inside a band, so that positions read in reference pixels.
+GameObject* strip(GameObject* bandObject, float height) {
+    GameObject* go = CreateUIObject("Content", bandObject);
+    auto* rt = EnsureRectTransform(go);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({1080, height});
+    return go;
+}
+
+// A round-cornered action button: icon above a short label, the key underneath.
+Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                     const std::string& icon, const std::string& label, const std::string& key) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* bg = go->AddComponent<Image>();
+    bg->SetSprite("Sprites/round_btn");
+    bg->type = Image::Type::Sliced;
+    bg->borderLeft = bg->borderRight = 40;
+    bg->borderTop = bg->borderBottom = 40;
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(bg);
+    const float w = size.x, h = size.y;
+    addImage(go, "Icon", {w / 2, h - 42}, {64, 64}, icon);
+    addText(go, "Label", {w / 2, h - 96}, {w - 4, 34}, 27, true, Color::White(), label);
+    addText(go, "Key", {w / 2, 20}, {w - 8, 28}, 26, false, kKeyCap, key);
+    return button;
+}
+
+// The red disc with a white number at a button's upper right.
+Text* badge(GameObject* button, Vector2 buttonSize) {
+    Image* disc = addImage(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50},
+                           "Sprites/circle", kBadgeRed);
+    return addText(disc->gameObject(), "Count", {25, 25}, {50, 50}, 30, true, Color::White(), "0");
+}
+
+GameObject* redDot(GameObject* parent, Vector2 parentSize) {
+    GameObject* dot = addImage(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28},
+                               "Sprites/circle", kBadgeRed)
+                          ->gameObject();
+    dot->SetActive(false);
+    return dot;
+}
+
+// A counter of the top band: a small label over its bold number.
+Text* labelled(GameObject* parent, const std::string& name, float x, const std::string& label,
+               GameObject** group) {
+    GameObject* go = CreateUIObjectAt(name, parent, {x, 85}, {170, 150});
+    addText(go, "Label", {85, 112}, {170, 32}, 26, false, kLabel, label);
+    Text* value = addText(go, "Value", {85, 62}, {170, 56}, 42, true, Color::White(), "0");
+    *group = go;
+    return value;
+}
+
+// An icon with its count, for the wallet's counters.
+Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const std::string& icon,
+             Color color, GameObject** group) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, {250, 64});
+    addImage(go, "Icon", {30, 32}, {56, 56}, icon);
+    Text* t = addText(go, "Count", {155, 32}, {180, 60}, 40, true, color, "0", TextAnchor::MiddleLeft);
+    *group = go;
+    return t;
+}
+
+GameObject* fullCatcher(GameObject* parent, const std::string& name, HUDController* hud) {
+    GameObject* go = CreateUIObject(name, parent);
+    EnsureRectTransform(go)->Stretch();
+    go->AddComponent<Image>()->SetColor(Color::Clear());
+    go->AddComponent<Button>()->onClick.AddListener([hud] { hud->triggerClick(); });
+    go->SetActive(false);
+    return go;
+}
+
+GameObject* buildVertical(GameObject* parent) {
+    Canvas* canvas = CreateCanvas("Canvas HUD", "Default", 5, parent);
+    GameObject* root = CreateUIObject("HUD", canvas->gameObject());
+    EnsureRectTransform(root)->Stretch();
+    auto* hud = root->AddComponent<HUDController>();
+    hud->_canvas = canvas;
+    hud->_hudCanvas = canvas;
+    hud->_popUsHUD = canvas;
+
+    // The light catcher covers the table between the bands; the HUD's buttons stay usable.
+    GameObject* less = CreateUIObject("TriggerLess", root);
+    {
+        auto* rt = EnsureRectTransform(less);
+        rt->Stretch();
+        rt->SetOffsetMin({0, HudLayout::kBottomBand});
+        rt->SetOffsetMax({0, -HudLayout::kTopBand});
+        less->AddComponent<Image>()->SetColor(Color::Clear());
+        less->AddComponent<Button>()->onClick.AddListener([hud] { hud->triggerClick(); });
+        less->SetActive(false);
+    }
+    hud->triggerLess = less;
+
+    GameObject* portrait = CreateUIObject("Portrait", root);
+    EnsureRectTransform(portrait)->Stretch();
+    hud->portraitLayout = portrait;
+
+    // ---- Top band: the wallet bar (always) and the table's bar (only at the table).
+    GameObject* top = band(portrait, "TopPanel", true, 0, HudLayout::kTopBand, kBand);
+    hud->topPanelPortrait = top;
+    GameObject* topStrip = strip(top, HudLayout::kTopBand);
+    GameObject* walletBar = CreateUIObjectAt("WalletBar", topStrip, {540, 85}, {1080, 170});
+    GameObject* tableBar = CreateUIObjectAt("TableBar", topStrip, {540, 85}, {1080, 170});
+    auto* walletStatus = walletBar->AddComponent<StatusBar>();
+    auto* tableStatus = tableBar->AddComponent<StatusBar>();
+    hud->statusBars = {walletStatus, tableStatus};
+    tableStatus->scoreText = labelled(tableBar, "Score", 95, "SCORE", &tableStatus->scoreContainer);
+    tableStatus->moveText = labelled(tableBar, "Moves", 265, "MOVES", &tableStatus->moveContainer);
+    tableStatus->timeText = labelled(tableBar, "Time", 435, "TIME", &tableStatus->timeContainer);
+    GameObject* coins = nullptr;
+    GameObject* money = nullptr;
+    GameObject* pieces = nullptr;
+    walletStatus->goldText = wallet(walletBar, "Gold", {680, 124}, "Sprites/icon_GOLD", kGold, &coins);
+    walletStatus->cashText = wallet(walletBar, "Cash", {930, 124}, "Sprites/icon_MONEY", kMoneyGreen, &money);
+    walletStatus->pieceText =
+        wallet(walletBar, "Pieces", {680, 46}, "Sprites/icon_iphonePiece", Color::White(), &pieces);
+    hud->_CashTra = {money};
+    hud->goldRects = {coins, nullptr};
+    hud->cashRects = {money, nullptr};
+    hud->pieceRects = {pieces, nullptr};
+    hud->playModes = {addText(tableBar, "PlayMode", {935, 46}, {240, 40}, 30, true, kGold, "WINNING")};
+
+    // ---- The card table's part: action row, auto-complete, no-hint panel.
+    GameObject* pokerRoot = CreateUIObject("PokerRoot", portrait);
+    EnsureRectTransform(pokerRoot)->Stretch();
+    hud->_pokerRoot = pokerRoot;
+
+    GameObject* row =
+        band(pokerRoot, "BottomPanel", false, HudLayout::kTabsHeight, HudLayout::kActionRow, kBand);
+    auto* panel = row->AddComponent<HideBottomPanelAnim>();
+    panel->targetPanel = row;
+    hud->bottomPanel = panel;
+    GameObject* rowStrip = strip(row, HudLayout::kActionRow);
+    GameObject* mainButtons = CreateUIObjectAt("MainButtons", rowStrip, {540, 90}, {1080, 180});
+    GameObject* solutionButtons = CreateUIObjectAt("SolutionButtons", rowStrip, {540, 90}, {1080, 180});
+    panel->mainButtonsContainer = mainButtons;
+    panel->solutionButtonsContainer = solutionButtons;
+    solutionButtons->SetActive(false);
+
+    struct Action {
+        const char* name;
+        const char* icon;
+        const char* label;
+        HUDController::Key key;
+        void (HUDController::*handler)();
+    };
+    const Action actions[] = {
+        {"Hint", "Sprites/icon_hint_btn", "Hint", {'h', 0, "H"}, &HUDController::OnHintsPressed},
+        {"Undo",
+         "Sprites/icon_undo_btn",
+         "Undo",
+         {'z', KeyMod::Ctrl, "Ctrl+Z"},
+         &HUDController::OnUndoPressed},
+        {"Wand", "Sprites/icon_Tips", "Wand", {'w', 0, "W"}, &HUDController::OnMagicBanPressed},
+        {"Solution", "Sprites/icon_play_ad", "Solve", {'p', 0, "P"}, &HUDController::OnSolutionPressed},
+        {"NewGame", "Sprites/icon_new_btn", "New", {'n', 0, "N"}, &HUDController::OnRestGame},
+        {"Restart", "Sprites/icon_undo_btn", "Restart", {'r', 0, "R"}, &HUDController::OnRestartPressed},
+        {"Stats", "Sprites/icon_Score", "Stats", {'s', 0, "S"}, &HUDController::OnStatsPressed},
+        {"Options", "Sprites/icon_settings", "Options", {'o', 0, "O"}, &HUDController::OnOptionsPressed},
+    };
+    const Vector2 buttonSize{128, 166};
+    const float pitch = 1080.f / float(std::size(actions));
+    float x = pitch / 2;
+    for (const Action& a : actions) {
+        Button* b = actionButton(mainButtons, a.name, {x, 90}, buttonSize, a.icon, a.label, a.key.label);
+        auto handler = a.handler;
+        b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
+        hud->buttonsAction.push_back(b);
+        hud->AddKeyButton(a.key, b);
+        const std::string name = a.name;
+        if (name == "Undo") {
+            hud->_unDoTimeText = {badge(b->gameObject(), buttonSize)};
+            hud->undoRects = {b->gameObject(), nullptr};
+        } else if (name == "Wand") {
+            hud->_unMagicBanText = {badge(b->gameObject(), buttonSize)};
+            hud->wandRects = {b->gameObject(), nullptr};
+        }
+        x += pitch;
+    }
+
+    // The replay's controls take the row's place while the solution plays.
+    const Action solution[] = {
+        {"Exit", "Sprites/icon_close", "Exit", {'x', 0, "X"}, &HUDController::OnExitSolutionPressed},
+        {"Pause",
+         "Sprites/icon_lock",
+         "Pause",
+         {Key::Space, 0, "Space"},
+         &HUDController::OnPauseSolutionPressed},
+        {"Play", "Sprites/icon_play_ad", "Play", {'1', 0, "1"}, &HUDController::OnPlaySolutionPressed},
+        {"X2", "Sprites/icon_play_ad", "2x", {'2', 0, "2"}, &HUDController::OnX2SolutionPressed},
+        {"X3", "Sprites/icon_play_ad", "3x", {'3', 0, "3"}, &HUDController::OnX3SolutionPressed},
+    };
+    const float solutionPitch = 1080.f / float(std::size(solution));
+    x = solutionPitch / 2;
+    for (const Action& a : solution) {
+        Button* b = actionButton(solutionButtons, a.name, {x, 90}, {146, 166}, a.icon, a.label, a.key.label);
+        auto handler = a.handler;
+        b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
+        hud->AddKeyButton(a.key, b);
+        x += solutionPitch;
+    }
+
+    // The auto-complete offer, just above the action row.
+    GameObject* autoBand = CreateUIObject("AutoComplete", pokerRoot);
+    {
+        auto* rt = EnsureRectTransform(autoBand);
+        rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt->SetSizeDelta({420, 110});
+        rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 20 + 55});
+        auto* bg = autoBand->AddComponent<Image>();
+        bg->SetSprite("Sprites/btn_green");
+        auto* b = autoBand->AddComponent<Button>();
+        b->onClick.AddListener([hud] { hud->OnPressAutoComplete(); });
+        addText(autoBand, "Label", {210, 66}, {400, 50}, 40, true, Color::White(), "Auto Complete");
+        addText(autoBand, "Key", {210, 24}, {400, 30}, 26, false, kKeyCap, "A");
+        hud->AddKeyButton({'a', 0, "A"}, b);
+        autoBand->SetActive(false);
+    }
+    hud->buttonAutoComplete = {autoBand};
+
+    GameObject* noHints = CreateUIObject("NoHints", pokerRoot);
+    {
+        auto* rt = EnsureRectTransform(noHints);
+        rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt->SetSizeDelta({620, 100});
+        rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 150 + 50});
+        auto* bg = noHints->AddComponent<Image>();
+        bg->SetSprite("Sprites/panel_dark");
+        bg->raycastTarget = false;
+        addText(noHints, "Text", {310, 50}, {600, 60}, 36, true, Color::White(), "No useful hints");
+        noHints->SetActive(false);
+    }
+    hud->noHintsDetected = {noHints};
+
+    // ---- The tabs.
+    GameObject* tabs = band(portrait, "Tabs", false, 0, HudLayout::kTabsHeight, Color(0, 0, 0, 0.6f));
+    GameObject* tabStrip = strip(tabs, HudLayout::kTabsHeight);
+    struct Tab {
+        const char* name;
+        const char* label;
+        eHudPanelType type;
+        void (HUDController::*handler)();
+    };
+    const Tab tabList[] = {
+        {"TabPoker", "Table", eHudPanelType::poker, &HUDController::OnShowPokerScreen},
+        {"TabSlot", "Slot", eHudPanelType::slot, &HUDController::OnShowSlotScreen},
+        {"TabScratchers", "Scratch", eHudPanelType::scratchers, &HUDController::OnShowScratchersScreen},
+        {"TabCashOut", "Packages", eHudPanelType::cashOut, &HUDController::OnShowCashOutScreen}};
+    const Vector2 tabSize{262, 100};
+    int index = 0;
+    for (const Tab& t : tabList) {
+        GameObject* go = CreateUIObjectAt(t.name, tabStrip, {135.f + 270.f * float(index), 55}, tabSize);
+        go->AddComponent<Image>()->SetColor(Color::Clear());
+        auto* b = go->AddComponent<Button>();
+        auto handler = t.handler;
+        b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
+        GameObject* normal = addImage(go, "Normal", {131, 50}, tabSize, "", kTabIdle)->gameObject();
+        GameObject* selected = addImage(go, "Selected", {131, 50}, tabSize, "", kTabLit)->gameObject();
+        const std::string key = "F" + std::to_string(index + 1);
+        addText(go, "Label", {131, 62}, {250, 44}, 34, true, Color::White(), t.label);
+        addText(go, "Key", {131, 22}, {250, 28}, 26, false, kKeyCap, key);
+        hud->_HUDPanelGroup.push_back({normal, selected, t.type});
+        hud->AddKeyButton({Key::F1 + index, 0, key}, b);
+        if (t.type == eHudPanelType::poker) hud->_taskRedPoint = {redDot(go, tabSize)};
+        if (t.type == eHudPanelType::cashOut) hud->_onlineTaskRedPoint = {redDot(go, tabSize)};
+        ++index;
+    }
+
+    hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
+    return canvas->gameObject();
+}
+}  // namespace
+
+void RegisterHudLayouts() {
+    const std::string path = std::string("GUI/") + HUDController::kVerticalLayout;
+    if (!Resources::Has(path)) Resources::Register(path, &buildVertical);
+}

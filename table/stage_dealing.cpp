@@ -1,0 +1,200 @@
+#include "table/stage_dealing.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "economy/game_data_manager.h"
+#include "economy/wallet_display.h"
+#include "engine/deal_library.h"
+#include "engine/debug_game.h"
+#include "engine/solitaire.h"
+#include "platform/log.h"
+#include "table/command_builder.h"
+#include "table/command_list_updater.h"
+#include "table/continue_match_link.h"
+#include "table/game_flow_dispatcher.h"
+#include "table/game_settings.h"
+#include "table/player_pref_api.h"
+#include "table/stage_manager.h"
+#include "table/stage_moves.h"
+
+namespace {
+
+GameSettings& settings() {
+    return GameSettings::Instance();
+}
+
+}  // namespace
+
+void StageDealing::OnNewGame() {
+    StageManager& m = owner;
+    if (!m.viewer) m.viewer = m.view();
+    m.CountFinishedGame();
+    // A started game that is left unwon is a lost one.
+    m.managerLogic->SetStatsLoss();
+    if (m.viewer) m.viewer->UnblinkAll();
+    m.removeCards();
+    // Dealing waits for the end of the frame, so a caller that clears the stored deal right after
+    // asking for a new one gets a fresh deal.
+    struct Deal {
+        static Routine Run(StageDealing* self) {
+            co_await EndOfFrame();
+            self->InitGenegal();
+        }
+    };
+    m.StartCoroutine(Deal::Run(this));
+}
+
+void StageDealing::InitGenegal() {
+    StageManager& m = owner;
+    InitSolitaire();
+    if (!m.solitaire) return;
+    ++m.dealSerial;
+    m.managerLogic->InitScoring();
+    InitViewer();
+    m.commandBuilder =
+        std::make_unique<CommandBuilder>(m.solitaire.get(), m.manager ? m.manager : &m, m.viewer);
+    InitHUD();
+    m.setDeckImage(settings().isStandardSet || m.managerLogic->HasDeckTurn());
+    restartDebugGame();
+}
+
+void StageDealing::restartDebugGame() {
+    StageManager& m = owner;
+    if (!m.debugGame || !m.solitaire) return;
+    m.debugGame->StopTesting();
+    if (auto* viewSide = dynamic_cast<const IDebugGame*>(m.viewer))
+        m.debugGame->StartTesting(*viewSide, *m.solitaire);
+}
+
+void StageDealing::InitSolitaire() {
+    auto& s = settings();
+    std::vector<Card> cards;
+    std::vector<ContractCommand> commands;
+    auto parse = [&]() {
+        try {
+            cards = CalendarParser::DeckParse(s.calendarData[0]);
+            commands = CalendarParser::SolutionCommandsParse(s.calendarData[1]);
+            return cards.size() >= 28;
+        } catch (const DealFormatError& e) {
+            Log::Error(std::string("stored deal unreadable, dealing a new one: ") + e.what());
+            return false;
+        }
+    };
+    if (s.calendarData[0].empty() || !parse()) {
+        try {
+            DealPair pair;
+            try {
+                pair = SolutionAsset(s.isOneCardSet).GetPlayable();
+            } catch (const DealLibraryError&) {
+                // No library loader installed: read the library of the draw mode straight away.
+                pair = SolutionAsset(s.LoadDealLibrary(s.isOneCardSet)).GetPlayable();
+            }
+            s.calendarData = pair.strings;
+            cards = std::move(pair.cards);
+            commands = std::move(pair.commands);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("no deal can be made: ") + e.what());
+            owner.solitaire.reset();
+            return;
+        }
+    }
+    PlayerPrefAPI::Set();
+    owner.solitaire = std::make_unique<Solitaire>(std::move(cards), std::move(commands));
+    auto& wallet = WalletDisplayLink::Get();
+    for (ResourceType type :
+         {ResourceType::GOLD, ResourceType::Undo, ResourceType::MONEY, ResourceType::Tips})
+        wallet.UpdateBarValue(type);
+    if (PlayerData* p = GameDataManager::Instance().mPlayerData.get()) {
+        StageHudLink::Get().SetMove(p->mMoves);
+        StageHudLink::Get().SetScore(p->mScore);
+    }
+}
+
+void StageDealing::InitViewer() {
+    StageManager& m = owner;
+    if (!m.viewer) return;
+    const ConstantContainer ids = m.solitaire->GetStackHolderId();
+    m.viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
+                   ids.TABLEAU_STACK_HOLDER(), m.solitaire->GetStartingCards(), m.dealContract);
+    m.attachTableView();
+}
+
+void StageDealing::InitHUD() {
+    StageHudLink::Get().InitData();
+}
+
+void StageDealing::OnRestartGame() {
+    StageManager& m = owner;
+    if (!m.solitaire) return;
+    m.CountFinishedGame();
+    m.managerLogic->SetStatsLoss();
+    ++m.dealSerial;
+    m.managerLogic->InitScoring();
+    InitHUD();
+    m.solitaire->Restart();
+    m.resetView();
+    if (m.viewer) m.viewer->Restart(m.solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
+    // The deal starts with no recycle used: the stock's picture says so again.
+    settings().countDeckTurn = 0;
+    m.setDeckImage(m.managerLogic->canRecycle());
+    restartDebugGame();
+}
+
+void StageDealing::OnGameRestarted() {
+    StageManager::SetCashType(StageManager::showMoney);
+    owner.setDeckImage(owner.managerLogic->canRecycle());
+}
+
+void StageDealing::ResetActivity() {
+    StageManager& m = owner;
+    m.CountFinishedGame();
+    m.replayingSolution = false;
+    m.moves->DropPendingLift();
+    m.executor->Reset();
+    if (CommandListUpdater* u = m.updater()) u->Reset();
+    if (m.viewer) m.viewer->UnblinkAll();
+    m.resetView();
+}
+
+void StageDealing::GeneralNewGame() {
+    ResetActivity();
+    StageHudLink::Get().VisibleButtonComplete(false);
+    StageHudLink::Get().RestFlyGift();
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToNewGame();
+    else
+        OnNewGame();
+}
+
+void StageDealing::GeneralRestartGame() {
+    ResetActivity();
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToRestartGame();
+    else
+        OnRestartGame();
+    StageHudLink::Get().RestFlyGift();
+}
+
+void StageDealing::GeneralBackToMenu() {
+    ResetActivity();
+    if (GameFlowDispatcher* d = GameFlowDispatcher::Instance())
+        d->FromManagerToMenu();
+    else
+        settings().isMenu = true;
+}
+
+void StageDealing::OnNewGamePressed() {
+    owner.cue("Up");
+    GeneralNewGame();
+}
+
+void StageDealing::OnRestartPressed() {
+    clearAllDataCard(false);
+    GeneralRestartGame();
+}
+
+void StageDealing::clearAllDataCard(bool resetGameData) {
+    ContinueMatchLink::ClearAllDataCard(resetGameData);
+}
