@@ -33,6 +33,13 @@ void AddResumeCover() {
     auto* back = panel->AddComponent<Image>();
     back->SetSprite("Sprites/panel_dark");
     back->raycastTarget = false;
+    // The panel's art is slightly see-through; a second layer keeps the cards from showing through
+    // the note.
+    GameObject* face = CreateUIObject("Face", panel);
+    EnsureRectTransform(face)->Stretch();
+    auto* front = face->AddComponent<Image>();
+    front->SetSprite("Sprites/panel_dark");
+    front->raycastTarget = false;
     AddLine(panel, "Title", "WELCOME BACK", {430, 250}, 64, true);
     AddLine(panel, "Note", "Your game is laid out as you left it", {430, 130}, 36, false);
 
