@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/settings_tour.h"
 #include "app/table_report.h"
 #include "app/undo_walker.h"
-
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/result_window_screen.h"
@@ -41,6 +41,10 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
+    if (mode == "settings") {
+        SettingsTour::Install(world, headless);
+        return;
+    }
     if (mode == "undo") {
         GameObject* go = GameObject::Create("UndoWalker");
         go->DontDestroyOnLoad();
