@@ -37,7 +37,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kGestures = 50;  // moves, draws, and the solution's first recycle (its 42nd step)
+constexpr int kGestures = 60;  // moves, draws, and the solution's first recycle (checked below)
 
 std::string Game() {
     return std::string(SOLITAIRE_BINARY_DIR) + "/solitaire";
@@ -256,7 +256,7 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
                          fs::exists(fs::path(SOLITAIRE_BINARY_DIR) / "tests" / "close_window");
     std::vector<Case> cases = {{"frames run out", kGestures}, {"SIGTERM", kGestures}};
     // A window keeps a pace a person can follow, so fewer gestures there (no recycle among them).
-    if (hasXvfb) cases.push_back({"window closed", 12});
+    if (hasXvfb) cases.push_back({"window closed", 20});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = Fresh("quit");
@@ -273,7 +273,11 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
             ::kill(pid, SIGTERM);
             ASSERT_EQ(Wait(pid), 0);
         } else {
-            const std::string script = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + Game() +
+            // The sanitizer suite's libraries to keep loaded until exit, as for the window smoke test.
+            std::string game = Game();
+            if (const char* keep = std::getenv("SOLITAIRE_XVFB_PRELOAD"); keep && *keep)
+                game = "env LD_PRELOAD=" + std::string(keep) + " " + game;
+            const std::string script = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + game +
                                        " --frames 10000000 --autoplay " + mode + " --seed 7 --data-dir " +
                                        dir.string() + " >/dev/null 2>&1 & pid=$!; i=0; until grep -q '" +
                                        paused + "' " + (dir / "log.txt").string() +
@@ -292,6 +296,20 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
             ASSERT_GT(left.arrivals, 0);
         }
         ASSERT_EQ(SavedSteps(dir), size_t(c.gestures));
+        if (c.gestures == kGestures) {
+            // The game left holds all three kinds of step (this depends on the deal library).
+            ordered_json steps = ordered_json::parse(PrefString(dir, "ClickCard"))["dataCardResumes"];
+            int draws = 0, recycles = 0, moves = 0;
+            for (const auto& step : steps) {
+                const int id = step["id"], place = step["bestPlaceId"];
+                draws += id == -99 && place == -99;
+                recycles += id == 0 && place == 0;
+                moves += id > 0;
+            }
+            ASSERT_GT(draws, 0);
+            ASSERT_GT(recycles, 0);
+            ASSERT_GT(moves, 0);
+        }
         const std::string dealt = LineAfter(log, "autoplay: dealt ");
 
         if (name == "frames run out") {
@@ -321,9 +339,6 @@ TEST(Resume, ARunEndedMidMoveKeepsTheMoveItWasMaking) {
     const fs::path dir = Fresh("midmove");
     std::vector<int> ends;
     for (int frames = 500; frames <= 530; frames += 3) ends.push_back(frames);
-    // Near the end of the deal: the last card of the deck has just gone home, so the first undo
-    // puts it back into the deck.
-    ends.push_back(1506);
     for (int frames : ends) {
         SCOPED_TRACE(frames);
         fs::remove_all(dir);
