@@ -1,8 +1,11 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/settings_tour.h"
+#include "app/table_report.h"
+#include "app/undo_walker.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/hud_controller.h"
@@ -43,8 +46,25 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         SettingsTour::Install(world, headless);
         return;
     }
+    if (mode == "undo") {
+        GameObject* go = GameObject::Create("UndoWalker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<UndoWalker>(headless);
+        Log::Info("autoplay: undo");
+        return;
+    }
     int games = 1;
-    if (mode.rfind("games:", 0) == 0) {
+    int stopAfter = -1;
+    const std::string partial = "solution:";
+    if (mode.rfind(partial, 0) == 0) {
+        const char* first = mode.data() + partial.size();
+        const char* last = mode.data() + mode.size();
+        auto r = std::from_chars(first, last, stopAfter);
+        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) {
+            Log::Warn("unknown autoplay mode: " + mode);
+            return;
+        }
+    } else if (mode.rfind("games:", 0) == 0) {
         const std::string count = mode.substr(6);
         games = 0;
         for (char c : count) {
@@ -67,7 +87,7 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();
-    go->AddComponent<Autoplayer>(headless, games);
+    go->AddComponent<Autoplayer>(headless, games, stopAfter);
     Log::Info("autoplay: " + mode);
 }
 
@@ -125,6 +145,21 @@ void Autoplayer::Update() {
         restSince = Time::time();
     }
     if (stepIndex >= int(plan.size())) return;  // the table finishes the win by itself
+    if (stopAfter >= 0 && stepIndex >= stopAfter) {
+        // Played as far as asked: the table is left as it is for whoever ends the run.
+        if (phase == Phase::Wait && tableAtRest()) {
+            if (!reportedDeal) {
+                reportedDeal = true;
+                Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
+            }
+            Log::Info("autoplay: paused after " + std::to_string(stepIndex) +
+                      " gestures: " + TableReport::Describe(*sm));
+            // The table is left to be looked at: the flying gift, a timed ornament, stays away.
+            if (HUDController::Exists()) HUDController::instance()->HideFlyGift();
+            done = true;
+        }
+        return;
+    }
 
     const AutoplayStep& step = plan[size_t(stepIndex)];
     switch (phase) {
@@ -266,6 +301,11 @@ void Autoplayer::playWindows() {
 
 void Autoplayer::begin(const AutoplayStep& step) {
     StageManager* sm = StageManager::Instance();
+    if (!reportedDeal) {
+        // The table is at rest before the first gesture: the deal as it was dealt.
+        reportedDeal = true;
+        Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
+    }
     const bool tap = step.kind == AutoplayStep::Kind::TapStock;
     const Vector2 a = tap ? stockPoint() : grabPoint(step.card);
     const Vector2 b = tap ? a : dropPoint(step.target);

@@ -35,13 +35,16 @@ public:
     static constexpr double kButtonPause = 0.6;  // a window's button is pressed once it is this old
 
     // `games`: how many won deals to play before the run ends (headless).
-    explicit Autoplayer(bool headless, int games = 1)
-        : headless(headless), rewards(headless), gamesToPlay(games) {}
+    // `stopAfter`: with "solution:K", the gestures to play before it waits for the run to be ended
+    // from outside; -1 plays the whole solution.
+    explicit Autoplayer(bool headless, int games = 1, int stopAfter = -1)
+        : headless(headless), rewards(headless), gamesToPlay(games), stopAfter(stopAfter) {}
 
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
     // deals in a row, each through the win and result windows, or "stats" to open the statistics
-    // screen with its key); an unknown mode is logged and
-    // ignored. The player survives the load of the table scene.
+    // screen with its key, or "solution:K" for the first K gestures of the solution and then a table
+    // left as it is, or "undo" to take a resumed game back to its deal, see UndoWalker); an unknown
+    // mode is logged and ignored. The player survives the load of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
     void Update() override;
@@ -90,6 +93,8 @@ private:
     double wonAt = -1;
     RewardScreensPresser rewards;
     int gamesToPlay = 1;
+    int stopAfter = -1;
+    bool reportedDeal = false;
     int wins = 0;
     double resultSince = -1;
     bool pressedNext = false;

@@ -6,6 +6,7 @@
 #include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
+#include "app/resume_cover.h"
 #include "app/service_links.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
@@ -34,6 +35,7 @@
 #include "screens/skins/register_skin_screens.h"
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
+#include "table/continue_mode_game.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
 #include "table/stage_objects.h"
@@ -63,6 +65,8 @@ void RegisterGameScenes() {
         // The windows of the table: the win sequence and the stage manager's dialogs.
         PopUpManager::Create();
         GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
+        // A saved game is laid out again behind a cover that goes once the table is live.
+        if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });
     RegisterTablePreviewScene();
     RegisterAdPreviewScene();

@@ -170,6 +170,12 @@ void HUDController::InitData() {
 
 void HUDController::ResetStatusBars() {
     for (StatusBar* bar : statusBars) bar->reset();
+    // The counters belong to the game on the table: zero for a new deal, and a resumed game's own.
+    if (PlayerData* p = player()) {
+        SetMove(p->mMoves);
+        SetTime(int(p->mTimer));
+        SetScore(p->mScore);
+    }
     UpdateBarValue(ResourceType::None);
 }
 

@@ -152,6 +152,9 @@ public:
     // A step of a saved game played again on the engine and the view alike; false when the table
     // cannot play it (a draw from an empty stock, a card that is not on the table).
     bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
+    // While a saved game is replayed the view still has every card at the stock, so the rules read
+    // the engine's own piles; afterwards they read the table again.
+    void RulesReadEngine(bool fromEngine);
 
     // ---- The end of a game
     void CheckFinihUpdate();

@@ -45,3 +45,11 @@ add_test(NAME e2e.command_line
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_command_line
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line.cmake)
 set_tests_properties(e2e.command_line PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# Closes a window as its close button would, for the resume tests under Xvfb.
+find_package(X11)
+if(X11_FOUND)
+  add_executable(close_window ${CMAKE_CURRENT_SOURCE_DIR}/support/close_window.cpp)
+  target_link_libraries(close_window PRIVATE X11::X11)
+  add_dependencies(e2e_tests close_window solitaire)
+endif()
