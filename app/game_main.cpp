@@ -29,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
+#include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
@@ -41,6 +42,7 @@
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterLeaderboardScreens();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
     GuideScreen::RegisterLayout();

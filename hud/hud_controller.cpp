@@ -10,6 +10,7 @@
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
 #include "hud/hide_bottom_panel_anim.h"
+#include "hud/hud_tab_screen.h"
 #include "hud/status_bar.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -381,6 +382,12 @@ void HUDController::openScreen(const std::string& name, bool isPop, bool isHide)
     GUIManager::Instance().ShowUI<UIBase>(name, isPop, isHide, [](UIBase*) {});
 }
 
+void HUDController::openTabScreen(const std::string& name) {
+    GUIManager::Instance().ShowUI<UIBase>(name, true, true, [](UIBase* screen) {
+        if (auto* tab = dynamic_cast<IHudTabScreen*>(screen)) tab->InitDataM();
+    });
+}
+
 void HUDController::OnBackToMenuPressed() {
     tapAnywhere();
     if (managerHUD) managerHUD->OnBackToMenuPressed();
@@ -550,7 +557,7 @@ void HUDController::OnShowSlotScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("SlotScreen", true, true);
+    openTabScreen("SlotScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::slot);
 }
@@ -558,7 +565,7 @@ void HUDController::OnShowSlotScreen() {
 void HUDController::OnShowScratchersScreen() {
     clickSound();
     showTable(false);
-    openScreen("ScratchersScreen", true, true);
+    openTabScreen("ScratchersScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::scratchers);
 }
@@ -567,7 +574,7 @@ void HUDController::OnShowCashOutScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("PackageScreen", true, true);
+    openTabScreen("PackageScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::cashOut);
 }
