@@ -7,8 +7,9 @@
 #include "platform/ui/text.h"
 
 std::string FloatText(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[64];  // room for any float written out in full
+    // Fixed notation: the shortest form alone would write 200000 as "2e+05".
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, res.ptr);
 }
 

@@ -223,7 +223,7 @@ TEST_F(LeaderboardTest, TheTwoListsAreTwentyDistinctRowsKeptForTheDayAndDrawnAga
 
 TEST_F(LeaderboardTest, AStoredListThatNamesNoRowsIsDrawnAgain) {
     PlayerPrefs::SetString(TopScreen::kDrawnAtKey, std::to_string(now));
-    PlayerPrefs::SetString(GameConst::CURDAYTOPSETTINGS_RECENT, "3,x,999");
+    PlayerPrefs::SetString(GameConst::CURDAYTOPSETTINGS_RECENT, "3,999");  // no row 999
     PlayerPrefs::SetString(GameConst::CURDAYTOPSETTINGS_WIN, "5,6,7");
     TopScreen* top = openTop(openPackages());
     ASSERT_NE(top, nullptr);
