@@ -6,6 +6,10 @@
 #include "economy/game_data_manager.h"
 #include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
+#include "hud/hud_controller.h"
+#include "platform/input_queue.h"
+#include "platform/ui/key_router.h"
+#include "platform/world.h"
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/top_screen.h"
 #include "sound/sound.h"
@@ -71,7 +75,49 @@ void PackageScreen::OnMessage(const IMessage& message) {
     if (message.Name() == kCloseMessage) CloseM(true);
 }
 
+void PackageScreen::Back() {
+    for (auto& child : gameObject()->children()) {
+        if (!child->activeSelf()) continue;
+        if (auto* top = child->GetComponent<TopScreen>()) {
+            top->OnCloseTrigger();
+            return;
+        }
+        if (child->GetComponent<UIBase>()) {
+            Object::Destroy(child.get());
+            return;
+        }
+    }
+    if (HUDController::Exists())
+        HUDController::instance()->OnShowPokerScreen();  // its message closes this screen
+    else
+        CloseM(true);
+}
+
+void PackageScreen::bindBack(bool on) {
+    World* world = World::Current();
+    KeyRouter* keys = world ? world->FindService<KeyRouter>() : nullptr;
+    if (on && !backBinding_ && world) {
+        // The newest binding of a key runs, so this one goes before the table's own Esc.
+        Ref<PackageScreen> self(this);
+        backBinding_ = world->Service<KeyRouter>().Bind(Key::Escape, 0, [self] {
+            if (self) self->Back();
+        });
+    } else if (!on && backBinding_) {
+        if (keys) keys->Unbind(backBinding_);
+        backBinding_ = 0;
+    }
+}
+
+void PackageScreen::OnAddListener() {
+    bindBack(true);
+}
+
+void PackageScreen::OnRemoveListener() {
+    bindBack(false);
+}
+
 void PackageScreen::OnDestroy() {
+    bindBack(false);
     if (listening_) RemoveMessage(this, {kCloseMessage});
     listening_ = false;
 }

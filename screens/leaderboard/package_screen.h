@@ -27,11 +27,18 @@ public:
     void ShowTip(int index);
     void ShowTopScreen();
     void OnMessage(const IMessage& message) override;
+    // Esc while the screen is up: closes what is open over it, else goes back to the table's tab,
+    // so the table is never left hidden behind an empty tab.
+    void Back();
+    void OnAddListener() override;
+    void OnRemoveListener() override;
     void OnDestroy() override;
 
     std::array<PackageItem*, kGoals> itemGroup{};
     Button* _topBtn = nullptr;
 
 private:
+    void bindBack(bool on);
     bool listening_ = false;
+    int backBinding_ = 0;
 };

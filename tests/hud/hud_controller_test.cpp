@@ -212,6 +212,30 @@ TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTa
     EXPECT_FALSE(screen);
 }
 
+TEST(Tabs, EscOverThePackageScreenClosesTheLeaderboardFirstThenGoesBackToTheTable) {
+    RegisterLeaderboardScreens();
+    HudWorld w;
+    w.world.KeyPress(Key::F1 + 3);  // F4
+    w.world.Step();
+    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
+    ASSERT_NE(packages, nullptr);
+    Ref<GameObject> screen(packages->gameObject());
+    packages->ShowTopScreen();
+    w.world.Step();
+    ASSERT_NE(GameObject::Find("TopScreen"), nullptr);
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    EXPECT_EQ(GameObject::Find("TopScreen"), nullptr);
+    EXPECT_TRUE(screen);
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
+    EXPECT_TRUE(GameObject::Find("Canvas Cards/Stacks")->activeInHierarchy());
+    EXPECT_FALSE(Application::quitRequested());  // Esc went to the screen, not to the table
+}
+
 // ---- Counters
 
 struct CashCase {
