@@ -208,7 +208,7 @@ void Autoplayer::openStats() {
             const Vector2 at = EnsureRectTransform(button)->WorldRect().center();
             push(int(InputEvent::Type::PointerDown), at);
             push(int(InputEvent::Type::PointerUp), at);
-            Log::Info("autoplay: leaderboard");
+            Log::Info("autoplay: LEADERBOARD");  // the button pressed
             pressedNext = true;
             wonAt = Time::time();
         }
