@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/settings_tour.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/result_window_screen.h"
@@ -37,6 +38,10 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
+    if (mode == "settings") {
+        SettingsTour::Install(world, headless);
+        return;
+    }
     int games = 1;
     if (mode.rfind("games:", 0) == 0) {
         const std::string count = mode.substr(6);
@@ -70,6 +75,9 @@ void Autoplayer::Update() {
     if (done) return;
     StageManager* sm = StageManager::Instance();
     if (!sm || !sm->GetSolitaire()) return;
+    // A reward screen over the table (a special card's reward, the win's wheel and multiplier)
+    // takes the pointer: it is dealt with first, between gestures.
+    if (phase == Phase::Wait && rewards.Update()) return;
 
     if (sm->GetManagerLogic().isGameWin) {
         if (wonAt < 0) {
@@ -237,14 +245,21 @@ void Autoplayer::playWindows() {
     // A player reads the result first; a press the window missed is tried again.
     if (pressedNext && now - resultSince < kButtonPause * 4) return;
     if (now - resultSince < kButtonPause) return;
-    GameObject* button = go->FindDeep("NewGame");
+    // The wheel and the multiplier that follow it lie over the result: their own hand plays them.
+    for (const char* next : {"LuckTrunPanel", "RandomMultScreen", "ShowRewardScreen"})
+        if (GameObject* over = GameObject::Find(next); over && over->activeInHierarchy()) {
+            resultSince = now;
+            return;
+        }
+    // A player takes the wheel's spin that the result offers; it leads to the next deal.
+    GameObject* button = go->FindDeep("LuckyWheel");
     if (!button || !button->activeInHierarchy()) return;
     auto* rect = dynamic_cast<RectTransform*>(button->transform());
     if (!rect) return;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: New Game");
+    Log::Info("autoplay: Lucky Wheel");
     pressedNext = true;
     resultSince = now;
 }

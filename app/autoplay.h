@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/autoplay_plan.h"
+#include "app/autoplay_rewards.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -34,7 +35,8 @@ public:
     static constexpr double kButtonPause = 0.6;  // a window's button is pressed once it is this old
 
     // `games`: how many won deals to play before the run ends (headless).
-    explicit Autoplayer(bool headless, int games = 1) : headless(headless), gamesToPlay(games) {}
+    explicit Autoplayer(bool headless, int games = 1)
+        : headless(headless), rewards(headless), gamesToPlay(games) {}
 
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
     // deals in a row, each through the win and result windows, or "stats" to open the statistics
@@ -88,6 +90,7 @@ private:
     size_t commandsBefore = 0;
     Vector2 from, to;
     double wonAt = -1;
+    RewardScreensPresser rewards;
     int gamesToPlay = 1;
     int wins = 0;
     double resultSince = -1;

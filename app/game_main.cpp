@@ -7,7 +7,6 @@
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
 #include "app/service_links.h"
-#include "app/stage_objects.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
 #include "economy/money_display.h"
@@ -30,25 +29,36 @@
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
+#include "screens/reward/register_reward_screens.h"
+#include "screens/settings/register_settings_screens.h"
+#include "screens/skins/back_ground.h"
+#include "screens/skins/register_skin_screens.h"
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
+#include "table/stage_objects.h"
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 #include "view/dance_sheet.h"
+#include "view/stage_view_helper.h"
 #include "view/table_scene.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
     RegisterLeaderboardScreens();
+    RegisterRewardScreens();
+    RegisterSettingsScreens();
+    RegisterSkinScreens();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
     GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
-        BuildTableScene();
+        TableScene table = BuildTableScene();
+        // The chosen background follows the window's orientation.
+        if (table.helper && table.helper->bg) table.helper->bg->AddComponent<BackGround>();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
         HUDController::instance();
@@ -135,6 +145,7 @@ void ConnectGameParts() {
     managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
     MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    ConnectRewardScreens();
     ConnectServices();
 }
 

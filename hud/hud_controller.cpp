@@ -5,6 +5,7 @@
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
+#include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
 #include "frame/app_const.h"
 #include "frame/app_facade.h"
@@ -467,8 +468,17 @@ void HUDController::OnHintsPressed() {
 
 void HUDController::openShop(HudShopRequest request) {
     Log::Info(request.title);
-    lastShop = std::move(request);
-    openScreen("ShowRewardScreen", true, true);
+    lastShop = request;
+    // The shop is the reward screen filled with the offer.
+    RewardRequest offer;
+    offer.type = request.type == "OnlyPlayAD" ? eShowRewardType::OnlyPlayAD : eShowRewardType::PlayADAndBuy;
+    offer.resource = request.gain;
+    offer.amount = float(request.gainCount);
+    offer.costType = request.cost;
+    offer.costValue = float(request.costCount);
+    offer.title = request.title;
+    offer.hideOpener = true;
+    RewardScreenLink::Get().ShowReward(offer);
 }
 
 void HUDController::OnUndoPressed() {

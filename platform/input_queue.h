@@ -33,12 +33,12 @@ constexpr int Alt = 4;
 struct InputEvent {
     enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit };
     Type type = Type::PointerMove;
-    Vector2 position;  // pointer events: game-view pixels
-    Vector2 wheel;     // Wheel: scrolled amount, y up
-    int pointerId = 0; // mouse: 0; touch: finger index + 1
-    int button = 0;    // 0 left, 1 right, 2 middle
-    int key = 0;       // Key codes above
-    int mods = 0;      // KeyMod bits
+    Vector2 position;   // pointer events: game-view pixels
+    Vector2 wheel;      // Wheel: scrolled amount, y up
+    int pointerId = 0;  // mouse: 0; touch: finger index + 1
+    int button = 0;     // 0 left, 1 right, 2 middle
+    int key = 0;        // Key codes above
+    int mods = 0;       // KeyMod bits
 };
 
 class InputQueue {

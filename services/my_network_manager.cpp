@@ -24,8 +24,8 @@ std::string Seconds(double s) {
 }
 
 // "url:{0}-->{1}:{2},{3}:{4},runTime:{5}"
-std::string Line(const std::string& url, const char* what, const std::string& sent, const char* how,
-                 const std::string& answer, double runTime) {
+std::string Line(const std::string& url, const std::string& what, const std::string& sent,
+                 const std::string& how, const std::string& answer, double runTime) {
     return "url:" + url + "-->" + what + ":" + sent + "," + how + ":" + answer +
            ",runTime:" + Seconds(runTime);
 }
@@ -84,56 +84,44 @@ void MyNetWorkManager::SendJson(const std::string& url, const std::string& jsonD
 
 Routine MyNetWorkManager::SendHttpMessage(std::string url, WebParams post, std::string method,
                                           TextAction onText, ErrorAction onError, int timeOut) {
-    if (!Reachable()) {
-        if (onError) onError();
-        co_return;
-    }
-    double start = Time::realtimeSinceStartup();
     std::transform(method.begin(), method.end(), method.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
-    WebRequestSpec spec;
-    spec.timeoutMs = long(timeOut) * 1000;
+    WebRequest request;
+    request.timeoutMs = long(timeOut) * 1000;
     if (method == "POST") {
-        spec.method = "POST";
-        spec.url = url;
-        spec.body = WebClient::FormEncode(post);
-        spec.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+        request.method = "POST";
+        request.url = url;
+        request.body = WebClient::FormEncode(post);
+        request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
     } else {
-        spec.method = "GET";
-        spec.url = url + QueryOf(post);
+        request.method = "GET";
+        request.url = url + QueryOf(post);
     }
-    std::shared_ptr<WebResult> result = WebClient::Send(std::move(spec));
-    // A named awaiter: g++ 12 mishandles a lambda temporary inside the co_await expression.
-    WaitAwaiter done = Until([result] { return result->done; });
-    co_await done;
-
-    double runTime = Time::realtimeSinceStartup() - start;
-    if (result->ok()) {
-        if (onText) {
-            Log::Info(
-                Line(url, "post", Helper::GetString(post), "text", LoggedAnswer(result->text), runTime));
-            onText(result->text);
-        }
-    } else {
-        Log::Warn(Line(url, "post", Helper::GetString(post), "error", ErrorText(*result), runTime));
-        if (onError) onError();
-    }
+    return SendAndReport(std::move(request), std::move(url), {"post", Helper::GetString(post), "text"},
+                         std::move(onText), std::move(onError));
 }
 
 Routine MyNetWorkManager::SendJsonMessage(std::string url, std::string jsonData, TextAction onText,
                                           ErrorAction onError, int timeOut) {
+    WebRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.body = jsonData;  // already UTF-8
+    request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    request.timeoutMs = long(timeOut) * 1000;
+    return SendAndReport(std::move(request), std::move(url),
+                         {"jsonData", std::move(jsonData), "result", true}, std::move(onText),
+                         std::move(onError));
+}
+
+Routine MyNetWorkManager::SendAndReport(WebRequest request, std::string url, SentReport report,
+                                        TextAction onText, ErrorAction onError) {
     double start = Time::realtimeSinceStartup();
     if (!Reachable()) {
         if (onError) onError();
         co_return;
     }
-    WebRequestSpec spec;
-    spec.method = "POST";
-    spec.url = url;
-    spec.body = jsonData;  // already UTF-8
-    spec.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
-    spec.timeoutMs = long(timeOut) * 1000;
-    std::shared_ptr<WebResult> result = WebClient::Send(std::move(spec));
+    std::shared_ptr<WebResult> result = WebClient::Send(std::move(request));
     // A named awaiter: g++ 12 mishandles a lambda temporary inside the co_await expression.
     WaitAwaiter done = Until([result] { return result->done; });
     co_await done;
@@ -141,13 +129,14 @@ Routine MyNetWorkManager::SendJsonMessage(std::string url, std::string jsonData,
     double runTime = Time::realtimeSinceStartup() - start;
     if (result->ok()) {
         if (onText) {
-            Log::Info(Line(url, "jsonData", jsonData, "result", LoggedAnswer(result->text), runTime));
+            Log::Info(Line(url, report.sentName, report.sent, report.answerName, LoggedAnswer(result->text),
+                           runTime));
             onText(result->text);
-        } else {
-            Log::Info("url:" + url + "-->jsonData:" + jsonData);
+        } else if (report.logUnread) {
+            Log::Info("url:" + url + "-->" + report.sentName + ":" + report.sent);
         }
     } else {
-        Log::Warn(Line(url, "jsonData", jsonData, "error", ErrorText(*result), runTime));
+        Log::Warn(Line(url, report.sentName, report.sent, "error", ErrorText(*result), runTime));
         if (onError) onError();
     }
 }

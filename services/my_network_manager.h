@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/record_fields.h"
 #include "platform/routine.h"
+#include "platform/web/web_client.h"
 
 // Parameters in their given order.
 using WebParams = std::vector<std::pair<std::string, std::string>>;
@@ -67,4 +68,13 @@ private:
                             ErrorAction onError, int timeOut);
     Routine SendJsonMessage(std::string url, std::string jsonData, TextAction onText, ErrorAction onError,
                             int timeOut);
+    // How an answer is logged: what was sent under which name, and the answer's name.
+    struct SentReport {
+        std::string sentName, sent, answerName;
+        bool logUnread = false;  // log a good answer that nobody reads, too
+    };
+    // Sends `request` on the frame loop and reports its answer: the text to `onText` (logged with
+    // what was sent), or a logged failure and `onError`.
+    Routine SendAndReport(WebRequest request, std::string url, SentReport report, TextAction onText,
+                          ErrorAction onError);
 };

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/utils.h"
-#include "frame/singleton.h"
 #include "frame/play_world.h"
+#include "frame/singleton.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "sound/sound_locator.h"

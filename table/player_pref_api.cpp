@@ -82,24 +82,17 @@ void PlayerPrefAPI::Get() {
 }
 
 void PlayerPrefAPI::ApplyDefaultGameSettings() {
+    // The defaults are the record's own (RecordPref), so they are written in one place. The
+    // auto-complete option and the recycle count of the game in progress stay as they are.
     auto& g = GameSettings::Instance();
-    g.isSoundSet = true;
-    g.isStandardSet = true;
-    g.isVegasSet = false;
-    g.isCumulativeVegasSet = false;
-    g.isOneCardSet = true;
-    g.isAutoTapMoveSet = true;
-    g.isAutoHintSet = true;
-    g.isHandSet = false;
-    g.isScoreSet = true;
-    g.isMoveTimeSet = false;
-    g.isEffectSet = true;
-    g.isCongratsScreenSet = true;
-    g.orientationType = OrientationType::Portrait;
-    g.calendarData = {"", ""};
-    g.scoreComulativeVegasOne = 0;
-    g.scoreComulativeVegasThree = 0;
-    g.danceCurrentCounter = 0;
+    const bool autoComplete = g.isAutoCompleteSet;
+    const int deckTurns = g.countDeckTurn;
+    const RecordPref defaults;
+    CopyStoredSettings(g, defaults, [](auto& setting, const auto& stored) { setting = stored; });
+    g.isAutoCompleteSet = autoComplete;
+    g.countDeckTurn = deckTurns;
+    g.orientationType = OrientationFromInt(defaults.orientationType);
+    g.calendarData = {defaults.data1, defaults.data2};
 }
 
 void PlayerPrefAPI::SaveDataUserClickCard(const std::string& data) {

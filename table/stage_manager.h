@@ -166,6 +166,11 @@ public:
     void OnCardDance();
     void OnGameCompletedAction();
     void PopUpReturnToMenu();
+    // The end of a won game once its rewards are taken (the multiplier screen calls it before it
+    // starts the next deal): the game's moves, time and score back to 0, the daily progress, the
+    // random-deal setting cleared, the statistics stopped, the play layout shown again and the win
+    // reported to the tasks. Everything is saved.
+    void FinishWonGame();
     Routine ShowSolution();
     void PopUpExitSolution();
     void OnSolutionNewGame();

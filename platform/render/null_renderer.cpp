@@ -1,6 +1,6 @@
 // The backend of tests and plain headless runs: it keeps the view's size and draws nothing.
-#include "platform/ui/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/draw_list.h"
 
 namespace {
 class NullRenderer : public Renderer {

@@ -1,7 +1,7 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/ui/draw_list.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/draw_list.h"
 
 void Graphic::Awake() {
     EnsureRectTransform(gameObject());

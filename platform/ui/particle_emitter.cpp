@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/draw_list.h"
 #include "platform/time.h"
+#include "platform/ui/draw_list.h"
 
 void ParticleEmitter::Awake() {
     Graphic::Awake();

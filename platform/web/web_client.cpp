@@ -164,7 +164,7 @@ void Finish(Transfer& t, CURLcode code) {
 
 }  // namespace
 
-std::shared_ptr<WebResult> WebClient::Send(WebRequestSpec spec) {
+std::shared_ptr<WebResult> WebClient::Send(WebRequest spec) {
     auto& s = S();
     auto result = std::make_shared<WebResult>();
     result->effectiveUrl = spec.url;

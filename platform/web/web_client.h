@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-struct WebRequestSpec {
+struct WebRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
     std::string body;  // sent as given for POST
@@ -45,7 +45,7 @@ public:
 
     // Starts a request and returns at once; the world's frame loop advances it. A redirect is
     // followed only to the same scheme, host and port.
-    static std::shared_ptr<WebResult> Send(WebRequestSpec spec);
+    static std::shared_ptr<WebResult> Send(WebRequest spec);
 
     // Percent-encodes a query or form component.
     static std::string Escape(std::string_view text);

@@ -247,7 +247,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
         return;
     }
     RewardRequest r;
-    r.type = RewardShowType::GetAndADMultiple;
+    r.type = eShowRewardType::GetAndADMultiple;
     r.resource = ResourceType::GOLD;
     r.amount = float(item->mRewardCount);
     r.refresh = true;
@@ -281,7 +281,7 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         return;
     }
     RewardRequest r;
-    r.type = RewardShowType::GetAndADMultiple;
+    r.type = eShowRewardType::GetAndADMultiple;
     r.resource = ResourceType::GOLD;
     r.amount = float(item->mRewardCount);
     r.refresh = true;

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/time_manager.h"
 #include "economy/game_data_manager.h"
 #include "engine/deal_library.h"
+#include "frame/time_manager.h"
 #include "platform/file_util.h"
 #include "platform/player_prefs.h"
 #include "platform/testing/file_permissions.h"

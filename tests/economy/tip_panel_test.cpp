@@ -7,10 +7,10 @@
 #include "economy/game_data.h"
 #include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
-#include "platform/ui/draw_list.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 

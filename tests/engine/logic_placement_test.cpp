@@ -97,14 +97,13 @@ TEST(LogicCanAttach, AlternatingColoursOnlyOntoTableauCards) {
     layout.columns[2] = {Up(kDiamonds, 8)};
     layout.deck = {Down(kClubs, 11), Up(kSpades, 8)};
     auto game = MakeGame(layout);
-    ExpectAttach(*game, {
-                            {"black Seven on the Hearts foundation's Eight", Id(kSpades, 7), Id(kHearts, 8),
-                             false},
-                            {"red Seven on the Clubs foundation's Eight", Id(kDiamonds, 7), Id(kClubs, 8),
-                             false},
-                            {"red Seven on the waste's black Eight", Id(kDiamonds, 7), Id(kSpades, 8), false},
-                            {"black Seven on a red Eight in a column", Id(kSpades, 7), Id(kDiamonds, 8), true},
-                        });
+    ExpectAttach(*game,
+                 {
+                     {"black Seven on the Hearts foundation's Eight", Id(kSpades, 7), Id(kHearts, 8), false},
+                     {"red Seven on the Clubs foundation's Eight", Id(kDiamonds, 7), Id(kClubs, 8), false},
+                     {"red Seven on the waste's black Eight", Id(kDiamonds, 7), Id(kSpades, 8), false},
+                     {"black Seven on a red Eight in a column", Id(kSpades, 7), Id(kDiamonds, 8), true},
+                 });
 }
 
 TEST(LogicCanAttach, SameSuitOnlyCountsOnAFoundation) {

@@ -7,6 +7,7 @@
 #include "screens/leaderboard/package_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
 #include "tests/hud/hud_world.h"
+#include "tests/support/hud_probe.h"
 #include "view/between_distance_card.h"
 #include "view/stage_view.h"
 
@@ -151,8 +152,19 @@ TEST(UndoButton, UndoesWithStockAndOpensTheShopWithout) {
     w.TapStock();
     w.player().mUnDoTime = 0;
     const size_t before = w.stage().RecordedCommandCount();
+    std::vector<RewardRequest> shown;
+    RewardScreenProbe rewards;
+    rewards.onReward = [&](const RewardRequest& r) { shown.push_back(r); };
     w.Click("PokerRoot/BottomPanel/Content/MainButtons/Undo");
     EXPECT_EQ(w.stage().RecordedCommandCount(), before);
+    // The shop is the reward screen filled with the offer.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].type, eShowRewardType::PlayADAndBuy);
+    EXPECT_EQ(shown[0].resource, ResourceType::Undo);
+    EXPECT_EQ(shown[0].amount, 3.0f);
+    EXPECT_EQ(shown[0].costType, ResourceType::GOLD);
+    EXPECT_EQ(shown[0].costValue, 1500.0f);
+    EXPECT_EQ(shown[0].title, "Undo Shop");
     ASSERT_TRUE(w.hud->LastShopRequest());
     EXPECT_EQ(w.hud->LastShopRequest()->title, "Undo Shop");
     EXPECT_EQ(w.hud->LastShopRequest()->type, "PlayADAndBuy");

@@ -8,12 +8,12 @@
 #include "hud/status_bar.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "tests/e2e/stage_world.h"
+#include "tests/support/table_world.h"
 
 namespace hudtest {
 
-struct HudWorld : stagetest::StageWorld {
-    explicit HudWorld(stagetest::Mode mode = {}) : StageWorld(mode) {
+struct HudWorld : stagetest::TableWorld {
+    explicit HudWorld(stagetest::Mode mode = {}) : TableWorld(mode) {
         hud = HUDController::instance();
         world.Step(2);
     }

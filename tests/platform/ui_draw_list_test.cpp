@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/draw_list.h"
 #include "platform/scene.h"
 #include "platform/testing/demo_scene.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/text.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/draw_list.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/particle_emitter.h"

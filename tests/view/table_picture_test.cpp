@@ -2,9 +2,9 @@
 // foundation places, where the scene puts them. The picture is kept in the build folder to look at.
 #include <filesystem>
 
-#include "platform/ui/draw_list.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/screen.h"
 #include "tests/view/table_fixture.h"
 

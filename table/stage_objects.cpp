@@ -1,4 +1,4 @@
-#include "app/stage_objects.h"
+#include "table/stage_objects.h"
 
 #include "platform/object.h"
 #include "table/continue_mode_game.h"
