@@ -25,12 +25,14 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "screens/cashout/draw_gold_to_money_screen.h"
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/package_screen.h"
 #include "screens/leaderboard/recycled_list.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/leaderboard/top_item.h"
 #include "screens/leaderboard/top_screen.h"
+#include "screens/reward/register_reward_screens.h"
 #include "view/art/game_art.h"
 
 namespace {
@@ -171,6 +173,20 @@ TEST_F(LeaderboardTest, TheGoalsButtonsTipOrOpenTheCashOutOverThePackageScreen) 
     click(s->itemGroup[2]);
     GameObject* cashOut = s->gameObject()->FindChild("DrawGoldToMoneyScreen");
     ASSERT_NE(cashOut, nullptr);  // a child of the package screen, which stays the stacked one
+    EXPECT_EQ(GUIManager::Instance().GetTopUIObj(), s->gameObject());
+}
+
+TEST_F(LeaderboardTest, TheRealCashOutOpensOverThePackageScreenAndClosesBackToIt) {
+    RegisterRewardScreens();
+    PackageScreen* s = openPackages();
+    ASSERT_NE(s, nullptr);
+    click(s->itemGroup[2]);
+    world.Step();
+    auto* cashOut = s->gameObject()->GetComponentInChildren<DrawGoldToMoneyScreen>(true);
+    ASSERT_NE(cashOut, nullptr);
+    click(cashOut->_closeBtn);
+    world.Step();
+    EXPECT_EQ(s->gameObject()->GetComponentInChildren<DrawGoldToMoneyScreen>(true), nullptr);
     EXPECT_EQ(GUIManager::Instance().GetTopUIObj(), s->gameObject());
 }
 
