@@ -78,8 +78,8 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
             Log::Warn("unknown autoplay mode: " + mode);
             return;
         }
-    } else if (mode == "stats") {
-        games = 0;  // no game: the statistics screen is opened with S once the table is up
+    } else if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
+        games = 0;  // no game: a screen is opened with its key once the table is up
     } else if (mode != "solution") {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
@@ -87,7 +87,8 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();
-    go->AddComponent<Autoplayer>(headless, games, stopAfter);
+    auto* player = go->AddComponent<Autoplayer>(headless, games, stopAfter);
+    player->screenMode = games == 0 ? mode : "";
     Log::Info("autoplay: " + mode);
 }
 
@@ -248,13 +249,29 @@ void Autoplayer::openStats() {
         if (!tableAtRest()) return;
         InputEvent down;
         down.type = InputEvent::Type::KeyDown;
-        down.key = 's';
+        // The statistics by S, the package screen by its tab's key F4.
+        down.key = screenMode == "stats" ? int('s') : Key::F1 + 3;
         InputEvent up = down;
         up.type = InputEvent::Type::KeyUp;
         World::Current()->Service<InputQueue>().Push(down);
         World::Current()->Service<InputQueue>().Push(up);
-        Log::Info("autoplay: S");
+        Log::Info(screenMode == "stats" ? "autoplay: S" : "autoplay: F4");
         wonAt = Time::time();
+        return;
+    }
+    // "leaderboard": the package screen's button, pressed once the screen is up.
+    if (screenMode == "leaderboard" && !pressedNext && Time::time() - wonAt >= kButtonPause) {
+        GameObject* screen = GUIManager::Instance().GetTopUIObj();
+        GameObject* button =
+            screen && screen->name() == "PackageScreen" ? screen->FindChild("Panel/TopBtn") : nullptr;
+        if (button) {
+            const Vector2 at = EnsureRectTransform(button)->WorldRect().center();
+            push(int(InputEvent::Type::PointerDown), at);
+            push(int(InputEvent::Type::PointerUp), at);
+            Log::Info("autoplay: LEADERBOARD");  // the button pressed
+            pressedNext = true;
+            wonAt = Time::time();
+        }
         return;
     }
     if (headless && Time::time() - wonAt >= kStatsSeconds) {

@@ -42,9 +42,11 @@ public:
 
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
     // deals in a row, each through the win and result windows, or "stats" to open the statistics
-    // screen with its key, or "solution:K" for the first K gestures of the solution and then a table
-    // left as it is, or "undo" to take a resumed game back to its deal, see UndoWalker); an unknown
-    // mode is logged and ignored. The player survives the load of the table scene.
+    // screen with its key, "packages" the package screen with its tab's key, "leaderboard" the
+    // leaderboard through the package screen's button, or "solution:K" for the first K gestures of
+    // the solution and then a table left as it is, or "undo" to take a resumed game back to its
+    // deal, see UndoWalker); an unknown mode is logged and ignored. The player survives the load
+    // of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
     void Update() override;
@@ -55,6 +57,8 @@ public:
     // Between gestures: no pointer is held.
     bool idle() const { return phase == Phase::Wait; }
     bool finished() const { return done; }
+    // With no game to play: "stats", "packages" or "leaderboard", the screen to open.
+    std::string screenMode;
     int stepsPlayed() const { return stepIndex; }
     int gamesWon() const { return wins; }
 
@@ -72,7 +76,8 @@ private:
     Vector2 stockPoint() const;
     // After a win: presses the result window's way on to the next deal, as a player would.
     void playWindows();
-    // "stats": presses S on the table, and headless ends the run a moment later.
+    // "stats", "packages", "leaderboard": presses the screen's key on the table (and the
+    // leaderboard's button), and headless ends the run a moment later.
     void openStats();
     // Presses the guide's close button while the guide is open; true while it is.
     bool closeGuide();

@@ -29,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
+#include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/reward/register_reward_screens.h"
 #include "screens/settings/register_settings_screens.h"
 #include "screens/skins/back_ground.h"
@@ -48,6 +49,7 @@
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterLeaderboardScreens();
     RegisterRewardScreens();
     RegisterSettingsScreens();
     RegisterSkinScreens();

@@ -12,6 +12,7 @@
 #include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "hud/hide_bottom_panel_anim.h"
+#include "hud/hud_tab_screen.h"
 #include "hud/i_data_screen.h"
 #include "hud/status_bar.h"
 #include "platform/log.h"
@@ -404,6 +405,12 @@ void HUDController::openScreen(const std::string& name, bool isPop, bool isHide)
     });
 }
 
+void HUDController::openTabScreen(const std::string& name) {
+    GUIManager::Instance().ShowUI<UIBase>(name, true, true, [](UIBase* screen) {
+        if (auto* tab = dynamic_cast<IHudTabScreen*>(screen)) tab->InitDataM();
+    });
+}
+
 void HUDController::OnBackToMenuPressed() {
     tapAnywhere();
     if (managerHUD) managerHUD->OnBackToMenuPressed();
@@ -582,7 +589,7 @@ void HUDController::OnShowSlotScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("SlotScreen", true, true);
+    openTabScreen("SlotScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::slot);
 }
@@ -590,7 +597,7 @@ void HUDController::OnShowSlotScreen() {
 void HUDController::OnShowScratchersScreen() {
     clickSound();
     showTable(false);
-    openScreen("ScratchersScreen", true, true);
+    openTabScreen("ScratchersScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::scratchers);
 }
@@ -599,7 +606,7 @@ void HUDController::OnShowCashOutScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("PackageScreen", true, true);
+    openTabScreen("PackageScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::cashOut);
 }

@@ -242,6 +242,8 @@ private:
     void tapAnywhere();
     void clickSound();
     void openScreen(const std::string& name, bool isPop, bool isHide);
+    // A tab's screen replaces every stacked one and is set up once it is open.
+    void openTabScreen(const std::string& name);
     void showTable(bool shown);
     void startFlyGiftTimer();
     void stopFlyGiftTimer();

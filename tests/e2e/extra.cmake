@@ -38,6 +38,13 @@ add_test(NAME e2e.autoplay_games
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_games
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_games.cmake)
 set_tests_properties(e2e.autoplay_games PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 600)
+# The leaderboard opened from the Packages tab draws the day's two lists and keeps them.
+add_test(NAME e2e.autoplay_leaderboard
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_leaderboard
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_leaderboard.cmake)
+set_tests_properties(e2e.autoplay_leaderboard PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 # Bad flags are refused with status 2 and a message; an unknown scene lists the registered ones.
 add_test(NAME e2e.command_line
   COMMAND ${CMAKE_COMMAND}
