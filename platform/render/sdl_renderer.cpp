@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -18,6 +20,39 @@
 #include "platform/ui/draw_list.h"
 
 namespace {
+
+// The convex polygon `poly` cut to the rectangle x0..x1 x y0..y1, its texture coordinates carried
+// along each cut edge (one pass per side of the rectangle).
+std::vector<SDL_Vertex> ClipToRect(std::vector<SDL_Vertex> poly, float x0, float y0, float x1, float y1) {
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        SDL_Vertex v = a;
+        v.position.x = a.position.x + (b.position.x - a.position.x) * t;
+        v.position.y = a.position.y + (b.position.y - a.position.y) * t;
+        v.tex_coord.x = a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t;
+        v.tex_coord.y = a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t;
+        return v;
+    };
+    // Signed distance inside each side of the rectangle.
+    const std::function<float(const SDL_Vertex&)> sides[4] = {
+        [x0](const SDL_Vertex& v) { return v.position.x - x0; },
+        [x1](const SDL_Vertex& v) { return x1 - v.position.x; },
+        [y0](const SDL_Vertex& v) { return v.position.y - y0; },
+        [y1](const SDL_Vertex& v) { return y1 - v.position.y; }};
+    for (const auto& inside : sides) {
+        std::vector<SDL_Vertex> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const SDL_Vertex& a = poly[i];
+            const SDL_Vertex& b = poly[(i + 1) % poly.size()];
+            const float da = inside(a), db = inside(b);
+            if (da >= 0) out.push_back(a);
+            if ((da >= 0) != (db >= 0)) out.push_back(lerp(a, b, da / (da - db)));
+        }
+        poly = std::move(out);
+        if (poly.size() < 3) break;
+    }
+    return poly;
+}
+
 SDL_Color ToSdl(Color c) {
     auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
@@ -354,19 +389,57 @@ private:
                 SDL_RenderCopyF(renderer_, tex, &src, &dst);
             return;
         }
-        // Rotated or skewed: two triangles.
+        // Turned without skew (a wheel): one turned copy, which SDL's renderers all cut to the clip
+        // and the output themselves.
+        const float len0 = std::hypot(w.a, w.b), len1 = std::hypot(w.c, w.d);
+        if (tex && len0 > eps && len1 > eps && std::fabs(w.a * w.c + w.b * w.d) < 1e-3f * len0 * len1) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            const float fw = float(tw), fh = float(th);
+            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)),
+                         int(std::lround((u1 - u0) * fw)), int(std::lround((v1 - v0) * fh))};
+            if (src.w <= 0 || src.h <= 0) return;
+            const Vector2 centre = w.Apply({local.x + local.width / 2, local.y + local.height / 2});
+            const float dw = std::fabs(local.width) * len0, dh = std::fabs(local.height) * len1;
+            SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
+            const double angle = std::atan2(double(w.b), double(w.a)) * 180.0 / 3.14159265358979;
+            // The picture's downward edge follows the local -y axis; the other way round it is a mirror.
+            const bool mirrored = (-w.c) * (-w.b) + (-w.d) * w.a < 0;
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            return;
+        }
+        // Skewed: two triangles.
         Vector2 c[4] = {w.Apply({local.x, local.y + local.height}),
                         w.Apply({local.x + local.width, local.y + local.height}),
                         w.Apply({local.x + local.width, local.y}), w.Apply({local.x, local.y})};
         SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        SDL_Vertex verts[4];
-        for (int i = 0; i < 4; ++i) verts[i] = {{c[i].x, c[i].y}, col, uv[i]};
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        std::vector<SDL_Vertex> verts(4);
+        for (int i = 0; i < 4; ++i) verts[size_t(i)] = {{c[i].x, c[i].y}, col, uv[i]};
+        // SDL's software rasterizer reads outside the texture for a triangle that reaches past the
+        // clip rectangle or the output (a wheel turning under a mask), so the quad is cut to them
+        // first and the rasterizer has nothing left to cut.
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        float x0 = 0, y0 = 0, x1 = float(outW), y1 = float(outH);
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            SDL_Rect clip{};
+            SDL_RenderGetClipRect(renderer_, &clip);
+            x0 = std::max(x0, float(clip.x)), y0 = std::max(y0, float(clip.y));
+            x1 = std::min(x1, float(clip.x + clip.w)), y1 = std::min(y1, float(clip.y + clip.h));
+        }
+        verts = ClipToRect(std::move(verts), x0, y0, x1, y1);
+        if (verts.size() < 3) return;
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < int(verts.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
         if (tex) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         }
-        SDL_RenderGeometry(renderer_, tex, verts, 4, kIndices, 6);
+        SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
     }
 
     void DrawSolid(const DrawQuad& q) {
