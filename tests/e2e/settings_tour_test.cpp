@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,8 +84,12 @@ TEST(E2eSettingsTour, Headless) {
 TEST(E2eSettingsTour, RealWindowUnderXvfb) {
     if (Shell("command -v xvfb-run") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     fs::path dir = Fresh("xvfb");
+    // The sanitizer suite's libraries to keep loaded until exit, as for the window smoke test.
+    std::string keep;
+    if (const char* preload = std::getenv("SOLITAIRE_XVFB_PRELOAD"); preload && *preload)
+        keep = "env LD_PRELOAD=" + std::string(preload) + " ";
     ASSERT_EQ(Shell("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                    Tour(dir)),
+                    keep + Tour(dir)),
               0);
     ExpectTour(dir);
     // The picture of the README.
