@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/settings_tour.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/result_window_screen.h"
@@ -37,6 +38,10 @@ Rect worldRect(const CardItem* card) {
 
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
+    if (mode == "settings") {
+        SettingsTour::Install(world, headless);
+        return;
+    }
     int games = 1;
     if (mode.rfind("games:", 0) == 0) {
         const std::string count = mode.substr(6);

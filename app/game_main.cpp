@@ -28,6 +28,9 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
+#include "screens/settings/register_settings_screens.h"
+#include "screens/skins/back_ground.h"
+#include "screens/skins/register_skin_screens.h"
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/game_progress.h"
@@ -36,17 +39,22 @@
 #include "view/art/art_showcase.h"
 #include "view/art/game_art.h"
 #include "view/dance_sheet.h"
+#include "view/stage_view_helper.h"
 #include "view/table_scene.h"
 
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterSettingsScreens();
+    RegisterSkinScreens();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
     GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
-        BuildTableScene();
+        TableScene table = BuildTableScene();
+        // The chosen background follows the window's orientation.
+        if (table.helper && table.helper->bg) table.helper->bg->AddComponent<BackGround>();
         FrameSetup::AddTableSceneFrame();
         AddStageObjects();
         HUDController::instance();

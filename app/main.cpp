@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         ->check(kNotEmpty);
     cli.add_option("--screenshot", launch.run.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--autoplay", launch.autoplay,
-                   "Play by itself: 'solution' plays the deal's stored solution");
+                   "Play by itself: 'solution' plays the deal's stored solution, 'settings' tours the "
+                   "settings and the skin shop");
     uint64_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed for every random choice, for repeatable runs")
                         ->check(kSeedRange);

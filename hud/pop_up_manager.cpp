@@ -79,7 +79,7 @@ void PopUpManager::ShowResultWindow(const std::vector<StageResultLine>& lines, b
 void PopUpManager::ShowDialog(const StageDialogRequest& request) {
     std::vector<ResultButtonData> buttons;
     for (const StageDialogButton& b : request.buttons)
-        buttons.emplace_back(b.text, b.colorIndex, b.action, request.adLook);
+        buttons.emplace_back(b.text, b.colorIndex, b.action, request.adLook || b.videoMark);
     GUIManager::Instance().ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen* dialog) {
         dialog->Init(request.title, request.text, buttons, request.adLook);
     });

@@ -13,6 +13,7 @@ struct StageDialogButton {
     std::string text;
     int colorIndex = 0;
     std::function<void()> action;
+    bool videoMark = false;  // this button alone shows the video mark (the request's adLook marks all)
 };
 
 // A confirmation dialog the stage manager asks for ("STORE", "DONE").

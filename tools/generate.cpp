@@ -25,6 +25,7 @@ uint64_t rotl(uint64_t x, int k) {
 
 struct Outcome1 {
     Outcome outcome;
+    bool overRecycles;
     std::string solution;
 };
 
@@ -89,7 +90,7 @@ std::vector<GeneratedPair> generate(const GenerateOptions& options, GenerateStat
             limits.cancel = &stop;
             SolveResult r = solve(codes, options.draw, limits);
             std::lock_guard<std::mutex> lock(mutex);
-            done[index] = {r.outcome,
+            done[index] = {r.outcome, r.overRecycles,
                            r.outcome == Outcome::Solved ? formatSolution(r.records) : std::string()};
             changed.notify_all();
         }
@@ -110,6 +111,8 @@ std::vector<GeneratedPair> generate(const GenerateOptions& options, GenerateStat
                         {prefix, formatDeal(shuffledDeal(options.seed, prefix)), it->second.solution});
                 } else if (it->second.outcome == Outcome::Unsolvable) {
                     ++counts.unsolvable;
+                } else if (it->second.overRecycles) {
+                    ++counts.overRecycles;
                 } else {
                     ++counts.unknown;
                 }
@@ -128,8 +131,8 @@ std::vector<GeneratedPair> generate(const GenerateOptions& options, GenerateStat
                                   : 0;
                 *options.progress << "tried " << counts.tried << ", solved " << pairs.size() << "/"
                                   << options.count << ", unsolvable " << counts.unsolvable << ", unknown "
-                                  << counts.unknown << ", " << int(rate * 10) / 10.0 << " deals/s, about "
-                                  << int(left) << " s left\n"
+                                  << counts.unknown << ", over the turn limit " << counts.overRecycles << ", "
+                                  << int(rate * 10) / 10.0 << " deals/s, about " << int(left) << " s left\n"
                                   << std::flush;
             }
         }

@@ -33,7 +33,8 @@ struct GenerateOptions {
     int count = 0;  // solved deals to keep
     uint64_t seed = 1;
     int jobs = 1;
-    SolveLimits limits;  // its time cap must stay off, or the output depends on the machine
+    SolveLimits limits;  // its time cap must stay off, or the output depends on the machine;
+                         // its waste-turn limit keeps out deals solved only beyond it
     std::ostream* progress = nullptr;
 };
 
@@ -46,7 +47,8 @@ struct GeneratedPair {
 struct GenerateStats {
     uint64_t tried = 0;
     uint64_t unsolvable = 0;
-    uint64_t unknown = 0;
+    uint64_t unknown = 0;       // undecided within the state budget
+    uint64_t overRecycles = 0;  // solved, but only beyond the waste-turn limit (also skipped)
 };
 
 // The first `count` solved deals of the seed, in deal order.

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tools/bench.h"
 #include "tools/generate.h"
@@ -46,6 +47,71 @@ bool writeFile(const std::string& path, const std::string& text) {
     return !ec;
 }
 
+// A phase's priority weights, given as G,H,D.
+void addWeights(CLI::Option_group* g, const std::string& name, deals::PhaseWeights& w,
+                const std::string& what) {
+    g->add_option_function<std::vector<int>>(
+         name,
+         [&w, name](const std::vector<int>& v) {
+             if (v.size() != 3 || v[0] < 0 || v[1] < 0 || v[2] < 0) {
+                 throw CLI::ValidationError(name, "three weights G,H,D, none below 0");
+             }
+             w = {v[0], v[1], v[2]};
+         },
+         what + " priority: G*moves made + H*moves-left bound + D*face-down cards")
+        ->delimiter(',')
+        ->type_name("G,H,D")
+        ->default_str(std::to_string(w.g) + "," + std::to_string(w.h) + "," + std::to_string(w.down));
+}
+
+// Every setting of the search, so that nothing but the command line changes what it finds.
+void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
+    CLI::Option_group* g = cmd->add_option_group("Search settings");
+    g->add_option("--one-turn-states", s.oneTurnStates,
+                  "states of phase 1: quick moves within --one-turn-recycles")
+        ->capture_default_str();
+    g->add_option("--one-turn-recycles", s.oneTurnRecycles, "waste turns allowed in phase 1")
+        ->check(CLI::Range(0, 99))
+        ->capture_default_str();
+    g->add_option("--two-turn-states", s.twoTurnStates,
+                  "states of phase 2: quick moves within two waste turns")
+        ->capture_default_str();
+    g->add_option("--quick-states", s.quickStates,
+                  "states of phase 3: quick moves, any number of waste turns")
+        ->capture_default_str();
+    addWeights(g, "--one-turn-weights", s.oneTurn, "phase 1");
+    addWeights(g, "--two-turn-weights", s.twoTurn, "phase 2");
+    addWeights(g, "--quick-weights", s.quick, "phase 3");
+    addWeights(g, "--full-weights", s.full, "phase 4 (every move; running dry proves unsolvable)");
+    g->add_option("--king-for-empty", s.kingForEmpty, "quick moves empty a column only with a King in sight")
+        ->capture_default_str();
+    g->add_option("--stock-weight", s.stockWeight,
+                  "weight of the stock cards left to draw in the priority of phases 1 and 2")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    g->add_option("--extra-mul", s.extraMul,
+                  "after a first goal a phase goes on for its states times this...")
+        ->capture_default_str();
+    g->add_option("--extra-min", s.extraMin, "...at least this many...")->capture_default_str();
+    g->add_option("--extra-max", s.extraMax,
+                  "...at most this many, keeping the cheapest goal (0: first goal wins)")
+        ->capture_default_str();
+    g->add_option("--vegas-mul", s.vegasMul,
+                  "a solution over two waste turns is searched again within two, for the states found in "
+                  "times this...")
+        ->capture_default_str();
+    g->add_option("--vegas-min", s.vegasMin, "...at least this many...")->capture_default_str();
+    g->add_option("--vegas-max", s.vegasMax, "...at most this many")->capture_default_str();
+    addWeights(g, "--vegas-weights", s.vegas, "the search within two waste turns");
+    g->add_option("--shorten-depth", s.shortenDepth,
+                  "moves per detour of the shortcut pass (0: no shortcuts)")
+        ->check(CLI::Range(0, 8))
+        ->capture_default_str();
+    g->add_option("--shorten-passes", s.shortenPasses, "sweeps of the shortcut pass")->capture_default_str();
+    g->add_option("--shorten-boards", s.shortenBoards, "boards the shortcut pass may look at")
+        ->capture_default_str();
+}
+
 void addDraw(CLI::App* cmd, int& draw) {
     cmd->add_option("--draw", draw, "cards per stock click: 1 or 3")
         ->check(CLI::IsMember({1, 3}))
@@ -66,6 +132,13 @@ int main(int argc, char** argv) {
     int64_t budgetMs = 0;
     uint64_t maxStates = kDefaultStates;
     bool verbose = false;
+    int maxRecycles = -1;
+    deals::SearchSettings search;
+    auto addMaxRecycles = [&maxRecycles](CLI::App* cmd, const char* what) {
+        cmd->add_option("--max-recycles", maxRecycles, what)
+            ->check(CLI::Range(-1, 99))
+            ->capture_default_str();
+    };
 
     CLI::App* gen = app.add_subcommand("generate", "solved deals from a seed, written as a deal library");
     addDraw(gen, draw);
@@ -76,16 +149,22 @@ int main(int argc, char** argv) {
     gen->add_option("--max-states", generateStates, "solver states per deal before it gives up")
         ->capture_default_str();
     gen->add_option("--out", out, "the library file to write")->required();
+    addMaxRecycles(gen, "keep only deals solved within this many waste turns (-1: any number)");
+    addSearchFlags(gen, search);
 
     CLI::App* sol =
         app.add_subcommand("solve", "deal strings on stdin, one line each: solution, unsolvable or unknown");
     addDraw(sol, draw);
     sol->add_option("--budget-ms", budgetMs, "time cap per deal (0: none)");
     sol->add_option("--max-states", maxStates, "solver states per deal")->capture_default_str();
+    addMaxRecycles(sol,
+                   "answer unknown for a deal solved only beyond this many waste turns (-1: any number)");
+    addSearchFlags(sol, search);
 
     CLI::App* ver = app.add_subcommand("verify", "replays every pair of a library through the game's engine");
     ver->add_option("file", file, "the library file")->required();
     addDraw(ver, draw);
+    addMaxRecycles(ver, "fail a pair whose solution turns the waste more often (-1: any number)");
 
     CLI::App* ben = app.add_subcommand("bench", "solver figures on a set of deals, one thread");
     addDraw(ben, draw);
@@ -98,6 +177,8 @@ int main(int argc, char** argv) {
     uint64_t benchStates = kBenchStates;
     ben->add_option("--max-states", benchStates, "solver states per deal")->capture_default_str();
     ben->add_flag("--verbose", verbose, "one line per deal on stderr");
+    addMaxRecycles(ben, "count a deal solved only beyond this many waste turns as unknown (-1: any number)");
+    addSearchFlags(ben, search);
 
     CLI11_PARSE(app, argc, argv);
 
@@ -109,6 +190,8 @@ int main(int argc, char** argv) {
             o.seed = seed;
             o.jobs = jobs;
             o.limits.maxStates = generateStates;
+            o.limits.maxRecycles = maxRecycles;
+            o.limits.search = search;
             o.progress = &std::cerr;
             deals::GenerateStats stats;
             auto pairs = deals::generate(o, &stats);
@@ -118,11 +201,15 @@ int main(int argc, char** argv) {
             }
             std::cerr << "wrote " << pairs.size() << " pairs to " << out << " (" << stats.tried
                       << " deals tried, " << stats.unsolvable << " unsolvable, " << stats.unknown
-                      << " undecided)\n";
+                      << " undecided, " << stats.overRecycles << " solved only beyond the turn limit)\n";
             return 0;
         }
         if (*sol) {
-            deals::SolveLimits limits{maxStates, budgetMs};
+            deals::SolveLimits limits;
+            limits.maxStates = maxStates;
+            limits.budgetMs = budgetMs;
+            limits.maxRecycles = maxRecycles;
+            limits.search = search;
             std::string line;
             int bad = 0;
             while (std::getline(std::cin, line)) {
@@ -150,7 +237,7 @@ int main(int argc, char** argv) {
                 std::cerr << "cannot read " << file << "\n";
                 return 1;
             }
-            deals::VerifyReport r = deals::verifyLibrary(text, draw);
+            deals::VerifyReport r = deals::verifyLibrary(text, draw, maxRecycles);
             for (const std::string& f : r.faults) std::cout << f << "\n";
             std::cout << deals::formatLibraryFigures(r) << "\n";
             std::cout << r.passed << " passed, " << r.failed << " failed\n";
@@ -171,8 +258,12 @@ int main(int argc, char** argv) {
                         {std::to_string(i), deals::formatDeal(deals::shuffledDeal(seed, uint64_t(i)))});
                 }
             }
-            deals::BenchReport r =
-                deals::runBench(list, draw, {benchStates, benchBudget}, verbose ? &std::cerr : nullptr);
+            deals::SolveLimits limits;
+            limits.maxStates = benchStates;
+            limits.budgetMs = benchBudget;
+            limits.maxRecycles = maxRecycles;
+            limits.search = search;
+            deals::BenchReport r = deals::runBench(list, draw, limits, verbose ? &std::cerr : nullptr);
             std::cout << deals::formatBench(r);
             return 0;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cstdlib>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -36,18 +36,50 @@ struct Phase {
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
 
+// One board of the search: 44 bytes. The table keeps the high half of the board's hash, the node
+// the low half, so that a lookup compares all 64 bits.
 struct Node {
     Packed board;
-    uint32_t parent;
-    uint32_t move;
+    uint32_t hashLow;
+    uint32_t parentState;  // parent index << 2 | NodeState
+    uint16_t move;         // Move::pack() fits in 15 bits
     uint16_t g;
-    uint8_t state;
-};
 
-int envInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
+    uint32_t parent() const { return parentState >> 2; }
+    NodeState state() const { return NodeState(parentState & 3); }
+    void setState(NodeState s) { parentState = (parentState & ~3u) | s; }
+};
+static_assert(sizeof(Node) == 44);
+
+// Moves pack as kind | a << 8 | b << 16 | c << 24 with kind < 8, a < 32, b < 8 and c < 16: they
+// are stored in 16 bits.
+uint16_t packMove(uint32_t m) {
+    if ((m & ~0x0F0F1F07u) != 0) throw std::logic_error("solver: a move does not fit its 16 bits");
+    return uint16_t((m & 7) | ((m >> 8) & 31) << 3 | ((m >> 16) & 7) << 8 | ((m >> 24) & 15) << 11);
 }
+uint32_t unpackMove(uint16_t v) {
+    return uint32_t(v & 7) | uint32_t((v >> 3) & 31) << 8 | uint32_t((v >> 8) & 7) << 16 |
+           uint32_t((v >> 11) & 15) << 24;
+}
+
+// The nodes in fixed blocks: growing never copies them nor holds two copies at once.
+class NodeStore {
+public:
+    static constexpr int kBlockBits = 16;
+    static constexpr size_t kBlock = size_t(1) << kBlockBits;
+
+    size_t size() const { return size_; }
+    Node& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+    const Node& operator[](size_t i) const { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+    void push_back(const Node& n) {
+        if ((size_ & (kBlock - 1)) == 0) blocks_.push_back(std::make_unique_for_overwrite<Node[]>(kBlock));
+        (*this)[size_++] = n;
+    }
+
+private:
+    std::vector<std::unique_ptr<Node[]>> blocks_;
+    size_t size_ = 0;
+};
 
 // A zero-filled array of plain records straight from the system. Large tables ask for huge
 // pages: the lookups land all over the table, and small pages would cost a TLB miss each.
@@ -92,38 +124,38 @@ private:
 // Open addressing over node indexes, keyed by the full 64-bit hash of the canonical key: two
 // different boards meeting on all 64 bits is too rare to matter (about one deal in 10^5 at the
 // largest budgets would lose one state), and it spares recomputing keys on every probe and
-// every growth.
+// every growth. A slot is 8 bytes: the node and the high half of its hash, which also picks the
+// slot; the low half lives in the node and is only read when the high halves agree.
 class Table {
 public:
     explicit Table(int bits = 16) : slots_(size_t(1) << bits), mask_((size_t(1) << bits) - 1) {}
 
     struct Slot {
-        uint64_t hash = 0;
         uint32_t node = 0;  // index + 1; 0 while empty
-        uint16_t g = 0;     // the node's cost so far, kept here to spare a cache miss
+        uint32_t hashHigh = 0;
     };
 
     // The slot for this hash: an existing entry or the empty slot where it belongs.
-    Slot* find(uint64_t hash) {
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+    Slot* find(uint64_t hash, const NodeStore& nodes) {
+        const uint32_t high = uint32_t(hash >> 32), low = uint32_t(hash);
+        for (size_t i = high & mask_;; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
-            if (!s.node || s.hash == hash) return &s;
+            if (!s.node || (s.hashHigh == high && nodes[s.node - 1].hashLow == low)) return &s;
         }
     }
-    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-    static void set(Slot* slot, uint64_t hash, uint32_t node, int g) {
-        *slot = {hash, node + 1, uint16_t(g)};
-    }
-    // Keeps the load under one half.
+    void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[uint32_t(hash >> 32) & mask_]); }
+    static void set(Slot* slot, uint64_t hash, uint32_t node) { *slot = {node + 1, uint32_t(hash >> 32)}; }
+    // Keeps the load under three quarters: with slots this small, a probe seldom leaves its cache
+    // line, and the table takes 11 to 21 bytes a board.
     void grow(size_t used) {
-        if (used * 2 < slots_.size()) return;
+        if (used * 4 < slots_.size() * 3) return;
         ZeroedArray<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
         for (size_t k = 0; k < old.size(); ++k) {
             const Slot& s = old[k];
             if (!s.node) continue;
-            size_t i = s.hash & mask_;
+            size_t i = s.hashHigh & mask_;
             while (slots_[i].node) i = (i + 1) & mask_;
             slots_[i] = s;
         }
@@ -157,9 +189,9 @@ public:
                 exhausted = true;
                 return best;
             }
-            Node& node = nodes_[idx];
-            if (node.state == kSuperseded) continue;
-            node.state = kClosed;
+            Node& node = nodes_[size_t(idx)];
+            if (node.state() == kSuperseded) continue;
+            node.setState(kClosed);
             Board b = Board::unpack(node.board, t_);
             if (bound_ > 0 && node.g + remaining(b) >= bound_) continue;  // the bound fell since
             if (b.won() || finishable(b)) {
@@ -199,7 +231,7 @@ public:
         }
     }
 
-    const Node& node(long i) const { return nodes_[i]; }
+    const Node& node(long i) const { return nodes_[size_t(i)]; }
 
 private:
     bool stopped() const {
@@ -244,16 +276,16 @@ private:
     void insert(const Child& child, uint32_t parent) {
         const int g = child.g;
         const uint64_t h = child.hash;
-        Table::Slot* slot = table_.find(h);
+        Table::Slot* slot = table_.find(h, nodes_);
         if (slot->node) {
-            if (slot->g <= g) return;
             Node& old = nodes_[slot->node - 1];
-            if (old.g <= g || old.state == kClosed) return;
-            old.state = kSuperseded;
+            if (old.g <= g || old.state() == kClosed) return;
+            old.setState(kSuperseded);
         }
+        if (nodes_.size() >= (size_t(1) << 30)) throw std::length_error("solver: too many boards");
         uint32_t idx = uint32_t(nodes_.size());
-        nodes_.push_back({child.board, parent, child.move, uint16_t(g), kOpen});
-        Table::set(slot, h, idx, g);
+        nodes_.push_back({child.board, uint32_t(h), parent << 2 | kOpen, packMove(child.move), uint16_t(g)});
+        Table::set(slot, h, idx);
         table_.grow(nodes_.size());
         size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
                    size_t(phase_.downWeight) * child.down;
@@ -285,7 +317,7 @@ private:
     Phase phase_;
     const SolveLimits& limits_;
     Clock::time_point deadline_;
-    std::vector<Node> nodes_;
+    NodeStore nodes_;
     Table table_;
     std::vector<std::vector<uint32_t>> buckets_;
     size_t minF_ = 0;
@@ -312,39 +344,39 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     DealTables t(codes, draw);
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
-    // First a quick search that keeps to two waste turns and skips moves that rarely help, then
-    // a full one, whose running dry is a proof. The quick search gets at most half the states,
-    // so that a small budget still leaves room for the full search and its proofs.
-    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, uint64_t(envInt("SD_A_STATES", 200000)));
-    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, uint64_t(envInt("SD_Z_STATES", 20000)));
-    uint64_t second =
-        std::min<uint64_t>((limits.maxStates - first - zero) / 2, uint64_t(envInt("SD_C_STATES", 1000000)));
+    // First quick searches that keep to one and two waste turns and skip moves that rarely help,
+    // then one over the quick moves with any number of turns, then a full one, whose running dry
+    // is a proof. The first phases get at most a share of the states, so that a small budget
+    // still leaves room for the full search and its proofs.
+    const SearchSettings& set = limits.search;
+    uint64_t first = std::min<uint64_t>(limits.maxStates / 2, set.twoTurnStates);
+    uint64_t zero = std::min<uint64_t>(limits.maxStates / 4, set.oneTurnStates);
+    uint64_t second = std::min<uint64_t>((limits.maxStates - first - zero) / 2, set.quickStates);
+    auto phaseOf = [](const PhaseWeights& w, MoveGenOptions gen, uint64_t states) {
+        Phase p{w.g, w.h, w.down, gen, states};
+        return p;
+    };
     Phase phases[4] = {
-        {envInt("SD_Z_G", 1), envInt("SD_Z_H", 2), envInt("SD_Z_D", 1), {false, envInt("SD_Z_REC", 1)}, zero},
-        {envInt("SD_A_G", 1), envInt("SD_A_H", 2), envInt("SD_A_D", 1), {false, 2}, first},
-        {envInt("SD_C_G", 1), envInt("SD_C_H", 2), envInt("SD_C_D", 1), {false, 99}, second},
-        {envInt("SD_B_G", 1),
-         envInt("SD_B_H", 3),
-         envInt("SD_B_D", 1),
-         {true, 99},
-         limits.maxStates - first - zero - second},
+        phaseOf(set.oneTurn, {false, set.oneTurnRecycles}, zero),
+        phaseOf(set.twoTurn, {false, 2}, first),
+        phaseOf(set.quick, {false, 99}, second),
+        phaseOf(set.full, {true, 99}, limits.maxStates - first - zero - second),
     };
     for (Phase& phase : phases) {
-        phase.gen.kingForEmpty = envInt("SD_KING", 1) != 0;
-        phase.extraMul = uint64_t(envInt("SD_X_MUL", 1));
-        phase.extraMin = uint64_t(envInt("SD_X_MIN", 2000));
-        phase.extraMax = uint64_t(envInt("SD_X_MAX", 100000));
+        phase.gen.kingForEmpty = set.kingForEmpty;
+        phase.extraMul = set.extraMul;
+        phase.extraMin = set.extraMin;
+        phase.extraMax = set.extraMax;
     }
     // The first two searches, where most deals are won, do not let stock draws pass for
     // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
     for (int p = 0; p < 4; ++p) {
-        phases[p].stockWeight =
-            std::min(phases[p].hWeight, p < 2 ? envInt("SD_STOCKW", 0) : phases[p].hWeight);
+        phases[p].stockWeight = std::min(phases[p].hWeight, p < 2 ? set.stockWeight : phases[p].hWeight);
     }
     auto pathOf = [](const Search& search, long goal) {
         std::vector<Move> moves;
-        for (long i = goal; i != 0; i = search.node(i).parent)
-            moves.push_back(Move::unpack(search.node(i).move));
+        for (long i = goal; i != 0; i = search.node(i).parent())
+            moves.push_back(Move::unpack(unpackMove(search.node(i).move)));
         std::reverse(moves.begin(), moves.end());
         return moves;
     };
@@ -380,13 +412,12 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
 
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
+    const int cap = limits.maxRecycles >= 0 ? std::min(2, limits.maxRecycles) : 2;
     const int recycles = recyclesUsed(replay(t, best));
-    uint64_t improve =
-        std::max<uint64_t>(uint64_t(envInt("SD_I_MIN", 5000)), findStates * uint64_t(envInt("SD_I_MUL", 2)));
-    improve = std::min<uint64_t>(improve, uint64_t(envInt("SD_I_MAX", 100000)));
+    uint64_t improve = std::min(std::max(findStates * set.vegasMul, set.vegasMin), set.vegasMax);
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
-    if (recycles > 2 && improve > 0) {
-        Phase phase{envInt("SD_I_G", 1), envInt("SD_I_H", 2), envInt("SD_I_D", 1), {true, 2}, improve};
+    if (recycles > cap && improve > 0) {
+        Phase phase = phaseOf(set.vegas, {true, cap}, improve);
         Search search(t, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
@@ -395,11 +426,17 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         if (goal >= 0) best = pathOf(search, goal);
     }
     ShortenOptions shorten;
-    shorten.depth = envInt("SD_S_DEPTH", 2);
-    shorten.passes = envInt("SD_S_PASSES", 3);
-    shorten.maxBoards = uint64_t(envInt("SD_S_BOARDS", 200000));
+    shorten.depth = set.shortenDepth;
+    shorten.passes = set.shortenPasses;
+    shorten.maxBoards = set.shortenBoards;
+    shorten.maxRecycles = cap;
     if (limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
     result.records = replay(t, best);
+    if (limits.maxRecycles >= 0 && recyclesUsed(result.records) > limits.maxRecycles) {
+        result.outcome = Outcome::Unknown;
+        result.records.clear();
+        result.overRecycles = true;
+    }
     return result;
 }
 

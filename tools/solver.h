@@ -18,17 +18,55 @@ namespace deals {
 
 enum class Outcome { Solved, Unsolvable, Unknown };
 
+// The priority of one search phase: f = g * g + h * h + down * (face-down cards), g the moves
+// made, h a lower bound on the moves left.
+struct PhaseWeights {
+    int g = 1;
+    int h = 2;
+    int down = 1;
+};
+
+// Every knob of the search. The defaults are the ones the shipped libraries were made with.
+struct SearchSettings {
+    // States of the three first phases (the full search takes what is left of the budget).
+    uint64_t oneTurnStates = 20'000;   // quick moves within `oneTurnRecycles` waste turns
+    uint64_t twoTurnStates = 200'000;  // quick moves within two waste turns
+    uint64_t quickStates = 1'000'000;  // quick moves, any number of waste turns
+    int oneTurnRecycles = 1;
+    PhaseWeights oneTurn, twoTurn, quick, full{1, 3, 1};
+    bool kingForEmpty = true;  // quick moves empty a column only with a King in sight
+    // The weight of the stock cards still to draw in the priority of the first two phases (the
+    // later ones weigh them like h).
+    int stockWeight = 0;
+    // After the first goal a phase goes on for the states it took times `extraMul`, within
+    // [extraMin, extraMax], keeping the cheapest goal (extraMax 0: the first goal is the answer).
+    uint64_t extraMul = 1, extraMin = 2'000, extraMax = 100'000;
+    // A solution over two waste turns is followed by a search within two turns over every move,
+    // for the states the first search took times `vegasMul`, within [vegasMin, vegasMax].
+    uint64_t vegasMul = 2, vegasMin = 5'000, vegasMax = 100'000;
+    PhaseWeights vegas;
+    // The shortcut pass: detour depth in moves (0: off), sweeps and boards looked at.
+    int shortenDepth = 2;
+    int shortenPasses = 3;
+    uint64_t shortenBoards = 200'000;
+};
+
 struct SolveLimits {
     uint64_t maxStates = 3'000'000;             // expanded states over all search phases
     int64_t budgetMs = 0;                       // 0: no time cap
     const std::atomic<bool>* cancel = nullptr;  // when it turns true the search gives up
     bool shorten = true;                        // look for shortcuts in a found solution
+    // Waste turns a solution may take (-1: any number). A deal whose best solution found turns
+    // the waste more often is answered as unknown, with `overRecycles` set: no proof either way.
+    int maxRecycles = -1;
+    SearchSettings search;
 };
 
 struct SolveResult {
     Outcome outcome = Outcome::Unknown;
     std::vector<Record> records;  // the solution, when solved
     uint64_t states = 0;          // states expanded
+    bool overRecycles = false;    // solved, but only by turning the waste more than allowed
 };
 
 // `codes`: the 52 cards in deal order as codes 0..51 (the game's card id minus one); `draw` is

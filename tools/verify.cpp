@@ -175,7 +175,7 @@ std::string verifyPair(const std::string& deal, const std::string& solution, int
     return Replay(std::move(pair.cards), std::move(pair.commands), draw).run();
 }
 
-VerifyReport verifyLibrary(const std::string& text, int draw) {
+VerifyReport verifyLibrary(const std::string& text, int draw, int maxRecycles) {
     VerifyReport report;
     SolutionAsset asset(text);
     const std::vector<std::string>& lines = asset.Lines();
@@ -203,9 +203,14 @@ VerifyReport verifyLibrary(const std::string& text, int draw) {
                 for (const ContractCommand& c : pair.commands) turns += c.Action() == State::ReverseDeck;
                 const int records = int(pair.commands.size());
                 fault = Replay(std::move(pair.cards), std::move(pair.commands), draw).run();
-                if (fault.empty()) {
+                if (fault.empty() && maxRecycles >= 0 && turns > maxRecycles) {
+                    fault = "the solution turns the waste " + std::to_string(turns) + " times, more than " +
+                            std::to_string(maxRecycles);
+                    ++report.overRecycles;
+                } else if (fault.empty()) {
                     report.records.push_back(records);
-                    ++report.recycles[std::min(turns, 3)];
+                    if (report.recycles.size() <= size_t(turns)) report.recycles.resize(size_t(turns) + 1);
+                    ++report.recycles[size_t(turns)];
                 }
             } catch (const std::exception& e) {
                 fault = e.what();
@@ -231,10 +236,10 @@ std::string formatLibraryFigures(const VerifyReport& report) {
     o.setf(std::ios::fixed);
     o.precision(1);
     o << "records per solution: median " << median << "; waste turns:";
-    const char* names[4] = {"0", "1", "2", "more"};
-    for (int k = 0; k < 4; ++k) {
-        o << (k ? ", " : " ") << names[k] << ": " << 100.0 * report.recycles[k] / double(n) << "%";
+    for (size_t k = 0; k < report.recycles.size(); ++k) {
+        o << (k ? ", " : " ") << k << ": " << 100.0 * report.recycles[k] / double(n) << "%";
     }
+    if (report.overRecycles) o << "; over the limit: " << report.overRecycles << " pairs";
     return o.str();
 }
 

@@ -15,13 +15,16 @@ struct VerifyReport {
     int failed = 0;
     std::vector<std::string> faults;  // "pair <i>: <first fault>", one per failed pair
     std::vector<int> records;         // records of each passed pair's solution
-    int recycles[4] = {};             // passed pairs whose solution turns the waste 0, 1, 2, more times
+    std::vector<int> recycles;        // [k]: passed pairs whose solution turns the waste k times
+    int overRecycles = 0;             // failed pairs that win, but beyond the waste-turn limit
 };
 
-// "records per solution: median ...; waste turns: 0: ..% ..." for the passed pairs.
+// "records per solution: median ...; waste turns: 0: ..% ..., 1: ..." for the passed pairs, one
+// share for every number of turns up to the largest seen.
 std::string formatLibraryFigures(const VerifyReport& report);
 
-// A whole library text: CRLF-terminated lines in deal/solution pairs, nothing else.
-VerifyReport verifyLibrary(const std::string& text, int draw);
+// A whole library text: CRLF-terminated lines in deal/solution pairs, nothing else. With
+// `maxRecycles` >= 0 a pair whose solution turns the waste more often than that fails.
+VerifyReport verifyLibrary(const std::string& text, int draw, int maxRecycles = -1);
 
 }  // namespace deals

@@ -49,6 +49,19 @@ TEST(Generate, WritesCrLfPairsThatVerify) {
     EXPECT_EQ(r.failed, 0);
 }
 
+TEST(Generate, KeepsOnlyDealsSolvedWithinTheTurnLimit) {
+    // Draw three within one waste turn: many deals are solved only with more, and are skipped.
+    GenerateOptions o = smallRun(3, 2);
+    o.limits.maxRecycles = 1;
+    GenerateStats stats;
+    const std::string text = libraryText(generate(o, &stats));
+    EXPECT_GT(stats.overRecycles, 0u);
+    EXPECT_EQ(stats.tried, 6 + stats.unsolvable + stats.unknown + stats.overRecycles);
+    const VerifyReport r = verifyLibrary(text, 3, 1);
+    EXPECT_EQ(r.passed, 6);
+    EXPECT_EQ(r.failed, 0) << (r.faults.empty() ? "" : r.faults[0]);
+}
+
 TEST(Generate, ShuffledDealsArePermutationsFixedByTheSeedAndIndex) {
     const DealCodes a = shuffledDeal(1, 0);
     DealCodes sorted = a;

@@ -9,6 +9,7 @@ elseif(cores LESS 1)
 endif()
 execute_process(
   COMMAND ${TOOL} generate --draw ${DRAW} --count ${COUNT} --seed ${SEED} --max-states ${STATES}
+          --max-recycles ${RECYCLES}
           --jobs ${cores} --out ${OUT}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

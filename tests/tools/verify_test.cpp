@@ -123,7 +123,8 @@ TEST(Verify, LibraryCountsPassedAndFailedPairsAndChecksLineEnds) {
     EXPECT_EQ(r.faults[0].rfind("pair 1: ", 0), 0u) << r.faults[0];
     // The figures cover the passed pairs only.
     EXPECT_EQ(r.records, (std::vector<int>{int(s.records.size()), int(s.records.size())}));
-    const int turns = std::min(recyclesUsed(s.records), 3);
+    const size_t turns = size_t(recyclesUsed(s.records));
+    ASSERT_GT(r.recycles.size(), turns);
     EXPECT_EQ(r.recycles[turns], 2);
     EXPECT_NE(formatLibraryFigures(r).find("median " + std::to_string(s.records.size()) + ".0"),
               std::string::npos)
@@ -147,6 +148,27 @@ TEST(Verify, LibraryCountsPassedAndFailedPairsAndChecksLineEnds) {
         for (const std::string& f : r.faults) all += f + "\n";
         EXPECT_NE(all.find(c.fault), std::string::npos) << all;
     }
+}
+
+TEST(Verify, TurnLimitFailsOnlyThePairsBeyondIt) {
+    const SolvedDeal s = firstSolved(3);
+    const int turns = recyclesUsed(s.records);
+    ASSERT_GE(turns, 1) << "the test needs a solution that turns the waste";
+    const std::string pair = s.deal + "\r\n" + formatSolution(s.records) + "\r\n";
+
+    VerifyReport within = verifyLibrary(pair + pair, 3, turns);
+    EXPECT_EQ(within.passed, 2);
+    EXPECT_EQ(within.failed, 0);
+
+    VerifyReport beyond = verifyLibrary(pair + pair, 3, turns - 1);
+    EXPECT_EQ(beyond.passed, 0);
+    EXPECT_EQ(beyond.failed, 2);
+    EXPECT_EQ(beyond.overRecycles, 2);
+    ASSERT_EQ(beyond.faults.size(), 2u);
+    EXPECT_NE(beyond.faults[1].find("pair 1: the solution turns the waste " + std::to_string(turns) +
+                                    " times, more than " + std::to_string(turns - 1)),
+              std::string::npos)
+        << beyond.faults[1];
 }
 
 TEST(Verify, ADrawThreeSolutionFailsUnderDrawOne) {

@@ -1,0 +1,8 @@
+#include "screens/settings/register_settings_screens.h"
+
+#include "platform/resources.h"
+#include "screens/settings/settings_screen.h"
+
+void RegisterSettingsScreens() {
+    Resources::Register(SettingsScreen::kLayout, &SettingsScreen::BuildLayout);
+}

@@ -1,0 +1,156 @@
+// The settings screen's layout: a light window under a blue title bar, two columns of sliding
+// switches, three rows of choices whose selected one is lit blue with a check, and the ways to
+// the shop and the statistics above the wide "DONE" button.
+#include <functional>
+#include <string>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/switch_script.h"
+#include "screens/tasks/screen_kit.h"
+
+using namespace screenkit;
+
+namespace {
+
+constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
+constexpr float kTrackW = 150, kTrackH = 76, kKnob = 64;
+
+// One labelled switch in a cell of `width` whose left edge is `x`; a click anywhere on the row
+// presses it.
+SwitchScript* switchRow(GameObject* panel, const std::string& name, const std::string& label, float x,
+                        float y, float width, std::function<void()> onPress) {
+    GameObject* row = Box(name, panel, {x + width / 2, y}, {width, 100});
+    row->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
+    auto* button = row->AddComponent<Button>();
+    Text* text = Label("Label", row, {(width - kTrackW) / 2 - 6, 50}, {width - kTrackW - 24, 100}, label, 36,
+                       false, Color::FromRGB(kInk));
+    text->alignment = TextAnchor::MiddleLeft;
+    text->raycastTarget = false;
+    GameObject* track = Box("Switch", row, {width - kTrackW / 2, 50}, {kTrackW, kTrackH});
+    Image* back = Fill(track, Color::White(), "Sprites/btn_gray");
+    back->borderLeft = back->borderRight = back->borderTop = back->borderBottom = 36;
+    back->raycastTarget = false;
+    // The knob rests to the right of the middle; the switch mirrors that for off.
+    GameObject* knob =
+        Box("Knob", track, {kTrackW / 2 + (kTrackW - kKnob) / 2 - 6, kTrackH / 2}, {kKnob, kKnob});
+    Image* disc = Fill(knob, Color::White(), "Sprites/circle");
+    disc->type = Image::Type::Simple;
+    disc->raycastTarget = false;
+    auto* sw = track->AddComponent<SwitchScript>();
+    sw->Bind(back, EnsureRectTransform(knob), "Sprites/btn_green", "Sprites/btn_gray");
+    button->onClick.AddListener(std::move(onPress));
+    return sw;
+}
+
+// A section heading over a row of choices.
+void heading(GameObject* panel, const std::string& text, float y) {
+    Text* t = Label("Heading " + text, panel, {kPanelW / 2, y}, {kPanelW - 80, 56}, text, 34, true,
+                    Color::FromRGB(kMuted));
+    t->alignment = TextAnchor::MiddleLeft;
+}
+
+// A choice: a light rounded face with its label, and the mark of the selected one over it.
+GameObject* choice(GameObject* panel, const std::string& name, const std::string& label, Vector2 centre,
+                   Vector2 size, std::function<void()> onPress) {
+    GameObject* go = Box(name, panel, centre, size);
+    Fill(go, Color::FromRGB(0xE3E8F0), "Sprites/panel");
+    Label("Text", go, {size.x / 2, size.y / 2}, {size.x - 20, size.y}, label, 36, true, Color::FromRGB(kInk))
+        ->raycastTarget = false;
+    go->AddComponent<Button>()->onClick.AddListener(std::move(onPress));
+    GameObject* mark = Box("Mark", go, {size.x / 2, size.y / 2}, size);
+    Fill(mark, Color::FromRGB(kTitleBlue), "Sprites/panel")->raycastTarget = false;
+    Label("Text", mark, {size.x / 2 + 22, size.y / 2}, {size.x - 64, size.y}, label, 36, true, Color::White())
+        ->raycastTarget = false;
+    GameObject* check = Box("Check", mark, {34, size.y / 2}, {44, 44});
+    check->AddComponent<Image>()->SetSprite("Sprites/icon_check");
+    check->GetComponent<Image>()->raycastTarget = false;
+    mark->SetActive(false);
+    return mark;
+}
+
+}  // namespace
+
+GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
+    GameObject* root = ScreenRoot("SettingsScreen", parent);
+    auto* s = root->AddComponent<SettingsScreen>();
+    Text* title = nullptr;
+    Button* close = nullptr;
+    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
+    title->SetText("SETTINGS");
+    close->onClick.AddListener([s] { s->OnBack(); });
+
+    // Two columns of switches.
+    const float colW = 430, left = 50, right = kPanelW - 50 - colW;
+    float y = kPanelH - kTitleH - 80;
+    s->soundSwitch = switchRow(panel, "Sound", "Sound", left, y, colW, [s] { s->OnSound(); });
+    s->handSwitch = switchRow(panel, "LeftHand", "Left hand", right, y, colW, [s] { s->OnHand(); });
+    y -= 110;
+    s->playAutoTapMoveSwitch =
+        switchRow(panel, "TapMove", "Tap to move", left, y, colW, [s] { s->OnPlayAutoTapMove(); });
+    s->effectsSwitch = switchRow(panel, "Effects", "Effects", right, y, colW, [s] { s->OnEffectSet(); });
+    y -= 110;
+    s->playAutoHintSwitch =
+        switchRow(panel, "AutoHint", "Auto hint", left, y, colW, [s] { s->OnPlayAutoHint(); });
+    s->viewScoreSwitch =
+        switchRow(panel, "MovesTime", "Moves, time", right, y, colW, [s] { s->OnViewScore(); });
+    y -= 110;
+    s->autoCompleteSwitch =
+        switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
+    s->congratsSwitch =
+        switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
+
+    // Draw mode.
+    y -= 130;
+    heading(panel, "DRAW", y);
+    y -= 80;
+    const Vector2 half{430, 100};
+    s->suitCardObjs.push_back(
+        choice(panel, "DrawOne", "Draw 1", {50 + half.x / 2, y}, half, [s] { s->OnNumberOfSuits(true); }));
+    s->suitCardObjs.push_back(choice(panel, "DrawThree", "Draw 3", {kPanelW - 50 - half.x / 2, y}, half,
+                                     [s] { s->OnNumberOfSuits(false); }));
+
+    // Scoring, with the reset of the carried score.
+    const Vector2 third{280, 100};
+    const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
+    y -= 130;
+    heading(panel, "SCORING", y);
+    y -= 80;
+    const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
+    for (int i = 0; i < 3; ++i)
+        s->scroingObjs[size_t(i)] = choice(panel, std::string("Scoring") + std::to_string(i), scoring[i],
+                                           {xs[i], y}, third, [s, i] { s->OnScoring(i); });
+    y -= 120;
+    Button* reset = TextButton("ResetScore", panel, {kPanelW / 2, y}, {620, 96}, "Sprites/btn_blue",
+                               "RESET CUMULATIVE SCORE", 34);
+    reset->onClick.AddListener([s] { s->OnScoringReset(); });
+
+    // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
+    y -= 130;
+    heading(panel, "ORIENTATION", y);
+    y -= 80;
+    const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
+    const int values[3] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i)
+        s->orientationObj[size_t(i)] =
+            choice(panel, std::string("Orientation") + std::to_string(i), orientation[i], {xs[i], y}, third,
+                   [s, v = values[i]] { s->OnOrientation(v); });
+
+    // The other screens, then the main action.
+    y -= 180;
+    Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
+    shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
+    Button* stats =
+        TextButton("StatsBtn", panel, {xs[1], y}, {280, 110}, "Sprites/btn_blue", "STATISTICS", 34);
+    stats->onClick.AddListener([s] { s->OnShowStats(); });
+    Button* how =
+        TextButton("HowToPlayBtn", panel, {xs[2], y}, {280, 110}, "Sprites/btn_blue", "HOW TO PLAY", 32);
+    how->onClick.AddListener([s] { s->OnHowToPlay(); });
+    Button* done =
+        TextButton("DoneBtn", panel, {kPanelW / 2, 120}, {600, 130}, "Sprites/btn_green", "DONE", 50);
+    done->onClick.AddListener([s] { s->OnBack(); });
+    return root;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the skin shop's layout under "GUI/", so the screen manager opens it by name.
+void RegisterSkinScreens();
