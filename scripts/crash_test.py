@@ -100,7 +100,8 @@ def main():
         os.makedirs(data)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
-    runs = kills = kills_in_save = unreadable = gone_back = resumed = dealt = exited = 0
+    runs = kills = kills_in_save = unreadable = gone_back = resumed = dealt = discarded = exited = 0
+    saved_before = False
     problems = []
     last = {"coins": 0, "played": 0, "won": 0}
     log_offset = 0
@@ -142,12 +143,17 @@ def main():
                 problems.append(f"run {run}: {key} went back from {last[key]} to {value}")
         last = {k: max(last[k], now[k]) for k in now}
 
+        # The start of this run found the game saved by the run before it (if any): it either
+        # resumed that deal or, with no game in progress, dealt anew.
         text, log_offset = read_log(data, log_offset)
-        if run > 0 and "autoplay:" in text:
-            if "resume" in text.lower() or "继续" in text:
+        if run > 0:
+            if "saved game does not fit" in text:
+                discarded += 1
+            elif saved_before:
                 resumed += 1
             else:
                 dealt += 1
+        saved_before = bool(loaded.get("prefs.json", {}).get("DataInMatch"))
         for line in text.splitlines():
             if line.startswith("[error]") or "exception" in line.lower():
                 problems.append(f"run {run}: {line.strip()}")
@@ -159,7 +165,8 @@ def main():
     print(f"kills inside a save: {kills_in_save}")
     print(f"files unreadable: {unreadable}")
     print(f"values gone back: {gone_back}")
-    print(f"starts that resumed the saved deal: {resumed}, that dealt anew: {dealt}")
+    print(f"starts that resumed the saved deal: {resumed}, that dealt anew: {dealt}, "
+          f"that refused the saved deal: {discarded}")
     print(f"last figures on disk: coins {last['coins']}, games played {last['played']}, won {last['won']}")
     for p in problems[:50]:
         print("problem:", p)
