@@ -25,11 +25,10 @@
 std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame, slowest "
-                  "frame %.2f ms "
-                  "(%s renderer%s)",
-                  f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), f.worstFrameMs, renderer.c_str(),
-                  lastFrameOnly ? ", last frame only" : "");
+                  "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s "
+                  "renderer%s), slowest frame %.2f ms",
+                  f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
+                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs);
     return buf;
 }
 

@@ -168,8 +168,10 @@ def main():
     print(f"starts that resumed the saved deal: {resumed}, that dealt anew: {dealt}, "
           f"that refused the saved deal: {discarded}")
     print(f"last figures on disk: coins {last['coins']}, games played {last['played']}, won {last['won']}")
-    for p in problems[:50]:
+    for p in problems[:10]:
         print("problem:", p)
+    if len(problems) > 10:
+        print(f"... and {len(problems) - 10} more problems")
     if not args.data and not problems:
         shutil.rmtree(data, ignore_errors=True)
     return 1 if problems else 0
