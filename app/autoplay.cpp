@@ -1,10 +1,14 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/settings_tour.h"
+#include "app/table_report.h"
+#include "app/undo_walker.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
+#include "hud/hud_controller.h"
 #include "hud/result_window_screen.h"
 #include "platform/ads/ad_service.h"
 #include "platform/application.h"
@@ -42,8 +46,25 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         SettingsTour::Install(world, headless);
         return;
     }
+    if (mode == "undo") {
+        GameObject* go = GameObject::Create("UndoWalker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<UndoWalker>(headless);
+        Log::Info("autoplay: undo");
+        return;
+    }
     int games = 1;
-    if (mode.rfind("games:", 0) == 0) {
+    int stopAfter = -1;
+    const std::string partial = "solution:";
+    if (mode.rfind(partial, 0) == 0) {
+        const char* first = mode.data() + partial.size();
+        const char* last = mode.data() + mode.size();
+        auto r = std::from_chars(first, last, stopAfter);
+        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) {
+            Log::Warn("unknown autoplay mode: " + mode);
+            return;
+        }
+    } else if (mode.rfind("games:", 0) == 0) {
         const std::string count = mode.substr(6);
         games = 0;
         for (char c : count) {
@@ -57,8 +78,8 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
             Log::Warn("unknown autoplay mode: " + mode);
             return;
         }
-    } else if (mode == "stats") {
-        games = 0;  // no game: the statistics screen is opened with S once the table is up
+    } else if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
+        games = 0;  // no game: a screen is opened with its key once the table is up
     } else if (mode != "solution") {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
@@ -66,7 +87,8 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();
-    go->AddComponent<Autoplayer>(headless, games);
+    auto* player = go->AddComponent<Autoplayer>(headless, games, stopAfter);
+    player->screenMode = games == 0 ? mode : "";
     Log::Info("autoplay: " + mode);
 }
 
@@ -74,6 +96,9 @@ void Autoplayer::Update() {
     if (done) return;
     StageManager* sm = StageManager::Instance();
     if (!sm || !sm->GetSolitaire()) return;
+    // A reward screen over the table (a special card's reward, the win's wheel and multiplier)
+    // takes the pointer: it is dealt with first, between gestures.
+    if (phase == Phase::Wait && rewards.Update()) return;
 
     if (sm->GetManagerLogic().isGameWin) {
         if (wonAt < 0) {
@@ -121,6 +146,21 @@ void Autoplayer::Update() {
         restSince = Time::time();
     }
     if (stepIndex >= int(plan.size())) return;  // the table finishes the win by itself
+    if (stopAfter >= 0 && stepIndex >= stopAfter) {
+        // Played as far as asked: the table is left as it is for whoever ends the run.
+        if (phase == Phase::Wait && tableAtRest()) {
+            if (!reportedDeal) {
+                reportedDeal = true;
+                Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
+            }
+            Log::Info("autoplay: paused after " + std::to_string(stepIndex) +
+                      " gestures: " + TableReport::Describe(*sm));
+            // The table is left to be looked at: the flying gift, a timed ornament, stays away.
+            if (HUDController::Exists()) HUDController::instance()->HideFlyGift();
+            done = true;
+        }
+        return;
+    }
 
     const AutoplayStep& step = plan[size_t(stepIndex)];
     switch (phase) {
@@ -169,21 +209,37 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::closeGuide() {
-    GameObject* guide = GameObject::Find("GuideScreen");
-    if (!guide) {
+    // The guide of the first entries, and the gift screen that follows it once a day.
+    struct Cover {
+        const char* screen;
+        const char* close;
+    };
+    static constexpr Cover covers[] = {{"GuideScreen", "Close"}, {"OnlineTaskScreen", "CloseBtn"}};
+    GameObject* cover = nullptr;
+    const char* closeName = nullptr;
+    for (const Cover& c : covers) {
+        GameObject* go = GameObject::Find(c.screen);
+        if (go && go->activeInHierarchy()) {
+            cover = go;
+            closeName = c.close;
+            break;
+        }
+    }
+    if (!cover) {
         guideSince = -1;
         return false;
     }
     const double now = Time::time();
     if (guideSince < 0) guideSince = now;
     if (now - guideSince < kButtonPause) return true;
-    GameObject* close = guide->FindDeep("Close");
+    GameObject* close = cover->FindDeep(closeName);
     auto* rect = close ? dynamic_cast<RectTransform*>(close->transform()) : nullptr;
     if (!rect) return true;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: guide closed");
+    Log::Info(std::string("autoplay: ") + (cover->name() == "GuideScreen" ? "guide" : cover->name()) +
+              " closed");
     guideSince = now;  // a missed press is tried again a moment later
     return true;
 }
@@ -193,13 +249,29 @@ void Autoplayer::openStats() {
         if (!tableAtRest()) return;
         InputEvent down;
         down.type = InputEvent::Type::KeyDown;
-        down.key = 's';
+        // The statistics by S, the package screen by its tab's key F4.
+        down.key = screenMode == "stats" ? int('s') : Key::F1 + 3;
         InputEvent up = down;
         up.type = InputEvent::Type::KeyUp;
         World::Current()->Service<InputQueue>().Push(down);
         World::Current()->Service<InputQueue>().Push(up);
-        Log::Info("autoplay: S");
+        Log::Info(screenMode == "stats" ? "autoplay: S" : "autoplay: F4");
         wonAt = Time::time();
+        return;
+    }
+    // "leaderboard": the package screen's button, pressed once the screen is up.
+    if (screenMode == "leaderboard" && !pressedNext && Time::time() - wonAt >= kButtonPause) {
+        GameObject* screen = GUIManager::Instance().GetTopUIObj();
+        GameObject* button =
+            screen && screen->name() == "PackageScreen" ? screen->FindChild("Panel/TopBtn") : nullptr;
+        if (button) {
+            const Vector2 at = EnsureRectTransform(button)->WorldRect().center();
+            push(int(InputEvent::Type::PointerDown), at);
+            push(int(InputEvent::Type::PointerUp), at);
+            Log::Info("autoplay: LEADERBOARD");  // the button pressed
+            pressedNext = true;
+            wonAt = Time::time();
+        }
         return;
     }
     if (headless && Time::time() - wonAt >= kStatsSeconds) {
@@ -225,31 +297,54 @@ void Autoplayer::playWindows() {
     // A player reads the result first; a press the window missed is tried again.
     if (pressedNext && now - resultSince < kButtonPause * 4) return;
     if (now - resultSince < kButtonPause) return;
-    GameObject* button = go->FindDeep("NewGame");
+    // The wheel and the multiplier that follow it lie over the result: their own hand plays them.
+    for (const char* next : {"LuckTrunPanel", "RandomMultScreen", "ShowRewardScreen"})
+        if (GameObject* over = GameObject::Find(next); over && over->activeInHierarchy()) {
+            resultSince = now;
+            return;
+        }
+    // A player takes the wheel's spin that the result offers; it leads to the next deal.
+    GameObject* button = go->FindDeep("LuckyWheel");
     if (!button || !button->activeInHierarchy()) return;
     auto* rect = dynamic_cast<RectTransform*>(button->transform());
     if (!rect) return;
     const Vector2 at = rect->WorldRect().center();
     push(int(InputEvent::Type::PointerDown), at);
     push(int(InputEvent::Type::PointerUp), at);
-    Log::Info("autoplay: New Game");
+    Log::Info("autoplay: Lucky Wheel");
     pressedNext = true;
     resultSince = now;
 }
 
 void Autoplayer::begin(const AutoplayStep& step) {
     StageManager* sm = StageManager::Instance();
-    commandsBefore = sm->RecordedCommandCount();
-    if (step.kind == AutoplayStep::Kind::TapStock) {
-        from = to = stockPoint();
-        push(int(InputEvent::Type::PointerDown), from);
-        phase = Phase::Releasing;
-        return;
+    if (!reportedDeal) {
+        // The table is at rest before the first gesture: the deal as it was dealt.
+        reportedDeal = true;
+        Log::Info("autoplay: dealt " + TableReport::Digest(*sm->GetSolitaire()));
     }
-    from = grabPoint(step.card);
-    to = dropPoint(step.target);
+    const bool tap = step.kind == AutoplayStep::Kind::TapStock;
+    const Vector2 a = tap ? stockPoint() : grabPoint(step.card);
+    const Vector2 b = tap ? a : dropPoint(step.target);
+    // The flying gift would catch the press (a player would catch it too): let it drift past.
+    if (giftInTheWay(a) || giftInTheWay(b)) return;
+    commandsBefore = sm->RecordedCommandCount();
+    from = a;
+    to = b;
     push(int(InputEvent::Type::PointerDown), from);
-    phase = Phase::Pressing;
+    phase = tap ? Phase::Releasing : Phase::Pressing;
+}
+
+bool Autoplayer::giftInTheWay(Vector2 point) const {
+    if (!HUDController::Exists()) return false;
+    GameObject* gift = HUDController::instance()->_flyGiftAni;
+    if (!gift || !gift->activeInHierarchy()) return false;
+    auto* rect = dynamic_cast<RectTransform*>(gift->transform());
+    if (!rect) return false;
+    Rect r = rect->WorldRect();
+    constexpr float kMargin = 60;  // it moves on while the gesture is under way
+    r = Rect{r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin};
+    return r.Contains(point);
 }
 
 void Autoplayer::push(int type, Vector2 world) {

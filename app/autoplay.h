@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/autoplay_plan.h"
+#include "app/autoplay_rewards.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -34,12 +35,18 @@ public:
     static constexpr double kButtonPause = 0.6;  // a window's button is pressed once it is this old
 
     // `games`: how many won deals to play before the run ends (headless).
-    explicit Autoplayer(bool headless, int games = 1) : headless(headless), gamesToPlay(games) {}
+    // `stopAfter`: with "solution:K", the gestures to play before it waits for the run to be ended
+    // from outside; -1 plays the whole solution.
+    explicit Autoplayer(bool headless, int games = 1, int stopAfter = -1)
+        : headless(headless), rewards(headless), gamesToPlay(games), stopAfter(stopAfter) {}
 
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
     // deals in a row, each through the win and result windows, or "stats" to open the statistics
-    // screen with its key); an unknown mode is logged and
-    // ignored. The player survives the load of the table scene.
+    // screen with its key, "packages" the package screen with its tab's key, "leaderboard" the
+    // leaderboard through the package screen's button, or "solution:K" for the first K gestures of
+    // the solution and then a table left as it is, or "undo" to take a resumed game back to its
+    // deal, see UndoWalker); an unknown mode is logged and ignored. The player survives the load
+    // of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
 
     void Update() override;
@@ -50,6 +57,8 @@ public:
     // Between gestures: no pointer is held.
     bool idle() const { return phase == Phase::Wait; }
     bool finished() const { return done; }
+    // With no game to play: "stats", "packages" or "leaderboard", the screen to open.
+    std::string screenMode;
     int stepsPlayed() const { return stepIndex; }
     int gamesWon() const { return wins; }
 
@@ -57,7 +66,9 @@ private:
     enum class Phase { Wait, Pressing, Dragging, Releasing, Check };
 
     bool tableAtRest();
+    // Begins the step's gesture; it waits in Phase::Wait while the flying gift covers its points.
     void begin(const AutoplayStep& step);
+    bool giftInTheWay(Vector2 point) const;
     void push(int type, Vector2 world);
     bool stepTookEffect() const;
     Vector2 grabPoint(int id) const;  // where the card shows, above any card lying on it
@@ -65,7 +76,8 @@ private:
     Vector2 stockPoint() const;
     // After a win: presses the result window's way on to the next deal, as a player would.
     void playWindows();
-    // "stats": presses S on the table, and headless ends the run a moment later.
+    // "stats", "packages", "leaderboard": presses the screen's key on the table (and the
+    // leaderboard's button), and headless ends the run a moment later.
     void openStats();
     // Presses the guide's close button while the guide is open; true while it is.
     bool closeGuide();
@@ -84,7 +96,10 @@ private:
     size_t commandsBefore = 0;
     Vector2 from, to;
     double wonAt = -1;
+    RewardScreensPresser rewards;
     int gamesToPlay = 1;
+    int stopAfter = -1;
+    bool reportedDeal = false;
     int wins = 0;
     double resultSince = -1;
     bool pressedNext = false;

@@ -6,6 +6,7 @@
 #include "app/ad_preview.h"
 #include "app/autoplay.h"
 #include "app/frame_setup.h"
+#include "app/resume_cover.h"
 #include "app/service_links.h"
 #include "app/start_up_command.h"
 #include "economy/game_data_manager.h"
@@ -28,11 +29,14 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "screens/guide/guide_screen.h"
+#include "screens/leaderboard/register_leaderboard_screens.h"
+#include "screens/reward/register_reward_screens.h"
 #include "screens/settings/register_settings_screens.h"
 #include "screens/skins/back_ground.h"
 #include "screens/skins/register_skin_screens.h"
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
+#include "table/continue_mode_game.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
 #include "table/stage_objects.h"
@@ -45,6 +49,8 @@
 void RegisterGameScenes() {
     FrameSetup::RegisterLayouts();
     RegisterTaskScreens();
+    RegisterLeaderboardScreens();
+    RegisterRewardScreens();
     RegisterSettingsScreens();
     RegisterSkinScreens();
     PopUpManager::RegisterLayouts();
@@ -61,6 +67,8 @@ void RegisterGameScenes() {
         // The windows of the table: the win sequence and the stage manager's dialogs.
         PopUpManager::Create();
         GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
+        // A saved game is laid out again behind a cover that goes once the table is live.
+        if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });
     RegisterTablePreviewScene();
     RegisterAdPreviewScene();
@@ -141,6 +149,7 @@ void ConnectGameParts() {
     managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
     MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    ConnectRewardScreens();
     ConnectServices();
 }
 

@@ -141,6 +141,13 @@ Routine SettingsTour::Run(SettingsTour* self) {
         co_await gone;
         co_await Pause(self->headless);
     }
+    // The day's gift screen follows the guide once a day: closed with its button too.
+    if (GameObject* gifts = GameObject::Find("OnlineTaskScreen")) {
+        if (GameObject* close = gifts->FindDeep("CloseBtn")) co_await ClickAt(self, centreOf(close));
+        auto gone = Until([] { return GameObject::Find("OnlineTaskScreen") == nullptr; });
+        co_await gone;
+        co_await Pause(self->headless);
+    }
 
     // The settings from the HUD's options button: draw three, confirmed with a video.
     co_await OpenSettings(self);

@@ -1,30 +1,30 @@
 #pragma once
-// What a claiming screen asks of the reward screen: the kind of offer, the prize, the video
-// placement, and what to run once the reward has been paid. The reward screen implements
-// IRewardOffer; a claim opens "ShowRewardScreen" through the screen manager and fills it.
+// A reward to present and pay: the kind of offer, the prize, an optional price, the video
+// placement, the title, and what to run once the reward has been paid. Every reward of the game
+// goes through the reward screen with one of these (see reward_screen.h).
 #include <functional>
 #include <string>
 
 #include "frame/resource_type.h"
 
-enum class RewardShowType {
-    OnlyPlayAD,        // the prize is paid after a video
-    GetAndADMultiple,  // the prize at once, or three times it after a video
+enum class eShowRewardType {
+    OnlyGet = 0,           // a take button
+    OnlyPlayAD = 1,        // a video button; the prize is paid after the video
+    OnlyBuy = 2,           // a buy button
+    PlayADAndBuy = 3,      // video and buy buttons
+    GetAndADMultiple = 4,  // the prize at once, or three times it after a video
 };
 
 struct RewardRequest {
-    RewardShowType type = RewardShowType::GetAndADMultiple;
+    eShowRewardType type = eShowRewardType::GetAndADMultiple;
     ResourceType resource = ResourceType::GOLD;
     float amount = 0;
     ResourceType costType = ResourceType::None;  // no cost
-    std::string adPlacement;
-    bool refresh = false;   // run onFinish once the reward is paid
-    bool topLayer = false;  // shown over everything (the gift screens), else over the opener
+    float costValue = 0;
+    std::string adPlacement;  // empty: the screen picks one by the resource
+    std::string title;        // empty: the screen's own "SURPRISE"
+    bool refresh = false;     // run onFinish also when the reward is simply taken
+    bool topLayer = false;    // shown over everything, else pushed over the opener
+    bool hideOpener = false;  // pushed with the opener hidden (the table's own rewards)
     std::function<void()> onFinish;
-};
-
-class IRewardOffer {
-public:
-    virtual ~IRewardOffer() = default;
-    virtual void FillReward(const RewardRequest& request) = 0;
 };

@@ -1,18 +1,22 @@
 #pragma once
-// How the table asks for a reward to be presented and paid: the reward screen registers itself;
-// until it exists the request opens the screen manager's "ShowRewardScreen" as it is (the screen
-// fills in its own reward), which shows nothing while that layout is missing.
-#include "frame/card_type.h"
+// How every part of the game asks for a reward to be presented and paid: the reward screen
+// registers itself here when the game is wired up. Until it does, a request opens the screen
+// manager's "ShowRewardScreen" as it is and logs that nothing was filled, so nothing is paid.
+#include "economy/reward_request.h"
 #include "frame/link.h"
 
 class IRewardScreen {
 public:
     virtual ~IRewardScreen() = default;
-    // A special card was turned face up: the coins of a gold card, the money of a red one.
-    virtual void ShowSpecialCardReward(eCardType type) = 0;
+    // Opens the reward screen with `request`; false (and logged) when none could be shown.
+    virtual bool ShowReward(const RewardRequest& request) = 0;
+    // The win's lucky wheel ("LuckTrunPanel"), opened over everything and set spinning, as the
+    // result window's lucky button asks.
+    virtual void ShowLuckTrunPanel() = 0;
 };
 
 struct ScreenManagerRewardScreen : IRewardScreen {
-    void ShowSpecialCardReward(eCardType type) override;
+    bool ShowReward(const RewardRequest& request) override;
+    void ShowLuckTrunPanel() override;
 };
 using RewardScreenLink = Link<IRewardScreen, ScreenManagerRewardScreen>;

@@ -121,6 +121,18 @@ bool Data::Move(int idFrom, int idTo) {
     return true;
 }
 
+bool Data::ReturnToDeck(int idFrom) {
+    const IdResult from = IdAnalizator(idFrom);
+    if (!from.isCard || from.conteinerIndex == DECK_INDEX) return false;
+    std::vector<Card>& source = holder[from.conteinerIndex].Element();
+    const auto first = source.begin() + from.elementIndex;
+    std::vector<Card> moving(first, source.end());
+    source.erase(first, source.end());
+    std::vector<Card>& deck = holder[DECK_INDEX].Element();
+    deck.insert(deck.begin(), moving.begin(), moving.end());
+    return true;
+}
+
 bool Data::MoveToEndList(int id) {
     const IdResult found = IdAnalizator(id);
     if (!found.isCard) return false;

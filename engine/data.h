@@ -73,6 +73,11 @@ public:
     // or any card of that pile). False, changing nothing, when either id is unknown, the ids are
     // equal, idFrom is not a card, or both lie in the same pile.
     bool Move(int idFrom, int idTo);
+    // The undo of a move that took the deck's last card away: the card (with any cards above it)
+    // goes back to the bottom of the deck, where it lay. Move refuses the deck as a target, since
+    // no rule ever puts a card there. False, changing nothing, when idFrom is not a card outside
+    // the deck.
+    bool ReturnToDeck(int idFrom);
 
     // Moves the card to the top (end) or the bottom (index 0) of its own pile; false when the id is
     // not a card. The deck's draw and its undo are built on these.

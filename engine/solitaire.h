@@ -44,6 +44,7 @@ public:
 
     // --- Moves ---
     bool Move(int idFrom, int idTo) { return logic->Move(idFrom, idTo); }
+    bool ReturnToDeck(int idFrom) { return data->ReturnToDeck(idFrom); }
     void TurnCard(int id) { logic->TurnCard(id); }
     // Draws one card; its id, or NULL_CARD when the deck is empty.
     int ShiftDeck() { return logic->GetNextDeckCard(); }

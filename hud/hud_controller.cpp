@@ -5,11 +5,15 @@
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
+#include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
 #include "frame/app_const.h"
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
+#include "frame/time_manager.h"
 #include "hud/hide_bottom_panel_anim.h"
+#include "hud/hud_tab_screen.h"
+#include "hud/i_data_screen.h"
 #include "hud/status_bar.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -98,12 +102,14 @@ HUDController::~HUDController() {
 
 void HUDController::OnAddListener() {
     cashListener = StageManager::AddSetCashTypeListener([this](bool isCash) { SetCash(isCash); });
+    if (TimeManager::Instance()) listenCountdown(true);
     BindKeys();
 }
 
 void HUDController::OnRemoveListener() {
     StageManager::RemoveSetCashTypeListener(cashListener);
     cashListener = 0;
+    listenCountdown(false);
     UnbindKeys();
 }
 
@@ -119,6 +125,8 @@ void HUDController::InitUI() {
     gameObject()->SetAsFirstSibling();
     SetCash(StageManager::showMoney);
     ResetStatusBars();  // the HUD may arrive after the deal that set them up
+    resetDailyBoxes();
+    if (PlayerData* d = player()) UpdateDialyProgress(d->mDialyProgress, false);
     UpdateAllRedPoint();
     PlayerData* p = player();
     setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
@@ -158,10 +166,17 @@ void HUDController::InitData() {
     auto& s = settings();
     SetBarsVisibility(s.isMoveTimeSet, s.isMoveTimeSet, s.isScoreSet);
     UpdateGameMode();
+    if (PlayerData* p = player()) UpdateDialyProgress(p->mDialyProgress, false);
 }
 
 void HUDController::ResetStatusBars() {
     for (StatusBar* bar : statusBars) bar->reset();
+    // The counters belong to the game on the table: zero for a new deal, and a resumed game's own.
+    if (PlayerData* p = player()) {
+        SetMove(p->mMoves);
+        SetTime(int(p->mTimer));
+        SetScore(p->mScore);
+    }
     UpdateBarValue(ResourceType::None);
 }
 
@@ -256,6 +271,7 @@ void HUDController::SetCash(bool isCash) {
     setActive(_CashTra, isCash);
     PlayerData* p = player();
     setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
+    UpdateNextLoginGiftTime();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,7 +358,6 @@ void HUDController::ShowTriggerFull(bool shown) {
 void HUDController::startFlyGiftTimer() {
     stopFlyGiftTimer();
     flyGiftRunning = true;
-    flyGiftDue = false;
     flyGiftRoutine = StartCoroutine(FlyGiftTimer());
 }
 
@@ -352,17 +367,24 @@ void HUDController::stopFlyGiftTimer() {
 }
 
 Routine HUDController::FlyGiftTimer() {
-    co_await Wait(kFlyGiftDelay);
+    // Every half minute while today's coins stay under the cap; from then on until a new game or
+    // the table's tab starts the timer again.
+    for (;;) {
+        co_await Wait(kFlyGiftDelay);
+        PlayerData* p = player();
+        if (!p || p->mGetGoldFromCurDay >= kFlyGiftDailyCap) break;
+        ShowFlyGift();
+    }
     flyGiftRunning = false;
-    flyGiftDue = true;  // the gift itself flies in with the HUD's rewards
 }
 
 void HUDController::HideFlyGift() {
+    setActive(_flyGiftAni, false);
     stopFlyGiftTimer();
-    flyGiftDue = false;
 }
 
 void HUDController::RestFlyGift() {
+    setActive(_flyGiftAni, false);
     startFlyGiftTimer();
 }
 
@@ -378,7 +400,15 @@ void HUDController::clickSound() {
 }
 
 void HUDController::openScreen(const std::string& name, bool isPop, bool isHide) {
-    GUIManager::Instance().ShowUI<UIBase>(name, isPop, isHide, [](UIBase*) {});
+    GUIManager::Instance().ShowUI<UIBase>(name, isPop, isHide, [](UIBase* screen) {
+        if (auto* s = dynamic_cast<IDataScreen*>(screen)) s->InitDataM();
+    });
+}
+
+void HUDController::openTabScreen(const std::string& name) {
+    GUIManager::Instance().ShowUI<UIBase>(name, true, true, [](UIBase* screen) {
+        if (auto* tab = dynamic_cast<IHudTabScreen*>(screen)) tab->InitDataM();
+    });
 }
 
 void HUDController::OnBackToMenuPressed() {
@@ -460,8 +490,17 @@ void HUDController::OnHintsPressed() {
 
 void HUDController::openShop(HudShopRequest request) {
     Log::Info(request.title);
-    lastShop = std::move(request);
-    openScreen("ShowRewardScreen", true, true);
+    lastShop = request;
+    // The shop is the reward screen filled with the offer.
+    RewardRequest offer;
+    offer.type = request.type == "OnlyPlayAD" ? eShowRewardType::OnlyPlayAD : eShowRewardType::PlayADAndBuy;
+    offer.resource = request.gain;
+    offer.amount = float(request.gainCount);
+    offer.costType = request.cost;
+    offer.costValue = float(request.costCount);
+    offer.title = request.title;
+    offer.hideOpener = true;
+    RewardScreenLink::Get().ShowReward(offer);
 }
 
 void HUDController::OnUndoPressed() {
@@ -542,7 +581,7 @@ void HUDController::OnShowPokerScreen() {
     clickSound();
     showTable(true);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    startFlyGiftTimer();
+    RestFlyGift();
     SetSelectBtn(eHudPanelType::poker);
 }
 
@@ -550,7 +589,7 @@ void HUDController::OnShowSlotScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("SlotScreen", true, true);
+    openTabScreen("SlotScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::slot);
 }
@@ -558,7 +597,7 @@ void HUDController::OnShowSlotScreen() {
 void HUDController::OnShowScratchersScreen() {
     clickSound();
     showTable(false);
-    openScreen("ScratchersScreen", true, true);
+    openTabScreen("ScratchersScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::scratchers);
 }
@@ -567,7 +606,7 @@ void HUDController::OnShowCashOutScreen() {
     clickSound();
     showTable(false);
     Facade().SendMessageCommand("HUD_CurOpen_Close");
-    openScreen("PackageScreen", true, true);
+    openTabScreen("PackageScreen");
     HideFlyGift();
     SetSelectBtn(eHudPanelType::cashOut);
 }

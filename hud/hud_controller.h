@@ -5,7 +5,9 @@
 // packages), the red dots and the two click-catchers over the table. It is what the table asks
 // for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
 // stage manager through IHUDActions and ICardActions. Every button has a key (HUDController::Keys),
-// and a key presses its button, so it does nothing the button would not do.
+// and a key presses its button, so it does nothing the button would not do. The rewards at the
+// table (the daily win boxes, the offline gift, the next-login countdown, the flying gift, the
+// reward flight, the first-cash guide, the score pop-ups) are in hud_rewards.cpp.
 //
 //   HUDController* hud = HUDController::instance();   // builds "HUD(Vertical)" on first use
 #include <array>
@@ -14,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/reward_request.h"
 #include "economy/wallet_display.h"
+#include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
 #include "hud/hud_select_btn.h"
 #include "platform/object.h"
@@ -25,7 +29,10 @@ class Button;
 class Canvas;
 class CardItem;
 class GameObject;
+class AddScoreAni;
 class HideBottomPanelAnim;
+class Image;
+class SliderExpand;
 class ICardActions;
 class IHUDActions;
 class StatusBar;
@@ -86,11 +93,31 @@ public:
     bool IsMagicWand() override { return IsMagicWandPending; }
     void ClearMagicWand() override { IsMagicWandPending = false; }
     void UpdateBarValue(ResourceType type) override;
-    void ShowAddScoreAni(int, int) override {}
-    void PlayCashGuild() override {}
-    void UpdateDialyProgress(int, bool) override {}
+    void ShowAddScoreAni(int whereID, int value) override;
+    void PlayCashGuild() override;
+    void UpdateDialyProgress(int winCount, bool showUI) override;
     void ResetStatusBars() override;
-    void CheckOffLineGift() override {}
+    void CheckOffLineGift() override;
+
+    // ---- The rewards at the table (hud_rewards.cpp)
+    static constexpr double _showGiftBoxCD = kFlyGiftDelay;  // seconds between two flying gifts
+    static constexpr int kFlyGiftDailyCap = 10000;           // coins a day, from which no gift flies
+    static constexpr double kCashGuideSeconds = 8;           // the first-cash guide, then it goes
+    static constexpr int64_t kNextLoginWaitMs = 24LL * 3600 * 1000;
+    static constexpr int kDailyBoxes[4] = {3, 5, 7, 10};  // the wins that open each box
+    void UpdateDailyBox();
+    void OnDialyBoxTrigger(int boxIndex);  // the box's win count
+    int CulcOffLineGiftGold();
+    void UpdateNextLoginGiftTime();
+    void ShowFlyGift();
+    void CloseGuild();
+    // Flies `count` copies of `icon` from `startPoint` to `endPoint` (none: just refreshes the
+    // counters) under `parent`; the first to land refreshes the counters and pulses the target.
+    void ImageFly(GameObject* startPoint, const std::string& icon, GameObject* endPoint, GameObject* parent,
+                  float duration, float scale, int status, int count);
+    bool FlyGiftShown() const;
+    // The last reward the HUD asked the reward screen for (a box, the offline or flying gift).
+    const std::optional<RewardRequest>& LastRewardRequest() const { return lastReward; }
 
     // ---- Counters
     void SetGold(double value);
@@ -194,6 +221,15 @@ public:
     GameObject* triggerLess = nullptr;
     GameObject* triggerFull = nullptr;
     GameObject* nextLoginGiftButton = nullptr;
+    Text* _nextLoginGfitTime = nullptr;  // the countdown on the next-login-gift button
+    SliderExpand* _dialyJobSlider = nullptr;
+    std::vector<Image*> _dialyJobImageGroup, _dialyJobImageGroup2;
+    std::vector<GameObject*> _dialyJobEffectGroup, _dialyJobEffectGroup2;  // glows; entries may be null
+    GameObject* _flyGiftAni = nullptr;
+    GameObject* _firstGetCashAni = nullptr;
+    std::vector<AddScoreAni*> _addScoreAni;
+    int64_t tempTargetSpan = 0;  // seconds to the next-login gift, as last shown
+    int64_t tempLong = 0;        // milliseconds away, as last computed
     // The counters' rectangles: portrait first, landscape second.
     std::array<GameObject*, 2> goldRects{}, cashRects{}, undoRects{}, pieceRects{}, wandRects{};
 
@@ -206,6 +242,8 @@ private:
     void tapAnywhere();
     void clickSound();
     void openScreen(const std::string& name, bool isPop, bool isHide);
+    // A tab's screen replaces every stacked one and is set up once it is open.
+    void openTabScreen(const std::string& name);
     void showTable(bool shown);
     void startFlyGiftTimer();
     void stopFlyGiftTimer();
@@ -214,6 +252,12 @@ private:
     void takeCard(CardItem* card);
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
     Routine FlyGiftTimer();
+    Routine CloseGuildLater();
+    void requestReward(RewardRequest request, bool isPop, bool isHide);
+    void openBoxReward(int winCount, bool save);
+    void resetDailyBoxes();
+    void listenCountdown(bool on);
+    void pulse(GameObject* counter);
     Routine RunMagic();
     Routine HideNoHints();
 
@@ -222,10 +266,13 @@ private:
     std::function<void()> actionForTrigger;
     Ref<CardItem> currentCardItem;  // the wand's card until its tap
     bool flyGiftRunning = false;
-    bool flyGiftDue = false;
     RoutineHandle flyGiftRoutine;
     RoutineHandle noHintsRoutine;
     std::optional<HudShopRequest> lastShop;
+    std::optional<RewardRequest> lastReward;
+    RoutineHandle guideRoutine;
+    bool countdownListening = false;
+    eventHandlerObj countdownHandler;
     int cashListener = 0;
     struct KeyButtons {
         Key key;

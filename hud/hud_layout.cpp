@@ -109,9 +109,10 @@ GameObject* redDot(GameObject* parent, Vector2 parentSize) {
 // A counter of the top band: a small label over its bold number.
 Text* labelled(GameObject* parent, const std::string& name, float x, const std::string& label,
                GameObject** group) {
-    GameObject* go = CreateUIObjectAt(name, parent, {x, 85}, {170, 150});
-    addText(go, "Label", {85, 112}, {170, 32}, 26, false, kLabel, label);
-    Text* value = addText(go, "Value", {85, 62}, {170, 56}, 42, true, Color::White(), "0");
+    // The upper part of the band: the daily bar takes the lower one.
+    GameObject* go = CreateUIObjectAt(name, parent, {x, 118}, {170, 104});
+    addText(go, "Label", {85, 84}, {170, 32}, 26, false, kLabel, label);
+    Text* value = addText(go, "Value", {85, 36}, {170, 56}, 42, true, Color::White(), "0");
     *group = go;
     return value;
 }
@@ -184,7 +185,7 @@ GameObject* buildVertical(GameObject* parent) {
     hud->goldRects = {coins, nullptr};
     hud->cashRects = {money, nullptr};
     hud->pieceRects = {pieces, nullptr};
-    hud->playModes = {addText(tableBar, "PlayMode", {935, 46}, {240, 40}, 30, true, kGold, "WINNING")};
+    hud->playModes = {addText(tableBar, "PlayMode", {465, 34}, {130, 40}, 26, true, kGold, "WINNING")};
 
     // ---- The card table's part: action row, auto-complete, no-hint panel.
     GameObject* pokerRoot = CreateUIObject("PokerRoot", portrait);
@@ -332,6 +333,7 @@ GameObject* buildVertical(GameObject* parent) {
         ++index;
     }
 
+    BuildHudRewards(hud, {root, tableBar, walletBar, pokerRoot, {930, 124}});
     hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
     return canvas->gameObject();
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "economy/reward_screen.h"
 #include "frame/gui_manager.h"
 #include "hud/dialog_window_screen.h"
 #include "hud/result_button_initer.h"
@@ -137,7 +138,8 @@ void ResultWindowScreen::Update() {
 }
 
 void ResultWindowScreen::OnPlayLuckBtnTrigger() {
-    GUIManager::Instance().ShowUI<UIBase>("LuckTrunPanel", true, true, nullptr);
+    // Opened through the reward screens, which set the wheel spinning.
+    RewardScreenLink::Get().ShowLuckTrunPanel();
 }
 
 void ResultWindowScreen::OnNextGame() {

@@ -6,6 +6,7 @@
 
 #include "economy/game_data_manager.h"
 #include "frame/gui_manager.h"
+#include "hud/hud_controller.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -15,8 +16,9 @@ void write(Text* text, const std::string& value) {
 
 template <class F>
 std::string shortest(F value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[400];  // room for any double written out in full
+    // Fixed notation: the shortest form alone would write 200000 coins as "2e+05".
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return std::string(buf, res.ptr);
 }
 
@@ -90,5 +92,7 @@ void StatusBar::DrawGoldToMoney() {
 }
 
 void StatusBar::DrawCashToMoney() {
+    // The first-cash guide points here: it has done its work.
+    if (HUDController::Exists()) HUDController::instance()->CloseGuild();
     GUIManager::Instance().ShowUI<UIBase>("DrawCashToMoneyScreen", true, true, nullptr);
 }

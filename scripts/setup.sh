@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev librsvg2-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth libx11-dev
   desktop-file-utils
 )
 

@@ -124,6 +124,9 @@ void ContinueModeGame::UndoCardInMatch() {
 
 void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
     if (!stringEmpty) {
+        // A won game is over: the cards laid down by the win (or at quit) are never kept.
+        if (StageManager* stage = StageManager::Instance(); stage && stage->GetManagerLogic().isGameWin)
+            return;
         ClearDataGroup();
         for (DataCardResumeGroup& g : StageTableViewLink::Get().SaveAllCardInMatch())
             AddDataGroup(std::move(g));
@@ -154,6 +157,11 @@ bool ContinueModeGame::replaySteps(std::string& why) {
         why = "no table to replay it on";
         return false;
     }
+    struct EngineRules {
+        StageManager* stage;
+        explicit EngineRules(StageManager* s) : stage(s) { stage->RulesReadEngine(true); }
+        ~EngineRules() { stage->RulesReadEngine(false); }
+    } rules(stage);
     size_t n = 0;
     for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
         ++n;

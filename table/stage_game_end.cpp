@@ -246,3 +246,15 @@ void StageGameEnd::OnWinDealGame() {
     else
         next();
 }
+
+void StageManager::FinishWonGame() {
+    GameDataManager& data = GameDataManager::Instance();
+    data.RestSingleData();
+    data.Save();
+    managerLogic->AddDialyProgram();
+    data.Save();
+    GameSettings::Instance().randomDeal = false;
+    managerLogic->SetStopStatsAndSetting();
+    StageHudLink::Get().VisibleLayout(true);
+    TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
+}

@@ -152,6 +152,9 @@ public:
     // A step of a saved game played again on the engine and the view alike; false when the table
     // cannot play it (a draw from an empty stock, a card that is not on the table).
     bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
+    // While a saved game is replayed the view still has every card at the stock, so the rules read
+    // the engine's own piles; afterwards they read the table again.
+    void RulesReadEngine(bool fromEngine);
 
     // ---- The end of a game
     void CheckFinihUpdate();
@@ -166,6 +169,11 @@ public:
     void OnCardDance();
     void OnGameCompletedAction();
     void PopUpReturnToMenu();
+    // The end of a won game once its rewards are taken (the multiplier screen calls it before it
+    // starts the next deal): the game's moves, time and score back to 0, the daily progress, the
+    // random-deal setting cleared, the statistics stopped, the play layout shown again and the win
+    // reported to the tasks. Everything is saved.
+    void FinishWonGame();
     Routine ShowSolution();
     void PopUpExitSolution();
     void OnSolutionNewGame();

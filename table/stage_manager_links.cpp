@@ -34,6 +34,14 @@ void StageManager::attachTableView() {
     if (auto* table = dynamic_cast<const ICardTableView*>(viewer)) solitaire->SetTableView(table);
 }
 
+void StageManager::RulesReadEngine(bool fromEngine) {
+    if (!solitaire) return;
+    if (fromEngine)
+        solitaire->SetTableView(nullptr);
+    else
+        attachTableView();
+}
+
 void StageManager::removeCards() {
     tableView().RemoveCards();
 }
@@ -83,6 +91,9 @@ void StageManager::closeTopLayer() {
 }
 
 void StageManager::showWinWindow() {
+    // A won game is never offered again, and the next deal is a new one; this is done here, not
+    // only by the win window, so that it holds whichever window shows the win.
+    clearAllDataCard(true);
     GameEndWindowsLink::Get().ShowWinWindow([this] { OnCardDance(); });
 }
 

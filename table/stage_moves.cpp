@@ -274,7 +274,13 @@ bool StageMoves::CheckCanUndoCommands() const {
 // Engine side of the commands
 
 void StageMoves::Move(int idFrom, int idTo) {
-    if (owner.solitaire && engineFollows()) owner.solitaire->Move(idFrom, idTo);
+    Solitaire* engine = owner.solitaire.get();
+    if (!engine || !engineFollows()) return;
+    // Undoing a move of the deck's last card names the deck itself as the card's old parent.
+    if (idTo == engine->GetStackHolderId().DECK_STACK_HOLDER())
+        engine->ReturnToDeck(idFrom);
+    else
+        engine->Move(idFrom, idTo);
 }
 
 void StageMoves::TurnCard(int id) {

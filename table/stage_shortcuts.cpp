@@ -1,6 +1,7 @@
 #include "table/stage_shortcuts.h"
 
 #include "economy/game_data_manager.h"
+#include "economy/reward_screen.h"
 #include "platform/application.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -43,7 +44,15 @@ void StageShortcuts::Undo() {
     if (!ml.CheckUnDoTime()) {
         // No undo in stock: the undo shop, as the HUD's button opens it.
         Log::Info("Undo Shop");
-        StageScreens::Show("ShowRewardScreen", nullptr);
+        RewardRequest shop;
+        shop.type = eShowRewardType::PlayADAndBuy;
+        shop.resource = ResourceType::Undo;
+        shop.amount = 3;
+        shop.costType = ResourceType::GOLD;
+        shop.costValue = 1500;
+        shop.title = "Undo Shop";
+        shop.hideOpener = true;
+        RewardScreenLink::Get().ShowReward(shop);
         return;
     }
     sm->OnClickAnywhere();

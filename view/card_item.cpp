@@ -1,8 +1,10 @@
 #include "view/card_item.h"
 
+#include "economy/culc_tools.h"
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
 #include "economy/reward_screen.h"
+#include "frame/common.h"
 #include "frame/gui_manager.h"
 #include "platform/time.h"
 #include "table/continue_match_link.h"
@@ -64,7 +66,26 @@ void CardItem::openCardAnim(bool isOpen) {
     if (mCardType == eCardType::none || ContinueMatchLink::IsLoadingContinueMatchData()) return;
     if (StageManager::instance && StageManager::instance->isDealing) return;
     if (mCardType == eCardType::red && !StageManager::showMoney) return;
-    RewardScreenLink::Get().ShowSpecialCardReward(mCardType);
+    RewardScreenLink::Get().ShowReward(SpecialCardReward(mCardType));
+}
+
+RewardRequest CardItem::SpecialCardReward(eCardType type) {
+    RewardRequest r;
+    r.hideOpener = true;  // the table's own rewards hide what lies below, as every table screen
+    if (type == eCardType::red) {
+        r.type = eShowRewardType::OnlyPlayAD;
+        r.resource = ResourceType::MONEY;
+        const PlayerData* p = GameDataManager::Instance().mPlayerData.get();
+        r.amount = CulcTools::CulcCash(p ? p->mCash : 0.0f);
+    } else {
+        // r uniform in [0.5, 1.5] times the coin card's base amount, truncated.
+        const float scale = 0.5f + float(Common::RandomBelow(1000001)) / 1000000.0f;
+        r.type = eShowRewardType::GetAndADMultiple;
+        r.resource = ResourceType::GOLD;
+        r.amount = float(int(scale * float(Common::mOpenGoldCardGetGold)));
+        r.adPlacement = "OpenSpecialCard";
+    }
+    return r;
 }
 
 void CardItem::Close() {

@@ -3,6 +3,7 @@
 // special reward type and flip animation. The rules read the table through ICardItem.
 #include <vector>
 
+#include "economy/reward_request.h"
 #include "engine/card_table_view.h"
 #include "frame/card_type.h"
 #include "platform/object.h"
@@ -42,6 +43,8 @@ public:
     void openCard(bool isOpen);
     // Starts the flip; a special card also opens its reward.
     void openCardAnim(bool isOpen);
+    // What a special card offers when it is turned up: coins for a gold card, money for a red one.
+    static RewardRequest SpecialCardReward(eCardType type);
     bool IsTurning() const { return turn; }
 
     void SetSpecialCard(eCardType type_);

@@ -136,6 +136,9 @@ void StageCardLayout::TurnCard(CardItem* card, bool isOpen) {
     auto& pending = owner.pendingTurns;
     std::erase_if(pending, [](const RoutineHandle& h) { return !h.IsRunning(); });
     pending.push_back(owner.StartCoroutine(DelayedOpen(Ref<CardItem>(card), delay, card->turnSerial)));
+    auto& opens = owner.pendingOpens;
+    std::erase_if(opens, [](const auto& p) { return !p.card.get() || p.card->isOppened(); });
+    opens.push_back({Ref<CardItem>(card), card->turnSerial});
 }
 
 Routine StageCardLayout::DelayedOpen(Ref<CardItem> card, float delay, int serial) {

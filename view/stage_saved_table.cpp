@@ -60,4 +60,7 @@ void StageSavedTable::LayOutSavedTable(const std::vector<DataCardResumeGroup>& g
         for (const SpecialCard& s : player->mSpecialCard)
             if (CardItem* card = v.FindCard(s.mID)) card->SetSpecialCard(s.mType);
     v.SetDistanceBetweenCard(false);
+    // A saved game was played already: from here on every placement is kept, an undo or a draw
+    // included.
+    v.isNewGame = false;
 }

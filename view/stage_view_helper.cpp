@@ -1,6 +1,7 @@
 #include "view/stage_view_helper.h"
 
 #include "platform/application.h"
+#include "table/continue_match_link.h"
 #include "view/card_item.h"
 #include "view/stage_card_layout.h"
 #include "view/stage_card_lookup.h"
@@ -206,6 +207,16 @@ std::vector<std::vector<CardItem*>> SolitaireStageViewHelperClass::SaveAllCardIn
 
 std::vector<DataCardResumeGroup> SolitaireStageViewHelperClass::SaveAllCardGroups() const {
     return savedTable->SaveAllCardGroups();
+}
+
+void SolitaireStageViewHelperClass::OnApplicationQuit() {
+    if (!ContinueMatchLink::LoadSuccess() || isNewGame) return;
+    // A card uncovered by the last move turns up a moment after it; the rules engine has turned it
+    // already, and so must the saved table.
+    for (const PendingOpen& p : pendingOpens)
+        if (CardItem* c = p.card.get(); c && c->turnSerial == p.serial && !c->isOppened()) c->openCard(true);
+    pendingOpens.clear();
+    ContinueMatchLink::SaveDataCardInMatch();
 }
 
 void SolitaireStageViewHelperClass::LayOutSavedTable(const std::vector<DataCardResumeGroup>& groups) {

@@ -63,6 +63,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A card still flying when the program ends has already been counted and paid: the saved game
+    // is written once more with it where it is going, so the restored game and its counters agree.
+    void OnApplicationQuit() override;
 
     // --- a deal ---
     void Init(int null_card, int deck_stack_holder, std::array<int, 4> foundation_stack_holder,
@@ -195,6 +198,11 @@ private:
     RoutineHandle dealRoutine;
     std::vector<Ref<CardItem>> hintCards;     // cards gliding out and back for a hint
     std::vector<RoutineHandle> pendingTurns;  // delayed flips not yet started
+    struct PendingOpen {
+        Ref<CardItem> card;
+        int serial;
+    };
+    std::vector<PendingOpen> pendingOpens;  // the cards of those flips, to finish them at quit
     Utils utils;
     friend class StageView;
 

@@ -83,7 +83,7 @@ void NextLoginGiftScreen::OnOkBtnTrigger() {
         return;
     }
     RewardRequest r;
-    r.type = RewardShowType::OnlyPlayAD;
+    r.type = eShowRewardType::OnlyPlayAD;
     r.resource = ResourceType::MONEY;
     r.amount = 10;
     r.costType = ResourceType::None;

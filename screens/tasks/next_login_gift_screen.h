@@ -5,17 +5,18 @@
 
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
+#include "hud/i_data_screen.h"
 
 class GameObject;
 class Text;
 
-class NextLoginGiftScreen : public UIBase {
+class NextLoginGiftScreen : public UIBase, public IDataScreen {
 public:
     static constexpr const char* kLayout = "GUI/NextLoginGiftScreen";
     static constexpr int64_t kWaitMs = 24LL * 3600 * 1000;
     static GameObject* BuildLayout(GameObject* parent);
 
-    void InitDataM();
+    void InitDataM() override;
     void OnOkBtnTrigger();
     void OnExitBtnTrigger();
     // The countdown; hidden once the gift is claimed or due.

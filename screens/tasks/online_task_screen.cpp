@@ -78,27 +78,6 @@ OnlineTaskItem* giftTile(GameObject* parent, const std::string& name, Vector2 ce
 
 }  // namespace
 
-// ---- SliderExpand
-
-float SliderExpand::PositionOf(float x) const {
-    const auto& m = mValueGroup;
-    if (m.empty() || x <= 0) return 0;
-    if (x >= m.back()) return float(m.size());
-    if (x < m[0]) return x / m[0];
-    for (size_t k = 0; k + 1 < m.size(); ++k) {
-        if (x == m[k]) return float(k + 1);
-        if (x > m[k] && x < m[k + 1]) return float(k + 1) + (x - m[k]) / (m[k + 1] - m[k]);
-    }
-    return float(m.size());
-}
-
-void SliderExpand::SetValue(float x) {
-    if (!slider) return;
-    slider->SetMinValue(0);
-    slider->SetMaxValue(float(mValueGroup.size()));
-    slider->SetValueWithoutNotify(PositionOf(x));
-}
-
 // ---- OnlineTaskItem
 
 void OnlineTaskItem::SetState(eTaskState state) {
@@ -247,7 +226,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
         return;
     }
     RewardRequest r;
-    r.type = RewardShowType::GetAndADMultiple;
+    r.type = eShowRewardType::GetAndADMultiple;
     r.resource = ResourceType::GOLD;
     r.amount = float(item->mRewardCount);
     r.refresh = true;
@@ -281,7 +260,7 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         return;
     }
     RewardRequest r;
-    r.type = RewardShowType::GetAndADMultiple;
+    r.type = eShowRewardType::GetAndADMultiple;
     r.resource = ResourceType::GOLD;
     r.amount = float(item->mRewardCount);
     r.refresh = true;

@@ -7,24 +7,13 @@
 #include "economy/task_data_manager.h"
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
+#include "hud/i_data_screen.h"
+#include "hud/slider_expand.h"
 
 class Button;
 class GameObject;
 class Slider;
 class Text;
-
-// A slider over uneven marks: value 0 sits at the start, mark k at position k + 1 of N marks, and
-// a value between two marks lies proportionally between their positions.
-class SliderExpand : public Component {
-public:
-    Slider* slider = nullptr;
-    std::vector<float> mValueGroup;  // ascending
-
-    void SetValue(float x);  // mValue = x
-    float mMaxValue() const { return mValueGroup.empty() ? 0.0f : mValueGroup.back(); }
-    // The slider position of a value, 0 .. the number of marks.
-    float PositionOf(float x) const;
-};
 
 // One gift: its not-reached, claimed and ready looks, its button and its coins.
 class OnlineTaskItem : public Component {
@@ -40,12 +29,12 @@ public:
     void SetState(eTaskState state);
 };
 
-class OnlineTaskScreen : public UIBase {
+class OnlineTaskScreen : public UIBase, public IDataScreen {
 public:
     static constexpr const char* kLayout = "GUI/OnlineTaskScreen";
     static GameObject* BuildLayout(GameObject* parent);
 
-    void InitDataM();
+    void InitDataM() override;
     void OnLoginGiftTrigger(int index);
     void OnOnlineGiftTrigger(int index);
     void OnCloseBtnTrigger();

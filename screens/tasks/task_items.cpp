@@ -29,10 +29,10 @@ std::string rewardText(ResourceType type, int count) {
 std::optional<RewardRequest> taskReward(ResourceType type, int count, bool isDialy) {
     RewardRequest r;
     if (type == ResourceType::MONEY) {
-        r.type = RewardShowType::OnlyPlayAD;
+        r.type = eShowRewardType::OnlyPlayAD;
         r.adPlacement = isDialy ? "Multiple_DailyTask__Normal" : "Multiple_AchievementTask_Normal";
     } else if (type == ResourceType::GOLD) {
-        r.type = RewardShowType::GetAndADMultiple;
+        r.type = eShowRewardType::GetAndADMultiple;
         r.adPlacement = isDialy ? "Multiple_DailyTask_mult" : "Multiple_AchievementTask_mult";
     } else {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ui_base.h"
+#include "hud/i_data_screen.h"
 #include "screens/tasks/task_items.h"
 
 class Button;
@@ -12,12 +13,12 @@ class GameObject;
 class ScrollRect;
 class Text;
 
-class TaskScreen : public UIBase {
+class TaskScreen : public UIBase, public IDataScreen {
 public:
     static constexpr const char* kLayout = "GUI/TaskScreen";
     static GameObject* BuildLayout(GameObject* parent);
 
-    void InitDataM();
+    void InitDataM() override;
     // 1 achievements, 2 daily tasks.
     void OnChangePageTrigger(int page);
     void OnCloseBtnTrigger();

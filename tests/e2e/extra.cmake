@@ -38,6 +38,13 @@ add_test(NAME e2e.autoplay_games
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_games
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_games.cmake)
 set_tests_properties(e2e.autoplay_games PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 600)
+# The leaderboard opened from the Packages tab draws the day's two lists and keeps them.
+add_test(NAME e2e.autoplay_leaderboard
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_leaderboard
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_leaderboard.cmake)
+set_tests_properties(e2e.autoplay_leaderboard PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 # Bad flags are refused with status 2 and a message; an unknown scene lists the registered ones.
 add_test(NAME e2e.command_line
   COMMAND ${CMAKE_COMMAND}
@@ -52,3 +59,11 @@ add_test(NAME e2e.crash_kills
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_crash_kills
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/crash_kills.cmake)
 set_tests_properties(e2e.crash_kills PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+
+# Closes a window as its close button would, for the resume tests under Xvfb.
+find_package(X11)
+if(X11_FOUND)
+  add_executable(close_window ${CMAKE_CURRENT_SOURCE_DIR}/support/close_window.cpp)
+  target_link_libraries(close_window PRIVATE X11::X11)
+  add_dependencies(e2e_tests close_window solitaire)
+endif()

@@ -218,6 +218,9 @@ TEST(StageIdleHint, AfterTenIdleSecondsExactlyOneHintCardBlinksOnce) {
 
 TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
     StageWorld w;
+    std::vector<RewardRequest> shop;
+    RewardScreenProbe rewards;
+    rewards.onReward = [&](const RewardRequest& r) { shop.push_back(r); };
     w.TapStock();
     ASSERT_TRUE(w.stage().CheckCanUndoCommands());
     const int stock = w.player().mUnDoTime;
@@ -232,6 +235,13 @@ TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
     w.world.KeyPress('z', KeyMod::Ctrl);
     EXPECT_TRUE(w.stage().CheckCanUndoCommands());
     EXPECT_TRUE(w.world.Logged("Undo Shop"));
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(shop[0].type, eShowRewardType::PlayADAndBuy);
+    EXPECT_EQ(shop[0].resource, ResourceType::Undo);
+    EXPECT_EQ(shop[0].amount, 3.0f);
+    EXPECT_EQ(shop[0].costType, ResourceType::GOLD);
+    EXPECT_EQ(shop[0].costValue, 1500.0f);
+    EXPECT_EQ(shop[0].title, "Undo Shop");
 
     // N asks first; "Cancel" keeps the started game.
     const Solitaire* before = w.stage().GetSolitaire();

@@ -257,3 +257,17 @@ TEST_F(DataTest, CountOfAHolderOutsideTheBoardRaises) {
     EXPECT_THROW(data.GetCountElementsInHolder(12), std::out_of_range);
     EXPECT_THROW(data.GetCountElementsInHolder(-1), std::out_of_range);
 }
+
+TEST_F(DataTest, TheDecksLastCardGoesBackToTheDeck) {
+    // The deck is ids 29..52; its first card names the deck itself as what it lies on.
+    const Data::HolderArray dealt = data.Holder();
+    ASSERT_EQ(data.IdAnalizator(29).parentId, data.Holder()[0].Id());
+    ASSERT_TRUE(data.Move(29, -101));
+    ASSERT_FALSE(data.Move(29, data.Holder()[0].Id()));  // no rule puts a card onto the deck
+    ASSERT_TRUE(data.ReturnToDeck(29));
+    EXPECT_EQ(data.Holder(), dealt);
+    for (int id : {30, -101, -100, 0, 99}) {
+        EXPECT_FALSE(data.ReturnToDeck(id)) << id;
+        EXPECT_EQ(data.Holder(), dealt);
+    }
+}

@@ -2,7 +2,12 @@
 
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
+#include "platform/ui/text.h"
+#include "screens/leaderboard/package_item.h"
+#include "screens/leaderboard/package_screen.h"
+#include "screens/leaderboard/register_leaderboard_screens.h"
 #include "tests/hud/hud_world.h"
+#include "tests/support/hud_probe.h"
 #include "view/between_distance_card.h"
 #include "view/stage_view.h"
 
@@ -147,8 +152,19 @@ TEST(UndoButton, UndoesWithStockAndOpensTheShopWithout) {
     w.TapStock();
     w.player().mUnDoTime = 0;
     const size_t before = w.stage().RecordedCommandCount();
+    std::vector<RewardRequest> shown;
+    RewardScreenProbe rewards;
+    rewards.onReward = [&](const RewardRequest& r) { shown.push_back(r); };
     w.Click("PokerRoot/BottomPanel/Content/MainButtons/Undo");
     EXPECT_EQ(w.stage().RecordedCommandCount(), before);
+    // The shop is the reward screen filled with the offer.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].type, eShowRewardType::PlayADAndBuy);
+    EXPECT_EQ(shown[0].resource, ResourceType::Undo);
+    EXPECT_EQ(shown[0].amount, 3.0f);
+    EXPECT_EQ(shown[0].costType, ResourceType::GOLD);
+    EXPECT_EQ(shown[0].costValue, 1500.0f);
+    EXPECT_EQ(shown[0].title, "Undo Shop");
     ASSERT_TRUE(w.hud->LastShopRequest());
     EXPECT_EQ(w.hud->LastShopRequest()->title, "Undo Shop");
     EXPECT_EQ(w.hud->LastShopRequest()->type, "PlayADAndBuy");
@@ -185,7 +201,52 @@ TEST(Tabs, TheSlotHidesTheTablesBarAndTheTableBringsItBack) {
     EXPECT_TRUE(stacks->activeInHierarchy());
     EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
     w.world.RunFor(HUDController::kFlyGiftDelay + 0.1);
-    EXPECT_FALSE(w.hud->FlyGiftTimerRunning());  // the gift's time has come
+    EXPECT_TRUE(w.hud->FlyGiftShown());  // the gift's time has come, and the next one is due
+    EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
+}
+
+TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTabClosesIt) {
+    RegisterLeaderboardScreens();
+    HudWorld w;
+    w.player().mCash = 12.5f;
+    w.player().mGold = 150;
+    w.world.KeyPress(Key::F1 + 3);  // F4
+    w.world.Step();
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
+    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
+    ASSERT_NE(packages, nullptr);
+    // Set up by the HUD as it opened: the goals read the player's record.
+    EXPECT_EQ(packages->itemGroup[0]->mValueText->text(), "12.5/200");
+    EXPECT_EQ(packages->itemGroup[2]->mValueText->text(), "150/200000");
+    // The tabs stay in reach above it: a click on the table's tab goes to the HUD.
+    Ref<GameObject> screen(packages->gameObject());
+    w.Click("Tabs/Content/TabPoker");
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
+    EXPECT_FALSE(screen);
+}
+
+TEST(Tabs, EscOverThePackageScreenClosesTheLeaderboardFirstThenGoesBackToTheTable) {
+    RegisterLeaderboardScreens();
+    HudWorld w;
+    w.world.KeyPress(Key::F1 + 3);  // F4
+    w.world.Step();
+    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
+    ASSERT_NE(packages, nullptr);
+    Ref<GameObject> screen(packages->gameObject());
+    packages->ShowTopScreen();
+    w.world.Step();
+    ASSERT_NE(GameObject::Find("TopScreen"), nullptr);
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    EXPECT_EQ(GameObject::Find("TopScreen"), nullptr);
+    EXPECT_TRUE(screen);
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
+    EXPECT_TRUE(GameObject::Find("Canvas Cards/Stacks")->activeInHierarchy());
+    EXPECT_FALSE(Application::quitRequested());  // Esc went to the screen, not to the table
 }
 
 // ---- Counters
@@ -202,6 +263,15 @@ TEST(Counters, CashIsShownRoundedToThreeDecimals) {
                        CashCase{10.9996f, "$11"}, CashCase{3.1f, "$3.1"}}) {
         w.hud->SetCash(c.value);
         EXPECT_EQ(bar->cashText->text(), c.shown) << c.value;
+    }
+}
+
+TEST(Counters, CoinsAreWrittenOutInFull) {
+    HudWorld w;
+    StatusBar* bar = w.hud->statusBars.at(0);
+    for (double coins : {200000.0, 1000000.0, 150.0}) {
+        w.hud->SetGold(coins);
+        EXPECT_EQ(bar->goldText->text(), std::to_string(long(coins))) << coins;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "economy/game_data_manager.h"
 #include "economy/reward_request.h"
+#include "economy/reward_screen.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
@@ -42,13 +43,16 @@ public:
     int heard = 0;
 };
 
-// Stands in for the reward screen: keeps what it was asked to show.
-class FakeRewardScreen : public UIBase, public IRewardOffer {
-public:
-    static inline std::vector<RewardRequest>* asked = nullptr;
-    void FillReward(const RewardRequest& r) override {
+// Stands in for the reward screen: opens an empty screen and keeps what it was asked to show.
+class FakeRewardScreen : public UIBase {};
+struct FakeRewardLink : IRewardScreen {
+    std::vector<RewardRequest>* asked = nullptr;
+    bool ShowReward(const RewardRequest& r) override {
+        GUIManager::Instance().ShowUI<FakeRewardScreen>("ShowRewardScreen", false, false, nullptr);
         if (asked) asked->push_back(r);
+        return true;
     }
+    void ShowLuckTrunPanel() override {}
 };
 
 AchievementTaskTableData achievement(int id, int need, int first, int next, eTaskType type = eTaskType::win) {
@@ -85,7 +89,7 @@ protected:
     void SetUp() override {
         RegisterGameArt();
         RegisterTaskScreens();
-        FakeRewardScreen::asked = &asked;
+        fakeLink.asked = &asked;
         TimeManager::PinDeviceClock([this] { return now; });
         TableDataManager::Instance();
         TableDataManager::mAchievementTaskTableData = {achievement(1, 1, 1, 2), achievement(2, 2, 0, 3),
@@ -101,11 +105,12 @@ protected:
         GameDataManager::Instance().LoginInit("dev");
         world.Step();
     }
-    void TearDown() override { FakeRewardScreen::asked = nullptr; }
+    void TearDown() override { RewardScreenLink::Clear(&fakeLink); }
 
     // Layouts stay registered for the life of the process, so a test that needs the game without a
     // reward screen runs before any other registers this one (ctest runs each test on its own).
-    static void withRewardScreen() {
+    void withRewardScreen() {
+        RewardScreenLink::Set(&fakeLink);
         Resources::Register("GUI/ShowRewardScreen", [](GameObject* parent) {
             GameObject* go = CreateUIObject("ShowRewardScreen", parent);
             go->AddComponent<FakeRewardScreen>();
@@ -159,6 +164,7 @@ protected:
     TestWorld world;
     int64_t now = 1767268800000;  // the first start
     std::vector<RewardRequest> asked;
+    FakeRewardLink fakeLink;
     SpriteImage frame;
 };
 
@@ -183,7 +189,7 @@ TEST_F(TaskScreensTest, AnAchievementChainIsShownAtItsFirstUnclaimedLink) {
 
     click(row->_getBtn);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].type, RewardShowType::GetAndADMultiple);
+    EXPECT_EQ(asked[0].type, eShowRewardType::GetAndADMultiple);
     EXPECT_EQ(asked[0].resource, ResourceType::GOLD);
     EXPECT_EQ(asked[0].amount, 200);
     EXPECT_EQ(asked[0].adPlacement, "Multiple_AchievementTask_mult");
@@ -230,7 +236,7 @@ TEST_F(TaskScreensTest, DailyRowsClaimCoinsAndMoneyAndRefuseTheRest) {
 
     click(money->_getBtn);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].type, RewardShowType::OnlyPlayAD);
+    EXPECT_EQ(asked[0].type, eShowRewardType::OnlyPlayAD);
     EXPECT_EQ(asked[0].resource, ResourceType::MONEY);
     EXPECT_EQ(asked[0].amount, 2);
     EXPECT_EQ(asked[0].adPlacement, "Multiple_DailyTask__Normal");
@@ -280,7 +286,7 @@ TEST_F(TaskScreensTest, TheGiftScreenShowsEachGiftsStateAndPaysThroughTheRewardS
 
     click(screen->_loginGiftItemGoup[0]->mBtn);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].type, RewardShowType::GetAndADMultiple);
+    EXPECT_EQ(asked[0].type, eShowRewardType::GetAndADMultiple);
     EXPECT_EQ(asked[0].amount, 20);
     EXPECT_EQ(asked[0].adPlacement, "OnlineTask_Login");
     pay();
@@ -366,7 +372,7 @@ TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
     EXPECT_FALSE(screen->_timeText->gameObject()->activeSelf());
     click(screen->_okBtn);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].type, RewardShowType::OnlyPlayAD);
+    EXPECT_EQ(asked[0].type, eShowRewardType::OnlyPlayAD);
     EXPECT_EQ(asked[0].resource, ResourceType::MONEY);
     EXPECT_EQ(asked[0].amount, 10);
     EXPECT_EQ(asked[0].adPlacement, "Claim10");

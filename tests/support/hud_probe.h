@@ -43,10 +43,12 @@ struct HudProbe : NullStageHud {
 struct RewardScreenProbe : IRewardScreen {
     RewardScreenProbe() { RewardScreenLink::Set(this); }
     ~RewardScreenProbe() override { RewardScreenLink::Clear(this); }
-    std::function<void(eCardType)> onSpecialCard;
-    void ShowSpecialCardReward(eCardType type) override {
-        if (onSpecialCard) onSpecialCard(type);
+    std::function<void(const RewardRequest&)> onReward;
+    bool ShowReward(const RewardRequest& request) override {
+        if (onReward) onReward(request);
+        return true;
     }
+    void ShowLuckTrunPanel() override {}
 };
 
 // The end-of-game windows: each request is handed to the test when it hooks on, else it goes to

@@ -70,9 +70,9 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
                           {eCardType::red, true, false, true},
                           {eCardType::red, false, false, false},   // cash display off: flips, no screen
                           {eCardType::gold, false, true, false}};  // the deal-again wait
-    std::vector<eCardType> asked;
+    std::vector<RewardRequest> asked;
     RewardScreenProbe rewards;
-    rewards.onSpecialCard = [&](eCardType t) { asked.push_back(t); };
+    rewards.onReward = [&](const RewardRequest& r) { asked.push_back(r); };
     // The cash display and the HUD's deal-again wait, as the stage manager holds them.
     StageManager stage;
     StageManager::instance = &stage;
@@ -87,7 +87,20 @@ TEST_F(TableFlowsTest, UncoveringASpecialCardAsksForItsRewardOnlyWhenItMay) {
         PlayMove(Column(4)->TopItem()->Id(), Column(5)->TopItem()->Id());
         Settle();
         EXPECT_TRUE(card->isOppened());
-        EXPECT_EQ(asked.size(), c.rewarded ? 1u : 0u) << int(c.type) << c.cashShown << c.dealing;
+        ASSERT_EQ(asked.size(), c.rewarded ? 1u : 0u) << int(c.type) << c.cashShown << c.dealing;
+        if (!c.rewarded) continue;
+        // A coin card offers 25 to 75 coins with a tripling video; a money card money after a video.
+        const RewardRequest& r = asked[0];
+        if (c.type == eCardType::gold) {
+            EXPECT_EQ(r.resource, ResourceType::GOLD);
+            EXPECT_EQ(r.type, eShowRewardType::GetAndADMultiple);
+            EXPECT_GE(r.amount, 25.0f);
+            EXPECT_LE(r.amount, 75.0f);
+            EXPECT_EQ(r.adPlacement, "OpenSpecialCard");
+        } else {
+            EXPECT_EQ(r.resource, ResourceType::MONEY);
+            EXPECT_EQ(r.type, eShowRewardType::OnlyPlayAD);
+        }
     }
     StageManager::showMoney = false;
 }

@@ -1,6 +1,8 @@
 // Currency and resource icons, and the small symbols of the table's buttons.
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/render/sprite_registry.h"
 #include "view/art/game_art.h"
@@ -283,6 +285,26 @@ void RegisterIconArt() {
     });
     RegisterResource("lottoTicket", Ticket);
     RegisterResource("slotPrizePool", Seven);
+    // The same pictures under the names the resource settings give them (ResSettings.json), which
+    // the screens look up by a resource's small or big icon.
+    const std::pair<const char*, IconFn> byResSettings[] = {
+        {"coin", Coin},
+        {"phone_piece", Phone},
+        {"undo", Undo},
+        {"wand", Wand},
+        {"score", Trophy},
+        {"card_piece1",
+         [](Painter& p, float s) { GiftCard(p, s, Color::FromRGB(0xFFB300), Color::FromRGB(0xF57C00), 1); }},
+        {"card_piece2",
+         [](Painter& p, float s) { GiftCard(p, s, Color::FromRGB(0x42A5F5), Color::FromRGB(0x1565C0), 2); }},
+        {"card_piece3",
+         [](Painter& p, float s) { GiftCard(p, s, Color::FromRGB(0xAB47BC), Color::FromRGB(0x6A1B9A), 3); }},
+        {"ticket", Ticket}};
+    for (const auto& [name, fn] : byResSettings) {
+        if (std::string(name) != "coin") Register(std::string("Sprites/icon_") + name, 96, fn);
+        Register(std::string("Sprites/icon_") + name + "_big", 200, fn);
+    }
+    Register("Sprites/img_cjwp_big", 200, Money);
 
     // Button symbols, white so a tint colours them.
     Register("Sprites/icon_settings", 96, [](Painter& p, float s) { Gear(p, s, kWhite); });

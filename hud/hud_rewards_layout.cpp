@@ -1,0 +1,163 @@
+// The rewards' part of "HUD(Vertical)": the daily bar with its four boxes under the table's
+// counters, the next-login gift on the wallet bar, the area the flying gift bounces in, the
+// first-cash guide at the money counter and the score pop-up.
+#include <string>
+
+#include "hud/add_score_ani.h"
+#include "hud/fly_box_gift.h"
+#include "hud/hud_controller.h"
+#include "hud/hud_layout.h"
+#include "hud/hud_reward_art.h"
+#include "hud/slider_expand.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace {
+constexpr Color kGold = Color::FromRGB(0xF5C542);
+constexpr Color kTrack{1, 1, 1, 0.3f};
+
+Image* picture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+               const std::string& sprite, Color color = Color::White()) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* image = go->AddComponent<Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    image->SetColor(color);
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* label(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
+            Color color, const std::string& value) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* t = go->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->fontStyle = Text::FontStyle::Bold;
+    t->SetColor(color);
+    t->alignment = TextAnchor::MiddleCenter;
+    t->wrap = false;
+    t->raycastTarget = false;
+    t->SetText(value);
+    return t;
+}
+
+// The bar of today's wins: four equal segments, a box at the end of each.
+void dailyBar(HUDController* hud, GameObject* tableBar) {
+    GameObject* bar = CreateUIObjectAt("DailyBar", tableBar, {HudLayout::kDailyBarX, 34}, {360, 68});
+    const float trackLeft = 30, trackWidth = 300;
+    GameObject* track = CreateUIObjectAt("Track", bar, {trackLeft + trackWidth / 2, 34}, {trackWidth, 16});
+    track->AddComponent<Image>()->SetColor(kTrack);
+    track->GetComponent<Image>()->raycastTarget = false;
+    GameObject* fill = CreateUIObject("Fill", track);
+    auto* fillRect = EnsureRectTransform(fill);
+    fillRect->SetAnchors({0, 0}, {0, 1});
+    fillRect->SetSizeDelta({0, 0});
+    fill->AddComponent<Image>()->SetColor(kGold);
+    fill->GetComponent<Image>()->raycastTarget = false;
+    auto* slider = track->AddComponent<Slider>();
+    slider->fillRect = fillRect;
+    slider->SetInteractable(false);
+    auto* expand = bar->AddComponent<SliderExpand>();
+    expand->slider = slider;
+    for (int wins : HUDController::kDailyBoxes) expand->mValueGroup.push_back(float(wins));
+    slider->SetMaxValue(float(expand->mValueGroup.size()));
+    hud->_dialyJobSlider = expand;
+
+    for (int k = 0; k < 4; ++k) {
+        const int wins = HUDController::kDailyBoxes[k];
+        const float x = trackLeft + trackWidth * float(k + 1) / 4.0f;
+        GameObject* glow = picture(bar, "Glow " + std::to_string(k), {x, 34}, {74, 74}, "Sprites/circle",
+                                   Color(kGold.r, kGold.g, kGold.b, 0.9f))
+                               ->gameObject();
+        glow->SetActive(false);
+        GameObject* box = CreateUIObjectAt("Box " + std::to_string(k), bar, {x, 34}, {54, 54});
+        auto* image = box->AddComponent<Image>();
+        image->SetSprite(HudRewardArt::kGiftBox);
+        auto* button = box->AddComponent<Button>();
+        button->targetGraphic = Ref<Graphic>(image);
+        button->onClick.AddListener([hud, wins] { hud->OnDialyBoxTrigger(wins); });
+        hud->_dialyJobImageGroup.push_back(image);
+        hud->_dialyJobEffectGroup.push_back(glow);
+    }
+}
+
+// The $10 of the next login, with the time left until it can be claimed.
+void nextLoginGift(HUDController* hud, GameObject* walletBar) {
+    GameObject* go = CreateUIObjectAt("NextLoginGift", walletBar, {935, 46}, {250, 64});
+    go->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.35f));
+    auto* button = go->AddComponent<Button>();
+    button->onClick.AddListener([hud] { hud->OnNextLoginGiftPressed(); });
+    picture(go, "Icon", {32, 32}, {56, 56}, HudRewardArt::kGiftBox);
+    hud->_nextLoginGfitTime = label(go, "Time", {150, 32}, {180, 56}, 32, Color::White(), "24:00:00");
+    hud->nextLoginGiftButton = go;
+    go->SetActive(false);
+}
+
+// The region between the bands where the flying gift bounces.
+void flyGift(HUDController* hud, GameObject* pokerRoot) {
+    GameObject* area = CreateUIObject("FlyGiftArea", pokerRoot);
+    auto* rt = EnsureRectTransform(area);
+    rt->Stretch();
+    rt->SetOffsetMin({0, HudLayout::kBottomBand});
+    rt->SetOffsetMax({0, -HudLayout::kTopBand});
+    GameObject* box = CreateUIObject("FlyGift", area);
+    auto* boxRect = EnsureRectTransform(box);
+    boxRect->SetSizeDelta({150, 150});
+    box->SetActive(false);
+    // The gift: a gold halo and the box, which takes the click.
+    picture(box, "Halo", {75, 75}, {150, 150}, "Sprites/circle", Color(kGold.r, kGold.g, kGold.b, 0.35f));
+    GameObject* btn = CreateUIObjectAt("BgBtn", box, {75, 75}, {120, 120});
+    auto* image = btn->AddComponent<Image>();
+    image->SetSprite(HudRewardArt::kGiftBox);
+    auto* gift = box->AddComponent<FlyBoxGift>();
+    auto* button = btn->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(image);
+    button->onClick.AddListener([gift] { gift->OnBtnTrigger(); });
+    gift->bgBtn = button;
+    hud->_flyGiftAni = box;
+}
+
+// The guide to the money counter: a ring round it and an arrow under it, bobbing.
+void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
+    GameObject* guide = CreateUIObject("FirstCashGuide", root);
+    auto* rt = EnsureRectTransform(guide);
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetSizeDelta({1080, 400});
+    rt->SetAnchoredPosition({0, -200});
+    // In the guide's 1080 x 400, the top band's counter sits 170 - y below the top edge.
+    const Vector2 at{moneyCentre.x, 400 - (HudLayout::kTopBand - moneyCentre.y)};
+    picture(guide, "Ring", at, {270, 84}, "Sprites/panel", Color(kGold.r, kGold.g, kGold.b, 0.45f));
+    GameObject* arrow =
+        picture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
+    label(guide, "Text", {at.x - 200, at.y - 130}, {240, 50}, 30, Color::White(), "Your cash!");
+    DOLocalMoveY(arrow->transform(), arrow->transform()->localPosition().y + 18, 0.45f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
+    guide->SetActive(false);
+    hud->_firstGetCashAni = guide;
+}
+
+void scorePopUp(HUDController* hud, GameObject* root) {
+    GameObject* go = CreateUIObjectAt("AddScoreAni", root, {540, 960}, {150, 64});
+    auto* ani = go->AddComponent<AddScoreAni>();
+    ani->group = go->AddComponent<CanvasGroup>();
+    // A dark pill under the gold, so it reads over a white card as well as over the table.
+    picture(go, "Backing", {75, 32}, {150, 64}, "Sprites/panel_dark");
+    ani->valueText = label(go, "Value", {75, 32}, {150, 64}, 44, kGold, "+0");
+    go->SetActive(false);
+    hud->_addScoreAni = {ani};
+}
+}  // namespace
+
+void BuildHudRewards(HUDController* hud, const HudRewardParents& at) {
+    RegisterHudRewardArt();
+    dailyBar(hud, at.tableBar);
+    nextLoginGift(hud, at.walletBar);
+    flyGift(hud, at.pokerRoot);
+    scorePopUp(hud, at.root);
+    cashGuide(hud, at.root, at.moneyCentre);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One goal of the package screen: the amount held over the amount needed, with a ready look once
+// the goal is reached and a not-ready look before.
+#include <string>
+
+#include "platform/object.h"
+
+class Slider;
+class Text;
+
+class PackageItem : public Component {
+public:
+    void SetValue(float v);
+    bool ready() const { return mMaxValue <= mCurValue; }
+
+    GameObject* mCanGetRoot = nullptr;
+    GameObject* mCantGetRoot = nullptr;
+    Text* mValueText = nullptr;
+    Slider* mProgress = nullptr;  // our own: how far along the goal is
+    float mMaxValue = 1;          // the goal, set by the layout
+    float mCurValue = 0;
+};
+
+// A float as its shortest text: 150 reads "150", 0.5 reads "0.5".
+std::string FloatText(float v);

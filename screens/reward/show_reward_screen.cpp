@@ -1,0 +1,317 @@
+#include "screens/reward/show_reward_screen.h"
+
+#include <cctype>
+
+#include "economy/game_data.h"
+#include "economy/game_data_manager.h"
+#include "economy/reward_flight.h"
+#include "economy/tip_panel.h"
+#include "frame/app_facade.h"
+#include "frame/gui_manager.h"
+#include "frame/noti_const.h"
+#include "platform/log.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/reward/reward_kit.h"
+#include "screens/reward/reward_text.h"
+#include "screens/tasks/screen_kit.h"
+#include "services/ad_placements.h"
+#include "services/sdk_manager.h"
+#include "sound/sound.h"
+#include "table/manager_logic.h"
+
+using namespace screenkit;
+using namespace rewardkit;
+
+namespace {
+constexpr float kPanelW = 900, kPanelH = 1120, kTitleH = 140;
+constexpr float kButtonY = 130, kButtonH = 140;
+
+void click() {
+    if (Sound* s = Sound::Instance()) s->ButtonClick();
+}
+
+// The icon sprite of a resource: "Sprites/icon_GOLD", or its large form.
+std::string iconOf(ResourceType type, bool big) {
+    return "Sprites/icon_" + ResourceTypeName(type) + (big ? "_big" : "");
+}
+
+ResData resDataOf(ResourceType type) {
+    if (const ResData* r = ResSettings::Instance().GetResouce(type)) return *r;
+    ResData none;
+    none.mID = int(type);
+    return none;
+}
+}  // namespace
+
+GameObject* ShowRewardScreen::BuildLayout(GameObject* parent) {
+    GameObject* root = ScreenRoot("ShowRewardScreen", parent);
+    auto* s = root->AddComponent<ShowRewardScreen>();
+    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &s->_titleText, &s->_closeBtn);
+    s->_closeBtn->onClick.AddListener([s] { s->OnExitBtnTrigger(); });
+    // A soft gold glow behind the prize.
+    GameObject* glow = Box("Glow", panel, {kPanelW / 2, 720}, {380, 380});
+    Image* glowImage = Fill(glow, Color::FromRGB(kGold, 0.25f), "Sprites/circle");
+    glowImage->type = Image::Type::Simple;
+    glowImage->raycastTarget = false;
+    s->_bigIcon = Box("BigIcon", panel, {kPanelW / 2, 720}, {260, 260})->AddComponent<Image>();
+    s->_bigIcon->raycastTarget = false;
+    GameObject* valueRow = Box("ValueRow", panel, {kPanelW / 2, 510}, {kPanelW - 80, 110});
+    s->_smallIcon = Box("SmallIcon", valueRow, {150, 55}, {90, 90})->AddComponent<Image>();
+    s->_smallIcon->raycastTarget = false;
+    s->_valueText = Label("Value", valueRow, {(kPanelW - 80) / 2 + 40, 55}, {kPanelW - 300, 110}, "", 84,
+                          true, Color::FromRGB(kGoldInk));
+    s->_desText =
+        Label("Des", panel, {kPanelW / 2, 390}, {kPanelW - 100, 110}, "", 34, false, Color::FromRGB(kInk));
+    GameObject* costRow = Box("CostRow", panel, {kPanelW / 2, 285}, {400, 80});
+    s->_costIcon = Box("CostIcon", costRow, {110, 40}, {70, 70})->AddComponent<Image>();
+    s->_costIcon->raycastTarget = false;
+    s->_costText = Label("CostValue", costRow, {240, 40}, {200, 80}, "", 48, true, Color::FromRGB(kInk));
+    costRow->SetActive(false);
+
+    s->_getBtn = TextButton("GetBtn", panel, {kPanelW / 2, kButtonY}, {380, kButtonH}, "Sprites/btn_green",
+                            "TAKE", 50);
+    s->_getBtn->onClick.AddListener([s] { s->OnGetBtnTrigger(); });
+    s->_playADBtn = VideoButton("PlayADBtn", panel, {kPanelW / 2, kButtonY}, {380, kButtonH}, "WATCH");
+    s->_playADBtn->onClick.AddListener([s] { s->OnPlayADTrigger(); });
+    s->_multipleBtn = VideoButton("MultipleBtn", panel, {kPanelW / 2, kButtonY}, {380, kButtonH}, "x3");
+    s->_multipleBtn->onClick.AddListener([s] { s->OnMultipleBtnTrigger(); });
+    s->_buyBtn =
+        TextButton("BuyBtn", panel, {kPanelW / 2, kButtonY}, {380, kButtonH}, "Sprites/btn_green", "BUY", 50);
+    s->_buyBtn->onClick.AddListener([s] { s->OnBuyBtnTrigger(); });
+    s->_animator = root->AddComponent<Animator>();
+    ScaleIn(panel);
+    return root;
+}
+
+void ShowRewardScreen::SetTitleText(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (_titleText) _titleText->SetText(upper);
+}
+
+void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float getValue,
+                                ResourceType costRes, float costValue, std::function<void()> call) {
+    SetTitleText("SURPRISE");
+    _needRefresh = false;
+    _tempADID.clear();
+    _curType = type;
+    _getRes = getRes;
+    _costRes = costRes;
+    _getResData = resDataOf(getRes);
+    _costResData = resDataOf(costRes);
+    _getValue = getValue;
+    _costValue = costValue;
+    _call = std::move(call);
+
+    for (Button* b : {_buyBtn, _playADBtn, _getBtn, _multipleBtn}) b->gameObject()->SetActive(false);
+    _bigIcon->SetSprite(iconOf(getRes, true));
+    _smallIcon->SetSprite(iconOf(getRes, false));
+    _valueText->SetText((getRes == ResourceType::MONEY ? "$" : "+") + FloatText(getValue));
+    _valueText->SetColor(Color::FromRGB(getRes == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
+    _desText->SetText(_getResData.mGetDes);
+
+    std::vector<Button*> shown;
+    switch (type) {
+        case eShowRewardType::OnlyGet:
+            shown = {_getBtn};
+            _animator->SetBool("IsNormal", true);
+            break;
+        case eShowRewardType::OnlyBuy:
+            shown = {_buyBtn};
+            break;
+        case eShowRewardType::PlayADAndBuy:
+            shown = {_playADBtn, _buyBtn};
+            break;
+        case eShowRewardType::OnlyPlayAD:
+            shown = {_playADBtn};
+            break;
+        case eShowRewardType::GetAndADMultiple:
+            shown = {_getBtn, _multipleBtn};
+            _animator->SetBool("IsNormal", false);
+            break;
+    }
+    RowOfButtons(shown, kPanelW, kButtonY);
+
+    GameObject* costRow = _costText->gameObject()->parent();
+    const bool hasCost = costRes != ResourceType::None && ResSettings::Instance().GetResouce(costRes);
+    costRow->SetActive(hasCost);
+    if (hasCost) {
+        _costIcon->SetSprite(iconOf(costRes, false));
+        _costText->SetText(FloatText(costValue));
+    }
+}
+
+void ShowRewardScreen::GetReward() {
+    PlayerData& p = GameDataManager::Instance().playerData();
+    ManagerLogic wallet;  // keeps no data: the operations act on the player record
+    ResourceType target = ResourceType::None;
+    std::string icon = iconOf(_getRes, false);
+    switch (_getRes) {
+        case ResourceType::GOLD:
+            wallet.AddGold(int64_t(int(_getValue)), false);
+            target = ResourceType::GOLD;
+            break;
+        case ResourceType::MONEY:
+            wallet.AddCash(_getValue, false);
+            icon = "Sprites/icon_MONEY";
+            target = ResourceType::MONEY;
+            break;
+        case ResourceType::iphonePiece:
+            wallet.AddPhonePiece(int(_getValue), false);
+            target = ResourceType::iphonePiece;
+            break;
+        case ResourceType::Undo:
+            wallet.AddUnDo(int(_getValue), false);
+            target = ResourceType::Undo;
+            break;
+        case ResourceType::Tips:
+            wallet.AddMagicBan(int(_getValue), false);
+            target = ResourceType::Tips;
+            break;
+        case ResourceType::amazonPiece1:
+            p.mAmazonPiece1 += int(_getValue);
+            break;
+        case ResourceType::amazonPiece2:
+            p.mAmazonPiece2 += int(_getValue);
+            break;
+        case ResourceType::amazonPiece3:
+            p.mAmazonPiece3 += int(_getValue);
+            break;
+        case ResourceType::lottoTicket:
+            p.mLottoTicket += int(_getValue);
+            break;
+        default:
+            Log::Warn("ShowRewardScreen: nothing to pay for " + ResourceTypeName(_getRes));
+            return;
+    }
+    RewardFlightLink::Get().FlyReward(target, icon);
+}
+
+void ShowRewardScreen::closeSelf() {
+    auto& gui = GUIManager::Instance();
+    if (gui.topScreen() == gameObject())
+        gui.PopTopUI();
+    else if (gui.GetTopUIObj() == gameObject())
+        gui.PopUI();
+    else
+        CloseM(true);
+}
+
+void ShowRewardScreen::OnGetBtnTrigger() {
+    click();
+    PlayerData& p = GameDataManager::Instance().playerData();
+    if (_getRes == ResourceType::GOLD || _getRes == ResourceType::MONEY) p.mGetGoldOrCashCount += 1;
+    GetReward();
+    if (_needRefresh && _call) _call();
+    AppFacade::Instance().SendMessageCommand(NotiConst::SHOWREWARDSCREEN_GETFINISH);
+    closeSelf();
+}
+
+void ShowRewardScreen::OnExitBtnTrigger() {
+    if (Sound* s = Sound::Instance()) s->Down();
+    // Closing a take screen still pays; any other offer closed is simply declined.
+    if (_curType == eShowRewardType::OnlyGet) GetReward();
+    AppFacade::Instance().SendMessageCommand(NotiConst::SHOWREWARDSCREEN_GETFINISH);
+    closeSelf();
+}
+
+void ShowRewardScreen::OnBuyBtnTrigger() {
+    click();
+    ManagerLogic wallet;
+    const int cost = int(_costValue);
+    bool bought = true;
+    if (_costRes == ResourceType::MONEY) {
+        bought = wallet.CheckCash(float(cost));
+        if (bought) wallet.CostCash(float(cost));
+    } else if (_costRes == ResourceType::GOLD) {
+        bought = wallet.CheckGold(double(cost));
+        if (bought) wallet.CostGold(cost);
+    }
+    if (!bought) {
+        if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::TIP_NOTENOUGHCOINS});
+        return;
+    }
+    const std::string title = _titleText->text();
+    InitData(eShowRewardType::OnlyGet, _getRes, _getValue, ResourceType::None, 0, nullptr);
+    _titleText->SetText(title);
+}
+
+void ShowRewardScreen::playVideo(const std::string& placement, bool tripled) {
+    SDKManager* sdk = SDKManager::Instance();
+    auto noVideo = [] {
+        if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::VIDEO_NO_PLAY});
+    };
+    if (!sdk) {
+        noVideo();
+        return;
+    }
+    Ref<ShowRewardScreen> self(this);
+    sdk->PlayRewardVideo(
+        placement,
+        [self, tripled] {
+            if (self) self->afterVideo(tripled);
+        },
+        noVideo);
+}
+
+void ShowRewardScreen::afterVideo(bool tripled) {
+    if (tripled) _getValue *= 3;
+    if (_call) _call();
+    PlayerData& p = GameDataManager::Instance().playerData();
+    if (_getRes == ResourceType::MONEY) p.getMoneyCount += 1;
+    if (_getRes == ResourceType::GOLD || _getRes == ResourceType::MONEY) p.mGetGoldOrCashCount += 1;
+    const std::string title = _titleText->text();
+    InitData(eShowRewardType::OnlyGet, _getRes, _getValue, ResourceType::None, 0, nullptr);
+    _titleText->SetText(title);
+    if (tripled) _animator->SetBool("IsNormal", true);
+}
+
+void ShowRewardScreen::OnPlayADTrigger() {
+    click();
+    if (_tempADID.empty()) {
+        switch (_getRes) {
+            case ResourceType::GOLD:
+                _tempADID = AdPlacement::GoldGift;
+                break;
+            case ResourceType::MONEY:
+                _tempADID = AdPlacement::CashGift;
+                break;
+            case ResourceType::Undo:
+                _tempADID = AdPlacement::BuyUndo;
+                break;
+            case ResourceType::Tips:
+                _tempADID = AdPlacement::BuyMagicBan;
+                break;
+            default:
+                break;
+        }
+    }
+    playVideo(_tempADID, false);
+}
+
+void ShowRewardScreen::OnMultipleBtnTrigger() {
+    click();
+    if (_tempADID.empty()) _tempADID = AdPlacement::Multiple;
+    playVideo(_tempADID, true);
+}
+
+bool RewardScreenOpener::ShowReward(const RewardRequest& r) {
+    ShowRewardScreen* shown = nullptr;
+    auto fill = [&](ShowRewardScreen* s) {
+        shown = s;
+        s->InitData(r.type, r.resource, r.amount, r.costType, r.costValue, r.onFinish);
+        if (!r.title.empty()) s->SetTitleText(r.title);
+        if (!r.adPlacement.empty()) s->SetAdID(r.adPlacement);
+        if (r.refresh) s->SetNeedRefresh();
+    };
+    auto& gui = GUIManager::Instance();
+    if (r.topLayer)
+        gui.ShowTopUI<ShowRewardScreen>(fill);
+    else
+        gui.ShowUI<ShowRewardScreen>("ShowRewardScreen", r.hideOpener, r.hideOpener, fill);
+    if (!shown) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
+    return shown != nullptr;
+}
