@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -23,41 +24,91 @@ std::optional<std::string> ReadAll(const fs::path& path) {
     return out;
 }
 
+FileCalls FileCalls::System() {
+    FileCalls c;
+    c.open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); };
+    c.write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
+    c.fsync = [](int fd) { return ::fsync(fd); };
+    c.close = [](int fd) { return ::close(fd); };
+    c.rename = [](const char* from, const char* to) { return std::rename(from, to); };
+    c.unlink = [](const char* path) { return ::unlink(path); };
+    return c;
+}
+
+FileCalls& Calls() {
+    static FileCalls calls = FileCalls::System();
+    return calls;
+}
+
+ScopedFileCalls::ScopedFileCalls(FileCalls calls) : previous_(std::move(Calls())) {
+    Calls() = std::move(calls);
+}
+
+ScopedFileCalls::~ScopedFileCalls() {
+    Calls() = std::move(previous_);
+}
+
+namespace {
+// Makes the folder's entry for a renamed file durable. Filesystems that cannot sync a folder
+// (EINVAL) keep their entries by other means and are not counted as failures.
+bool SyncFolder(const fs::path& folder, std::string* why) {
+    FileCalls& c = Calls();
+    fs::path dir = folder.empty() ? fs::path(".") : folder;
+    int fd = c.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        *why = "cannot open folder " + dir.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = c.fsync(fd) == 0 || errno == EINVAL;
+    if (!ok) *why = "cannot flush folder " + dir.string() + ": " + std::strerror(errno);
+    c.close(fd);
+    return ok;
+}
+}  // namespace
+
 bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
+    FileCalls& c = Calls();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = c.open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(std::string("cannot open ") + tmp.string() + ": " + std::strerror(errno));
     const char* p = data.data();
     size_t left = data.size();
     while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
+        ssize_t w = c.write(fd, p, left);
         if (w < 0) {
             if (errno == EINTR) continue;
             std::string why = std::string("cannot write ") + tmp.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
+            c.close(fd);
+            c.unlink(tmp.c_str());
             return fail(why);
         }
         p += w;
         left -= size_t(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = std::string("cannot flush ") + tmp.string() + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
+    // Both calls run even when the flush fails, so the descriptor is never left open.
+    bool flushed = c.fsync(fd) == 0;
+    int flushErrno = errno;
+    bool closed = c.close(fd) == 0;
+    if (!flushed || !closed) {
+        std::string why =
+            std::string("cannot flush ") + tmp.string() + ": " + std::strerror(flushed ? errno : flushErrno);
+        c.unlink(tmp.c_str());
         return fail(why);
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (c.rename(tmp.c_str(), path.c_str()) != 0) {
         std::string why = std::string("cannot replace ") + path.string() + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
+        c.unlink(tmp.c_str());
         return fail(why);
     }
+    std::string why;
+    if (!SyncFolder(path.parent_path(), &why)) return fail(why);
     return true;
 }
 

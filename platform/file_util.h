@@ -1,6 +1,9 @@
 #pragma once
 // File helpers shared by every store: whole-file reads and crash-safe writes.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +12,37 @@ namespace files {
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
-// Writes to a temporary file beside the target and renames it over the target, so a crash
-// mid-write leaves either the old file or the new one, never half of one. Creates the folder.
+// The system calls an atomic write makes. They can be swapped for wrappers that note each call
+// before passing it on, so a test can see the order in which a save reaches the disk.
+struct FileCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+
+    static FileCalls System();
+};
+
+// The calls in use; System() unless replaced.
+FileCalls& Calls();
+
+// Puts `calls` in use for the life of the object and restores the previous ones after.
+class ScopedFileCalls {
+public:
+    explicit ScopedFileCalls(FileCalls calls);
+    ~ScopedFileCalls();
+    ScopedFileCalls(const ScopedFileCalls&) = delete;
+    ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
+
+private:
+    FileCalls previous_;
+};
+
+// Writes to a temporary file beside the target, flushes it, renames it over the target and then
+// flushes the folder, so a crash or a power cut leaves either the old file or the new one, never
+// half of one, and a write that returned true is on the disk. Creates the folder.
 // On failure the old file is untouched, `error` says why, and false is returned.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 

@@ -24,15 +24,18 @@
 
 std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer, bool lastFrameOnly) {
     char buf[256];
-    std::snprintf(
-        buf, sizeof buf,
-        "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s renderer%s)",
-        f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
-        lastFrameOnly ? ", last frame only" : "");
+    std::snprintf(buf, sizeof buf,
+                  "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s "
+                  "renderer%s), slowest frame %.2f ms",
+                  f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
+                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs);
     return buf;
 }
 
 namespace {
+// Frames left out of the slowest-frame figure: three seconds of start-up at 30 fps.
+constexpr int kStartUpFrames = 90;
+
 // Set by the SIGTERM handler; the loop ends at the next frame and the game quits as usual.
 volatile std::sig_atomic_t g_terminate = 0;
 
@@ -203,6 +206,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     auto deadline = Clock::now();
     InputQueue& input = world.Service<InputQueue>();
     int frame = 0;
+    double worstFrameMs = 0;
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (TerminateRequested()) {
@@ -219,7 +223,12 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         // Headless frames last 1 / target frame rate, as a paced window's would; the game
         // changes its target during start-up and again when the table opens.
         if (fixedClock) fixedClock->SetStep(1.0 / std::max(1, Application::targetFrameRate()));
+        const auto stepStart = Clock::now();
         world.Step();
+        // The first frames load the art and build the scenes; the slowest frame is that of play.
+        if (frame >= kStartUpFrames)
+            worstFrameMs = std::max(
+                worstFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count());
         ++frame;
         if (!options.headless) {
             // Pace to the target frame rate against a running deadline, so short sleeps do not
@@ -247,6 +256,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     figures.frames = frame;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     figures.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    figures.worstFrameMs = worstFrameMs;
 
     int status = 0;
     if (!options.screenshot.empty()) {

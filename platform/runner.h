@@ -45,6 +45,8 @@ struct BenchmarkFigures {
     int frames = 0;
     double wallSeconds = 0;
     double cpuSeconds = 0;
+    // Wall-clock milliseconds of the slowest frame after start-up (its step and its drawing).
+    double worstFrameMs = 0;
     double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
 };

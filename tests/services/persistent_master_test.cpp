@@ -1,9 +1,14 @@
 // The file store: records, unreadable files, clearing, and the array wrapper.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/file_util.h"
 #include "platform/testing/test_world.h"
@@ -179,4 +184,106 @@ TEST_F(PersistentMasterTest, ANonFiniteFloatIsNeverWrittenAndTheOldRecordStays) 
         EXPECT_EQ(PersistentMaster::GetData("PlayerData"), old);
     }
     EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 5);
+}
+
+// Notes every call an atomic write makes, by the name of the file or folder it touches, and passes
+// it on to the system (or fails the calls named in `failing`).
+class CallLog {
+public:
+    explicit CallLog(std::string failing = "") : failing_(std::move(failing)) {}
+
+    files::FileCalls Calls() {
+        files::FileCalls sys = files::FileCalls::System();
+        files::FileCalls c = sys;
+        c.open = [this, sys](const char* path, int flags, mode_t mode) {
+            int fd = sys.open(path, flags, mode);
+            if (fd >= 0) names_[fd] = fs::path(path).filename().string();
+            Note("open", fd);
+            return fd;
+        };
+        c.write = [this, sys](int fd, const void* data, size_t size) {
+            if (calls.empty() || calls.back() != "write " + names_[fd]) Note("write", fd);
+            return sys.write(fd, data, size);
+        };
+        c.fsync = [this, sys](int fd) {
+            Note("fsync", fd);
+            if (failing_ == "fsync " + names_[fd]) {
+                errno = EIO;
+                return -1;
+            }
+            return sys.fsync(fd);
+        };
+        c.close = [this, sys](int fd) {
+            Note("close", fd);
+            return sys.close(fd);
+        };
+        c.rename = [this, sys](const char* from, const char* to) {
+            calls.push_back("rename " + fs::path(from).filename().string() + " " +
+                            fs::path(to).filename().string());
+            return sys.rename(from, to);
+        };
+        c.unlink = [this, sys](const char* path) {
+            calls.push_back("unlink " + fs::path(path).filename().string());
+            return sys.unlink(path);
+        };
+        return c;
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void Note(const std::string& what, int fd) { calls.push_back(what + " " + names_[fd]); }
+    std::map<int, std::string> names_;
+    std::string failing_;
+};
+
+// A save reaches the disk in the order that survives a power cut: the new text is flushed before
+// it takes the record's name, and the folder is flushed after, so the new name is kept too.
+TEST_F(PersistentMasterTest, ASaveFlushesTheFileThenRenamesThenFlushesTheFolder) {
+    CallLog log;
+    const std::string folder = world.dataDir().filename().string();
+    {
+        files::ScopedFileCalls scoped(log.Calls());
+        ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{7, 0, "x"}, "PlayerData", false));
+    }
+    const std::vector<std::string> expected = {
+        "open PlayerData.dat.tmp",
+        "write PlayerData.dat.tmp",
+        "fsync PlayerData.dat.tmp",
+        "close PlayerData.dat.tmp",
+        "rename PlayerData.dat.tmp PlayerData.dat",
+        "open " + folder,
+        "fsync " + folder,
+        "close " + folder,
+    };
+    EXPECT_EQ(log.calls, expected);
+    EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 7);
+}
+
+// A flush that fails is a failed save, said in the log; every descriptor opened is closed again,
+// and a file that never reached the disk is not given the record's name.
+TEST_F(PersistentMasterTest, AFailedFlushIsAFailedSaveAndLeavesNothingOpen) {
+    const std::string folder = world.dataDir().filename().string();
+    struct Case {
+        std::string failing;
+        bool renamed;
+    };
+    for (const Case& c : {Case{"fsync PlayerData.dat.tmp", false}, Case{"fsync " + folder, true}}) {
+        ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{1, 0, "old"}, "PlayerData", false));
+        world.ClearLog();
+        CallLog log(c.failing);
+        {
+            files::ScopedFileCalls scoped(log.Calls());
+            EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false)) << c.failing;
+        }
+        EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！：cannot flush")) << c.failing;
+        int opened = 0, closed = 0;
+        for (const std::string& call : log.calls) {
+            opened += call.rfind("open ", 0) == 0;
+            closed += call.rfind("close ", 0) == 0;
+        }
+        EXPECT_EQ(opened, closed) << c.failing;
+        EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, c.renamed ? 2 : 1) << c.failing;
+        EXPECT_FALSE(fs::exists(world.dataDir() / "PlayerData.dat.tmp")) << c.failing;
+    }
 }
