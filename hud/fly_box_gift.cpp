@@ -5,7 +5,7 @@
 
 #include "economy/culc_tools.h"
 #include "economy/game_data_manager.h"
-#include "hud/hud_reward_request.h"
+#include "economy/reward_screen.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 #include "sound/sound.h"
@@ -71,5 +71,6 @@ void FlyBoxGift::OnBtnTrigger() {
     offer.title = "Special Gift";
     StopCoroutine(lifeRoutine_);
     gameObject()->SetActive(false);
-    hudrewards::RequestReward(offer, true, true);
+    offer.hideOpener = true;
+    RewardScreenLink::Get().ShowReward(offer);
 }

@@ -7,13 +7,13 @@
 #include "economy/culc_tools.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
+#include "economy/reward_screen.h"
 #include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "hud/add_score_ani.h"
 #include "hud/hud_controller.h"
-#include "hud/hud_reward_request.h"
 #include "hud/i_data_screen.h"
 #include "hud/slider_expand.h"
 #include "platform/log.h"
@@ -59,9 +59,10 @@ void openGiftScreen() {
 }
 }  // namespace
 
-void HUDController::requestReward(RewardRequest request, bool isPop, bool isHide) {
+void HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
     lastReward = request;
-    hudrewards::RequestReward(request, isPop, isHide);
+    request.hideOpener = request.hideOpener || isHide;
+    RewardScreenLink::Get().ShowReward(request);
 }
 
 // ---------------------------------------------------------------------------------------------

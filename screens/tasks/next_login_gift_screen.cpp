@@ -5,6 +5,7 @@
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/reward_request.h"
+#include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
 #include "frame/app_facade.h"
 #include "frame/gui_manager.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "screens/tasks/reward_claim.h"
 #include "screens/tasks/screen_kit.h"
 
 using namespace screenkit;
@@ -97,7 +97,7 @@ void NextLoginGiftScreen::OnOkBtnTrigger() {
     // The gift counts as taken once the reward screen opens, before the video.
     GameDataManager::Instance().playerData().mGetNextLoginGift = true;
     AppFacade::Instance().SendMessageCommand(NotiConst::HUD_NEXTLOGINGIFT_INFO);
-    taskscreens::RequestReward(r);
+    RewardScreenLink::Get().ShowReward(r);
 }
 
 void NextLoginGiftScreen::OnExitBtnTrigger() {

@@ -2,6 +2,7 @@
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
+#include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
 #include "frame/common.h"
 #include "frame/gui_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "screens/tasks/reward_claim.h"
 #include "screens/tasks/screen_kit.h"
 
 using namespace screenkit;
@@ -245,7 +245,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
             self->_loginGiftItemGoup.at(size_t(index))->SetState(eTaskState::getOver);
         }
     };
-    taskscreens::RequestReward(r);
+    RewardScreenLink::Get().ShowReward(r);
 }
 
 void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
@@ -273,7 +273,7 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         t.AppendTaskInfo(eTaskType::onLineGift, ResourceType::None, 1);
         if (self) self->_onlineGiftItemGroup.at(size_t(index))->SetState(eTaskState::getOver);
     };
-    taskscreens::RequestReward(r);
+    RewardScreenLink::Get().ShowReward(r);
 }
 
 void OnlineTaskScreen::OnCloseBtnTrigger() {

@@ -1,6 +1,7 @@
 #include "screens/tasks/task_items.h"
 
 #include "economy/game_data.h"
+#include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
 #include "frame/common.h"
 #include "platform/ui/button.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "screens/tasks/reward_claim.h"
 #include "screens/tasks/screen_kit.h"
 
 using namespace screenkit;
@@ -154,7 +154,7 @@ void DailyTaskItem::OnGetBtnTrigger() {
         TaskDataManager::Instance().SetTaskGetOver(true, id);
         if (self) self->SetState(eTaskState::getOver);
     };
-    taskscreens::RequestReward(*request);
+    RewardScreenLink::Get().ShowReward(*request);
 }
 
 // ---- achievement rows
@@ -201,5 +201,5 @@ void AchievementTaskItem::OnGetBtnTrigger() {
         if (self)
             if (auto* h = tasks.GetAchivementTaskInfo(head)) self->InitDataM(*h);
     };
-    taskscreens::RequestReward(*request);
+    RewardScreenLink::Get().ShowReward(*request);
 }
