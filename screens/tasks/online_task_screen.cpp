@@ -214,6 +214,21 @@ void OnlineTaskScreen::OnRemoveListener() {
     listening_ = false;
 }
 
+namespace {
+// A gift of the screen as the reward screen offers it: its coins, tripled after a video, over
+// everything, and marked once taken as well as once watched.
+RewardRequest giftOffer(const OnlineTaskItem& item, const char* placement) {
+    RewardRequest r;
+    r.type = eShowRewardType::GetAndADMultiple;
+    r.resource = ResourceType::GOLD;
+    r.amount = float(item.mRewardCount);
+    r.refresh = true;
+    r.topLayer = true;
+    r.adPlacement = placement;
+    return r;
+}
+}  // namespace
+
 void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
     auto& tasks = TaskDataManager::Instance();
     OnlineTaskItem* item = _loginGiftItemGoup.at(size_t(index));
@@ -225,13 +240,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
         showTip(GameData::TASK_LOGINORONLINE_ERROT);
         return;
     }
-    RewardRequest r;
-    r.type = eShowRewardType::GetAndADMultiple;
-    r.resource = ResourceType::GOLD;
-    r.amount = float(item->mRewardCount);
-    r.refresh = true;
-    r.topLayer = true;
-    r.adPlacement = "OnlineTask_Login";
+    RewardRequest r = giftOffer(*item, "OnlineTask_Login");
     Ref<OnlineTaskScreen> self(this);
     r.onFinish = [self, index] {
         auto& t = TaskDataManager::Instance();
@@ -259,13 +268,7 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         showTip(GameData::TASK_LOGINORONLINE_ERROT);
         return;
     }
-    RewardRequest r;
-    r.type = eShowRewardType::GetAndADMultiple;
-    r.resource = ResourceType::GOLD;
-    r.amount = float(item->mRewardCount);
-    r.refresh = true;
-    r.topLayer = true;
-    r.adPlacement = "OnlineTask_OnlineTime";
+    RewardRequest r = giftOffer(*item, "OnlineTask_OnlineTime");
     Ref<OnlineTaskScreen> self(this);
     r.onFinish = [self, index] {
         auto& t = TaskDataManager::Instance();
