@@ -27,24 +27,7 @@ constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
 constexpr const char* kPageNames[3] = {"CARD BACKS", "CARD FACES", "TABLES"};
 
 ScrollRect* list(const std::string& name, GameObject* panel) {
-    GameObject* view = Box(name, panel, {kPanelW / 2, 800}, {kPanelW - 40, 1200});
-    view->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
-    view->AddComponent<RectMask2D>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* content = CreateUIObject("Content", view);
-    auto* rect = EnsureRectTransform(content);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 0});
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->fitContentHeight = true;
-    column->spacing = 16;
-    column->paddingTop = 10;
-    column->paddingBottom = 10;
-    column->childAlignment = TextAnchor::UpperCenter;
-    scroll->content = rect;
-    return scroll;
+    return VerticalList(name, panel, {kPanelW / 2, 800}, {kPanelW - 40, 1200});
 }
 
 }  // namespace

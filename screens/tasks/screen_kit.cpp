@@ -3,7 +3,10 @@
 #include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -101,6 +104,27 @@ GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHe
     auto* b = closeGo->AddComponent<Button>();
     if (close) *close = b;
     return panel;
+}
+
+ScrollRect* VerticalList(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
+    GameObject* view = Box(name, parent, centre, size);
+    view->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = CreateUIObject("Content", view);
+    auto* rect = EnsureRectTransform(content);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->fitContentHeight = true;
+    column->spacing = 16;
+    column->paddingTop = 10;
+    column->paddingBottom = 10;
+    column->childAlignment = TextAnchor::UpperCenter;
+    scroll->content = rect;
+    return scroll;
 }
 
 }  // namespace screenkit

@@ -11,6 +11,7 @@
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Slider;
 class Text;
 
@@ -41,5 +42,8 @@ GameObject* RedDot(GameObject* owner);
 // A horizontal progress bar: a dark track and a fill in `fillColor`. Not draggable.
 Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                     Color fillColor);
+// A list that scrolls up and down inside `size` centred at `centre`: its rows stack in the
+// content, which grows to hold them.
+ScrollRect* VerticalList(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size);
 
 }  // namespace screenkit
