@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/solver/solver.h"
 #include "tools/deal_text.h"
-#include "tools/solver.h"
 
 namespace deals {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/solver/record.h"
+#include "engine/solver/solver.h"
 #include "tools/deal_text.h"
 #include "tools/generate.h"
-#include "tools/record.h"
-#include "tools/solver.h"
 #include "tools/verify.h"
 
 namespace deals {

@@ -1,4 +1,4 @@
-#include "tools/solver_shorten.h"
+#include "engine/solver/solver_shorten.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/record.h"
+#include "engine/solver/record.h"
 
 namespace deals {
 

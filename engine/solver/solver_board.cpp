@@ -1,4 +1,4 @@
-#include "tools/solver_board.h"
+#include "engine/solver/solver_board.h"
 
 #include <algorithm>
 #include <bit>

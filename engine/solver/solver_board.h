@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/record.h"
+#include "engine/solver/record.h"
 
 namespace deals {
 

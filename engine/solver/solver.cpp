@@ -1,4 +1,4 @@
-#include "tools/solver.h"
+#include "engine/solver/solver.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,8 +9,8 @@
 
 #include <sys/mman.h>
 
-#include "tools/solver_board.h"
-#include "tools/solver_shorten.h"
+#include "engine/solver/solver_board.h"
+#include "engine/solver/solver_shorten.h"
 
 namespace deals {
 

@@ -1,4 +1,4 @@
-#include "tools/record.h"
+#include "engine/solver/record.h"
 
 namespace deals {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/solver_board.h"
+#include "engine/solver/solver_board.h"
 
 namespace deals {
 
