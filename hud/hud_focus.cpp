@@ -94,7 +94,7 @@ void HudFocus::LateUpdate() {
     if (!ring) return;
     Button* b = hasKeys() ? Focused() : nullptr;
     if (b)
-        FocusRing::Lay(ring, rectOf(b));
+        FocusRing::Lay(ring, rectOf(b), EnsureRectTransform(hud->gameObject())->WorldRect());
     else
         ring->SetActive(false);
 }

@@ -68,6 +68,15 @@ void Lay(GameObject* ring, const Rect& around) {
     ring->SetAsLastSibling();
 }
 
+void Lay(GameObject* ring, const Rect& around, const Rect& within) {
+    const float reach = kMargin + kBright + kShadow;
+    const Vector2 mn{std::max(around.xMin(), within.xMin() + reach),
+                     std::max(around.yMin(), within.yMin() + reach)};
+    const Vector2 mx{std::min(around.xMax(), within.xMax() - reach),
+                     std::min(around.yMax(), within.yMax() - reach)};
+    Lay(ring, mn.x < mx.x && mn.y < mx.y ? Rect::MinMax(mn, mx) : around);
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::MinMax({std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin())},
                         {std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax())});

@@ -10,9 +10,10 @@
 class GameObject;
 
 namespace FocusRing {
-constexpr float kMargin = 8;  // from the framed rectangle out to the bright bar
-constexpr float kBright = 8;  // the bright bar's width
-constexpr float kShadow = 4;  // the dark edge on each side of it
+// Slim enough that the rings of two neighbouring columns (10 units apart) overlap only a little.
+constexpr float kMargin = 2;  // from the framed rectangle out to the bright bar
+constexpr float kBright = 7;  // the bright bar's width
+constexpr float kShadow = 2;  // the dark edge on each side of it
 Color Focus();                // the ring of the focus: a light blue
 Color Picked();               // the ring of a picked run: gold
 
@@ -20,6 +21,8 @@ Color Picked();               // the ring of a picked run: gold
 GameObject* Create(GameObject* parent, const std::string& name, Color color);
 // Frames the world rectangle and shows the ring above its siblings.
 void Lay(GameObject* ring, const Rect& around);
+// The same, with the frame drawn inside `within` (the screen) where it would cross its edge.
+void Lay(GameObject* ring, const Rect& around, const Rect& within);
 // The smallest rectangle holding both.
 Rect Union(const Rect& a, const Rect& b);
 }  // namespace FocusRing
