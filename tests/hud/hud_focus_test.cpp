@@ -8,8 +8,8 @@
 #include "hud/hud_focus.h"
 #include "platform/input_queue.h"
 #include "platform/ui/button.h"
-#include "screens/leaderboard/package_screen.h"
-#include "screens/leaderboard/register_leaderboard_screens.h"
+#include "screens/settings/register_settings_screens.h"
+#include "screens/settings/settings_screen.h"
 #include "tests/hud/hud_world.h"
 #include "view/stage_key_focus.h"
 
@@ -79,13 +79,14 @@ TEST(HudFocus, TheHudButtonsInTabOrderAreTheShownOnesTopRowFirst) {
 }
 
 TEST(HudFocus, KeysPassOnWhileAWindowCoversTheTable) {
-    RegisterLeaderboardScreens();
+    RegisterSettingsScreens();
     FocusWorld w;
     w.world.KeyPress(Key::Down);
     ASSERT_TRUE(w.table().Ring()->activeInHierarchy());
-    w.world.KeyPress(Key::F1 + 3);  // the package screen
+    w.world.KeyPress('o');  // the settings screen, over the table
     w.world.Step(2);
-    ASSERT_NE(GUIManager::Instance().GetTopUI<PackageScreen>(), nullptr);
+    ASSERT_NE(GUIManager::Instance().GetTopUI<SettingsScreen>(), nullptr);
+    ASSERT_TRUE(w.table().PileRoot(StageKeyFocus::kFirstColumn)->gameObject()->activeInHierarchy());
     EXPECT_FALSE(w.table().KeysAllowed());
     EXPECT_FALSE(w.table().Ring()->activeInHierarchy());
     const int pile = w.table().FocusPile();

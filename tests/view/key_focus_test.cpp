@@ -254,8 +254,9 @@ TEST(KeyFocus, KeysPassOnWhileTheCardsAreDealtAndWhileTheSolutionPlays) {
     w.FocusPile(kColumn + 3);
     w.settings().isSolutionMode = true;
     w.stage().OnSolutionPressed();
-    w.world.Step(2);
+    w.world.RunFor(StageManager::kReplayDelay + 0.5);  // dealt again, and the replay under way
     ASSERT_TRUE(w.stage().IsReplayingSolution());
+    ASSERT_FALSE(w.view().IsDealing());
     EXPECT_FALSE(w.focus().KeysAllowed());
     EXPECT_FALSE(w.focus().Ring()->activeInHierarchy());
     w.Press(Key::Left);
