@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "screens/settings/register_settings_screens.h"
 #include "screens/settings/settings_screen.h"
+#include "table/command_list_updater.h"
 #include "tests/hud/hud_world.h"
 #include "view/stage_key_focus.h"
 
@@ -95,6 +96,33 @@ TEST(HudFocus, KeysPassOnWhileAWindowCoversTheTable) {
     EXPECT_EQ(w.table().FocusPile(), pile);
     EXPECT_FALSE(w.focus().Ring()->activeInHierarchy());
     EXPECT_EQ(w.focus().Focused(), nullptr);
+}
+
+TEST(HudFocus, SpaceStillPausesTheSolutionsReplayOnceTheKeyboardWasUsed) {
+    FocusWorld w;
+    w.world.KeyPress(Key::Down);  // the table's focus holds the keys, yet the replay's Space is its own
+    w.world.KeyPress('p');
+    w.world.RunFor(StageManager::kReplayDelay + 0.5);
+    ASSERT_TRUE(w.stage().IsReplayingSolution());
+    ASSERT_FALSE(w.scene.listUpdater->pause);
+    w.world.KeyPress(Key::Space);
+    EXPECT_TRUE(w.scene.listUpdater->pause);
+}
+
+TEST(HudFocus, TheTablesRingFollowsThePileWhenTheLayoutChangesHands) {
+    FocusWorld w;
+    w.world.KeyPress(Key::Down);
+    w.world.KeyPress(Key::Up);  // the foundations' row, then along it to the stock at its right end
+    for (int i = 0; i < 8 && w.table().FocusPile() != StageKeyFocus::kStock; ++i)
+        w.world.KeyPress(Key::Right);
+    ASSERT_EQ(w.table().FocusPile(), StageKeyFocus::kStock);
+    auto ringX = [&] { return EnsureRectTransform(w.table().Ring())->WorldRect().center().x; };
+    EXPECT_NEAR(ringX(), w.At(w.Stock()).x, 1);
+    w.settings().isHandSet = true;  // the stock moves to the left
+    w.view().UpdateViewSettings();
+    w.world.Step();
+    EXPECT_LT(w.At(w.Stock()).x, 540);
+    EXPECT_NEAR(ringX(), w.At(w.Stock()).x, 1);
 }
 
 }  // namespace
