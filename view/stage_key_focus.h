@@ -8,10 +8,10 @@
 //
 // Every key ends in the input the mouse gives: the stock's press, the card's tap, the stage
 // manager's drop, so the rules, score, undo and saved game cannot tell the two apart. The ring shows
-// only once the keyboard is used and hides as soon as the mouse is; keys pass on to the table's
-// other bindings while the cards are dealt, the solution plays, after a win and under a window.
-// Tab hands the keys to the HUD's focus (hud/hud_focus.h) until an arrow key takes them back.
-#include <array>
+// only once the keyboard is used (that first key does nothing else) and hides as soon as the mouse
+// is; keys pass on to the table's other bindings while the cards are dealt, the solution plays,
+// after a win and under a window. Tab hands the keys to the HUD's focus (hud/hud_focus.h) until an
+// arrow key takes them back.
 #include <vector>
 
 #include "platform/math.h"
