@@ -103,7 +103,12 @@ class SolverPruneOnShuffledDeals : public ::testing::TestWithParam<int> {};
 TEST_P(SolverPruneOnShuffledDeals, AgreesWithThePlainFullSearch) {
     const int draw = GetParam();
     int proofs = 0;
-    for (uint64_t i = 0; i < 16; ++i) {
+    // Deal 101 is won in draw three only by drawing from a waste position that a fresh pass
+    // never stops at: it tells a wrong merge of waste positions.
+    std::vector<uint64_t> deals(16);
+    for (uint64_t i = 0; i < deals.size(); ++i) deals[i] = i;
+    deals.push_back(101);
+    for (uint64_t i : deals) {
         const DealCodes codes = shuffledDeal(99, i);
         const SolveResult plain = solve(codes, draw, fullSearchOnly(false, 60'000));
         const SolveResult pruned = solve(codes, draw, fullSearchOnly(true, 60'000));
