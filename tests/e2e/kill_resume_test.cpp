@@ -108,3 +108,26 @@ TEST(KillResume, EveryPreferencesFileWrittenWhileCardsMoveResumes) {
     fs::remove_all(dir);
     fs::remove_all(kept);
 }
+
+// The autoplayer on a resumed game goes on from where the saved steps left the deal's solution
+// and wins it, rather than replaying the solution from the deal on a table that is past it.
+TEST(KillResume, TheAutoplayerPlaysAResumedGameOnFromWhereItWasLeft) {
+    const fs::path dir = Fresh("onward");
+    const std::string game = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                             std::string(SOLITAIRE_BINARY_DIR) +
+                             "/solitaire --headless --seed 7 --data-dir " + dir.string();
+    ASSERT_EQ(std::system((game + " --frames 3000 --autoplay solution:" + std::to_string(kGestures) +
+                           " > /dev/null 2>&1")
+                              .c_str()),
+              0);
+    const size_t before = Log(dir).size();
+    ASSERT_EQ(std::system((game + " --frames 20000 --autoplay solution > /dev/null 2>&1").c_str()), 0);
+    const std::string log = Log(dir).substr(before);
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_NE(log.find("autoplay: resumed after " + std::to_string(kGestures) + " gestures"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+    EXPECT_NE(log.find("autoplay: won after"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
