@@ -127,9 +127,9 @@ void Autoplayer::Update() {
         return;
     }
 
-    // A new deal (the first one, or one made meanwhile): plan its solution from the start, or on
+    // A new deal (the first one, one made meanwhile, or a restart): plan its solution from the start, or on
     // a resumed game from where its saved steps left it.
-    if (sm->GetSolitaire() != planned) {
+    if (sm->GetSolitaire() != planned || sm->DealSerial() != plannedDeal) {
         // A saved game is still being laid out again: its steps are not on the table yet.
         if (!ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData()) return;
         if (wonAt >= 0) {
@@ -143,6 +143,7 @@ void Autoplayer::Update() {
             }
         }
         planned = sm->GetSolitaire();
+        plannedDeal = sm->DealSerial();
         plan = BuildAutoplayPlan(planned->GetSolution(), GameSettings::Instance().isOneCardSet);
         stepIndex = 0;
         attempts = 0;

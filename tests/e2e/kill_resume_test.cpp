@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "app/autoplay_plan.h"
 #include "app/game_main.h"
+#include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "platform/file_util.h"
 #include "platform/runner.h"
 #include "platform/world.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
+#include "table/stage_manager.h"
 #include "view/stage_view_helper.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +51,46 @@ int UndoRun(const fs::path& dir) {
                             dir.string() + " > /dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Once the autoplayer has paused, taps the stock until the game has left the deal's solution, as
+// a player taking over would.
+class LeaveTheSolution : public Component {
+public:
+    static inline int taps = 0;
+    void Update() override {
+        StageManager* sm = StageManager::Instance();
+        GameObject* player = GameObject::Find("Autoplayer");
+        Autoplayer* a = player ? player->GetComponent<Autoplayer>() : nullptr;
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        if (!sm || !sm->GetSolitaire() || !a || !a->finished() || !helper || !helper->IsSettled()) return;
+        const auto plan =
+            BuildAutoplayPlan(sm->GetSolitaire()->GetSolution(), GameSettings::Instance().isOneCardSet);
+        const size_t at = size_t(a->stepsPlayed() + taps);
+        if (taps > 0 && (at > plan.size() || plan[at - 1].kind != AutoplayStep::Kind::TapStock)) return;
+        sm->OnClickDeck();
+        ++taps;
+    }
+};
+
+int RunInProcess(const fs::path& dir, int frames, const std::string& autoplay, bool leave) {
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RunOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.dataDir = dir.string();
+    const int status = RunGame(options, [&](World& world) {
+        StartSolitaire();
+        Autoplayer::Install(world, autoplay, true);
+        if (!leave) return;
+        GameObject* watcher = GameObject::Create("Watcher");
+        watcher->DontDestroyOnLoad();
+        watcher->AddComponent<LeaveTheSolution>();
+    });
+    GameSettings::Reset();
+    return status;
 }
 
 }  // namespace
@@ -125,6 +168,28 @@ TEST(KillResume, TheAutoplayerPlaysAResumedGameOnFromWhereItWasLeft) {
     const std::string log = Log(dir).substr(before);
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
     EXPECT_NE(log.find("autoplay: resumed after " + std::to_string(kGestures) + " gestures"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+    EXPECT_NE(log.find("autoplay: won after"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
+
+// A resumed game whose steps left the solution (a player went on by hand) cannot be played on by
+// the solution: the autoplayer deals it again and wins it from the deal.
+TEST(KillResume, TheAutoplayerDealsAgainAResumedGameThatLeftTheSolution) {
+    const fs::path dir = Fresh("off");
+    LeaveTheSolution::taps = 0;
+    ASSERT_EQ(RunInProcess(dir, 3000, "solution:" + std::to_string(kGestures), true), 0);
+    ASSERT_GT(LeaveTheSolution::taps, 0);
+    const size_t before = Log(dir).size();
+    const std::string game = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                             std::string(SOLITAIRE_BINARY_DIR) +
+                             "/solitaire --headless --seed 7 --data-dir " + dir.string();
+    ASSERT_EQ(std::system((game + " --frames 20000 --autoplay solution > /dev/null 2>&1").c_str()), 0);
+    const std::string log = Log(dir).substr(before);
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_NE(log.find("autoplay: the resumed game left the solution; restarting the deal"),
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("refused"), std::string::npos) << log;
