@@ -19,6 +19,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/world.h"
+#include "table/continue_match_link.h"
+#include "table/continue_mode_game.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
@@ -130,8 +132,11 @@ void Autoplayer::Update() {
         return;
     }
 
-    // A new deal (the first one, or one made meanwhile): plan its solution from the start.
-    if (sm->GetSolitaire() != planned) {
+    // A new deal (the first one, one made meanwhile, or a restart): plan its solution from the start, or on
+    // a resumed game from where its saved steps left it.
+    if (sm->GetSolitaire() != planned || sm->DealSerial() != plannedDeal) {
+        // A saved game is still being laid out again: its steps are not on the table yet.
+        if (!ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData()) return;
         if (wonAt >= 0) {
             // The next deal after a win: the run ends once enough games were won.
             wonAt = -1;
@@ -143,12 +148,29 @@ void Autoplayer::Update() {
             }
         }
         planned = sm->GetSolitaire();
+        plannedDeal = sm->DealSerial();
         plan = BuildAutoplayPlan(planned->GetSolution(), GameSettings::Instance().isOneCardSet);
         stepIndex = 0;
         attempts = 0;
         phase = Phase::Wait;
         stillFrames = 0;
         restSince = Time::time();
+        if (ContinueMatchLink::HasDataInMatch() && ContinueModeGame::instance) {
+            const int played =
+                PlayedGestures(plan, ContinueModeGame::instance->dataUserClickCard.dataCardResumes);
+            if (played < 0) {
+                // Steps of someone else's: the solution no longer fits this table, so the deal is
+                // dealt again and played from its start.
+                Log::Info("autoplay: the resumed game left the solution; restarting the deal");
+                sm->OnRestartPressed();
+                plan.clear();  // no gesture until the deal is on the table again
+                return;
+            }
+            stepIndex = played;
+            // The table as it was when the saved game was left, before any gesture of this run.
+            reportedDeal = true;
+            Log::Info("autoplay: resumed after " + std::to_string(played) + " gestures");
+        }
     }
     if (stepIndex >= int(plan.size())) return;  // the table finishes the win by itself
     if (stopAfter >= 0 && stepIndex >= stopAfter) {

@@ -86,6 +86,7 @@ private:
     bool done = false;
     bool paused = false;
     const Solitaire* planned = nullptr;
+    int plannedDeal = -1;  // the stage manager's deal serial of the plan
     std::vector<AutoplayStep> plan;
     int stepIndex = 0;
     int attempts = 0;

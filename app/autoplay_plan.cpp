@@ -35,3 +35,16 @@ std::vector<AutoplayStep> BuildAutoplayPlan(const std::vector<ContractCommand>& 
     }
     return plan;
 }
+
+int PlayedGestures(const std::vector<AutoplayStep>& plan, const std::vector<DataCardResume>& saved) {
+    if (saved.size() > plan.size()) return -1;
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const DataCardResume& s = saved[i];
+        // A draw and a recycle are both one tap on the stock.
+        const AutoplayStep made = s.ShiftDeck() || s.TurnDeck()
+                                      ? AutoplayStep{AutoplayStep::Kind::TapStock, 0, 0}
+                                      : AutoplayStep{AutoplayStep::Kind::Drag, s.id, s.bestPlaceId};
+        if (!(made == plan[i])) return -1;
+    }
+    return int(saved.size());
+}

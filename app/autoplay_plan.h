@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/contract_command.h"
+#include "table/data_card_resume.h"
 
 struct AutoplayStep {
     enum class Kind { Drag, TapStock };
@@ -22,3 +23,8 @@ struct AutoplayStep {
 };
 
 std::vector<AutoplayStep> BuildAutoplayPlan(const std::vector<ContractCommand>& solution, bool isOneCard);
+
+// How many gestures of `plan` the saved steps of a resumed game have played already: the count of
+// plan steps they match from the start, or -1 when they leave the plan (a move of their own, a
+// wand's pull, more steps than the plan holds), so the deal must be played again from its deal.
+int PlayedGestures(const std::vector<AutoplayStep>& plan, const std::vector<DataCardResume>& saved);

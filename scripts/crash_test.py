@@ -101,6 +101,7 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
     runs = kills = kills_in_save = unreadable = gone_back = resumed = dealt = discarded = exited = 0
+    went_on = replayed = 0
     saved_before = False
     problems = []
     last = {"coins": 0, "played": 0, "won": 0}
@@ -153,6 +154,9 @@ def main():
                 resumed += 1
             else:
                 dealt += 1
+        # The autoplayer on a resumed game: went on from its saved steps, or dealt it again.
+        went_on += text.count("autoplay: resumed after ")
+        replayed += text.count("autoplay: the resumed game left the solution")
         saved_before = bool(loaded.get("prefs.json", {}).get("DataInMatch"))
         for line in text.splitlines():
             if line.startswith("[error]") or "exception" in line.lower():
@@ -167,6 +171,7 @@ def main():
     print(f"values gone back: {gone_back}")
     print(f"starts that resumed the saved deal: {resumed}, that dealt anew: {dealt}, "
           f"that refused the saved deal: {discarded}")
+    print(f"resumed games the autoplayer went on with: {went_on}, dealt again: {replayed}")
     print(f"last figures on disk: coins {last['coins']}, games played {last['played']}, won {last['won']}")
     for p in problems[:10]:
         print("problem:", p)

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth libx11-dev
   desktop-file-utils
+  python3  # scripts/crash_test.py and scripts/soak.py
 )
 
 missing=()

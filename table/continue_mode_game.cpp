@@ -1,6 +1,8 @@
 #include "table/continue_mode_game.h"
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "economy/game_data_manager.h"
 #include "engine/card_table_view.h"
@@ -48,6 +50,43 @@ bool snapshotFits(const std::vector<DataCardResumeGroup>& groups) {
             if (!isCard(c.id) || !seen.insert(c.id).second) return false;
     }
     return seen.size() == 52;
+}
+
+// Every pile as the rules engine holds it, in the groups and the order the view lays a saved game
+// out from: the columns, the foundations, the stock from its bottom, the waste. The engine is taken
+// rather than the cards on the screen, which lag behind it while they fly or turn: a save made
+// then, and left by a crash, would not be the table its steps lead to.
+std::vector<DataCardResumeGroup> engineSnapshot(const Solitaire& game) {
+    const ConstantContainer ids = game.GetStackHolderId();
+    std::vector<DataCardResumeGroup> groups;
+    for (int id : ids.TABLEAU_STACK_HOLDER()) groups.push_back({id, {}});
+    for (int id : ids.FOUNDATION_STACK_HOLDER()) groups.push_back({id, {}});
+    const size_t stock = groups.size();
+    groups.push_back({ids.DECK_STACK_HOLDER(), {}});
+    groups.push_back({WASTE_SLOT_ID, {}});
+    std::vector<IDebugCardInfo> cards = game.GetAllCards();
+    std::stable_sort(cards.begin(), cards.end(), [](const IDebugCardInfo& a, const IDebugCardInfo& b) {
+        return a.cardIndexInStack < b.cardIndexInStack;
+    });
+    for (const IDebugCardInfo& c : cards) {
+        size_t group = 0;
+        switch (c.zone) {
+            case IDebugCardInfo::Zone::Tableu:
+                group = size_t(c.zoneIndex);
+                break;
+            case IDebugCardInfo::Zone::Foundation:
+                group = ids.TABLEAU_STACK_HOLDER().size() + size_t(c.zoneIndex);
+                break;
+            case IDebugCardInfo::Zone::Deck:
+                group = stock + size_t(c.zoneIndex);
+                break;
+        }
+        if (group >= groups.size()) throw std::logic_error("Out of range zone index");
+        groups[group].dataCardResumes.push_back({c.id, 0, 0, c.isOpen, 0});
+    }
+    // The engine counts the stock from the card drawn next, its top.
+    std::reverse(groups[stock].dataCardResumes.begin(), groups[stock].dataCardResumes.end());
+    return groups;
 }
 
 }  // namespace
@@ -128,11 +167,17 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
         if (StageManager* stage = StageManager::Instance(); stage && stage->GetManagerLogic().isGameWin)
             return;
         ClearDataGroup();
-        for (DataCardResumeGroup& g : StageTableViewLink::Get().SaveAllCardInMatch())
+        StageManager* stage = StageManager::Instance();
+        const Solitaire* game = stage ? stage->GetSolitaire() : nullptr;
+        for (DataCardResumeGroup& g :
+             game ? engineSnapshot(*game) : StageTableViewLink::Get().SaveAllCardInMatch())
             AddDataGroup(std::move(g));
     }
-    PlayerPrefAPI::SaveDataUserClickCard(ToJsonText(dataUserClickCard));
-    PlayerPrefAPI::SaveDataInMatch(stringEmpty ? std::string() : JsonHelper::ToJson(dataInMatch));
+    // Both strings in one write: a crash between two writes would leave steps that the snapshot
+    // beside them has not seen.
+    PlayerPrefs::SetString(kStepsKey, ToJsonText(dataUserClickCard));
+    PlayerPrefs::SetString(kSnapshotKey, stringEmpty ? std::string() : JsonHelper::ToJson(dataInMatch));
+    PlayerPrefs::Save();
 }
 
 void ContinueModeGame::ClearAllDataCard(bool resetGameData) {

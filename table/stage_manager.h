@@ -205,6 +205,8 @@ public:
     const StageDialogRequest* LastDialog() const { return lastDialog.get(); }
     // Player commands on the undo stack.
     size_t RecordedCommandCount() const;
+    // Grows with every deal and every restart of one.
+    int DealSerial() const { return dealSerial; }
     // How many times the win sequence has begun (the win window was asked for) in this scene.
     int WinSequenceCount() const { return winSequenceCount; }
     // The stored solution is being replayed (from its start until the next deal or restart): the

@@ -66,6 +66,9 @@ public:
     void Advance(double seconds) override;
     const char* name() const override { return "null"; }
 
+    // The clips played lately, oldest first. A long run without sound (a headless soak) plays
+    // clips without end, so only the latest kKeptClips are kept.
+    static constexpr size_t kKeptClips = 4096;
     const std::vector<Played>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/audio/audio_device.h"
 
@@ -66,7 +67,12 @@ void AudioMixer::Skip(size_t count) {
 }
 
 void NullAudioDevice::Play(int voice, ClipRef clip, bool loop, float volume) {
-    if (clip) played_.push_back({voice, clip->name, loop});
+    if (clip) {
+        // The older half goes at once, so the record is trimmed once every kKeptClips / 2 clips.
+        if (played_.size() >= kKeptClips)
+            played_.erase(played_.begin(), played_.begin() + std::ptrdiff_t(kKeptClips / 2));
+        played_.push_back({voice, clip->name, loop});
+    }
     mixer_.Play(voice, std::move(clip), loop, volume);
 }
 

@@ -71,4 +71,33 @@ TEST(AutoplayPlan, TurnsNeedNoGestureAndDrawsFollowTheDrawMode) {
     EXPECT_EQ(BuildAutoplayPlan(solution, false), (std::vector<AutoplayStep>{drag, tap, tap, tap}));
 }
 
+// The saved steps of a resumed game against the plan: how far into it they are, or off it.
+TEST(AutoplayPlan, SavedStepsOfAResumedGameAreAPrefixOfThePlanOrLeaveIt) {
+    const AutoplayStep drag{Kind::Drag, 12, -105};
+    const AutoplayStep tap{Kind::TapStock, 0, 0};
+    const AutoplayStep onto{Kind::Drag, 30, 12};
+    const std::vector<AutoplayStep> plan = {drag, tap, tap, onto};
+    const DataCardResume moved{12, -105, 30, false, 0};
+    const DataCardResume drawn{-99, -99, 1, false, 0};
+    const DataCardResume recycled{0, 0, 0, false, 0};
+    const DataCardResume placed{30, 12, -300, true, 0};
+    struct Case {
+        const char* name;
+        std::vector<DataCardResume> saved;
+        int played;
+    };
+    const Case cases[] = {
+        {"nothing played", {}, 0},
+        {"a move", {moved}, 1},
+        {"a draw and a recycle are taps", {moved, drawn, recycled}, 3},
+        {"the whole plan", {moved, drawn, drawn, placed}, 4},
+        {"another move", {moved, drawn, drawn, {30, -106, -300, true, 0}}, -1},
+        {"a move where the plan taps", {moved, placed}, -1},
+        {"a tap where the plan moves", {drawn}, -1},
+        {"a wand's pull", {{12, -98, 30, false, 0}, moved}, -1},
+        {"past the plan", {moved, drawn, drawn, placed, drawn}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlayedGestures(plan, c.saved), c.played) << c.name;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
@@ -53,6 +54,19 @@ TEST(AudioOutput, SourcesOnTheNullDeviceEndInGameTimeAndAreRemembered) {
     source->Play();
     go->SetActive(false);  // a disabled player stops
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A run that never ends its sound (a soak of a thousand games) does not keep every clip.
+TEST(AudioOutput, TheNullDeviceKeepsOnlyTheLatestClips) {
+    NullAudioDevice device;
+    const size_t total = NullAudioDevice::kKeptClips * 3 + 7;
+    for (size_t i = 0; i < total; ++i) device.Play(1, Constant(std::to_string(i).c_str(), 0.1f, 4), false, 1);
+    const auto& played = device.played();
+    ASSERT_LE(played.size(), NullAudioDevice::kKeptClips);
+    ASSERT_GE(played.size(), NullAudioDevice::kKeptClips / 2);
+    // The latest ones, in the order they were played.
+    for (size_t i = 0; i < played.size(); ++i)
+        EXPECT_EQ(played[i].clip, std::to_string(total - played.size() + i)) << i;
 }
 
 TEST(Synth, ClipsHaveTheirLengthStayInRangeAndStartAndEndQuietly) {
