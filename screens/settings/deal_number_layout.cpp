@@ -1,6 +1,7 @@
 // The layout of "GUI/DealNumberScreen": the prompt, the typed number in a white field, the line
 // that says why a number was refused, a keypad of the ten digits with DEL and CLEAR, and Cancel
 // beside the wider OK at the bottom.
+#include <stdexcept>
 #include <string>
 
 #include "hud/dialog_window_screen.h"
@@ -25,6 +26,7 @@ constexpr float kKeyPitchX = 250, kKeyPitchY = 134;
 void dialogButton(GameObject* content, const std::string& name, const std::string& caption, int colour,
                   float x, float width, std::function<void()> action) {
     GameObject* go = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, content);
+    if (!go) throw std::logic_error("dialog button prefab not registered");
     go->SetName(name);
     auto* rect = EnsureRectTransform(go);
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "frame/gui_manager.h"
+#include "hud/pop_up_manager.h"
 #include "hud/window_look.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
@@ -21,6 +22,7 @@ int librarySize() {
 }  // namespace
 
 void DealNumberScreen::Open() {
+    PopUpManager::RegisterLayouts();  // the dialog buttons
     if (!Resources::Has(kLayout)) Resources::Register(kLayout, &DealNumberScreen::BuildLayout);
     GUIManager::Instance().ShowUI<DealNumberScreen>("DealNumberScreen", false, false, nullptr);
 }
@@ -91,7 +93,7 @@ bool DealNumberScreen::OnOk() {
     int number = 0;
     std::from_chars(entry.data(), entry.data() + entry.size(), number);
     if (number < 1 || number > count) {
-        refuse("There is no deal " + entry + ": the deals go from 1 to " + std::to_string(count) + ".");
+        refuse("No deal " + entry + ": choose 1 to " + std::to_string(count) + ".");
         return false;
     }
     if (!DealNumbers::PlayDeal(number)) {
