@@ -31,6 +31,7 @@ void DealNumberScreen::OnAddListener() {
     if (!panel) panel = gameObject()->FindChild("Panel");
     WindowLook::PlayOpen(panel);
     entry.clear();
+    libraryCount = librarySize();  // read once: the library is large
     show();
     World* world = World::Current();
     if (!world || !keyBindings.empty()) return;
@@ -39,6 +40,11 @@ void DealNumberScreen::OnAddListener() {
     keyBindings.push_back(keys.Bind(Key::Backspace, 0, [this] { Backspace(); }));
     keyBindings.push_back(keys.Bind(Key::Enter, 0, [this] { OnOk(); }));
     keyBindings.push_back(keys.Bind(Key::Escape, 0, [this] { OnCancel(); }));
+}
+
+void DealNumberScreen::InitUI() {
+    UIBase::InitUI();
+    show();
 }
 
 void DealNumberScreen::OnRemoveListener() {
@@ -85,7 +91,7 @@ void DealNumberScreen::refuse(const std::string& why) {
 }
 
 bool DealNumberScreen::OnOk() {
-    const int count = librarySize();
+    const int count = libraryCount;
     if (entry.empty()) {
         refuse("Type a number first.");
         return false;

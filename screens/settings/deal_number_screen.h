@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnAddListener() override;
+    // The texts exist only once the layout is built, after the first enabling.
+    void InitUI() override;
     void OnRemoveListener() override;
 
 private:
@@ -48,5 +50,6 @@ private:
     void refuse(const std::string& why);
 
     std::string entry;
+    int libraryCount = 0;  // deals in the draw mode's library, read when the window opens
     std::vector<int> keyBindings;
 };
