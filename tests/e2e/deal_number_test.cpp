@@ -102,6 +102,18 @@ TEST_F(DealNumberRunTest, AStartWithADealNumberDealsThatPair) {
     EXPECT_EQ(Run(200, 1999).dealt, PairIds(1999));
 }
 
+TEST_F(DealNumberRunTest, AResumedGameKeepsItsNumberAndADealNumberReplacesTheSavedGame) {
+    // Part of deal 17 is played and the run ends: the next start lays that game out again.
+    ASSERT_EQ(Run(600, 17, "solution:12").dealt, PairIds(17));
+    const Seen resumed = Run(300, 0);
+    EXPECT_EQ(resumed.dealt, PairIds(17));
+    EXPECT_EQ(resumed.number, 17);
+    // Asked for by number, another deal comes instead of the saved game.
+    const Seen asked = Run(300, 1999);
+    EXPECT_EQ(asked.dealt, PairIds(1999));
+    EXPECT_EQ(asked.number, 1999);
+}
+
 TEST_F(DealNumberRunTest, AWonNumberedDealIsInTheStatisticsOfTheNextStart) {
     const Seen won = Run(2400, 5, "games:1");
     ASSERT_EQ(won.dealt, PairIds(5));

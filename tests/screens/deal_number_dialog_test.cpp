@@ -104,6 +104,7 @@ TEST_F(DealNumberDialogTest, ANumberInRangeFromTheKeypadDealsThatPairAndClosesBo
 }
 
 TEST_F(DealNumberDialogTest, CancelAndEscLeaveTheDealAsItWas) {
+    EXPECT_EQ(dialog->promptText->text(), "Type a deal number from 1 to 2000.");
     const Solitaire* deal = stage->GetSolitaire();
     Type("12");
     Press("Panel/Content/Cancel");
