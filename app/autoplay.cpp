@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/autoplay_keys.h"
 #include "app/settings_tour.h"
 #include "app/table_report.h"
 #include "app/undo_walker.h"
@@ -51,6 +52,10 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         go->DontDestroyOnLoad();
         go->AddComponent<UndoWalker>(headless);
         Log::Info("autoplay: undo");
+        return;
+    }
+    if (mode.rfind("keys:", 0) == 0) {
+        KeyAutoplayer::Install(world, mode.substr(5));
         return;
     }
     int games = 1;

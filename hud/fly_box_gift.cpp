@@ -53,8 +53,7 @@ void FlyBoxGift::StepMotion(float dt) {
     velocity_ = velocity_ * std::exp(-kDamping * dt);
 }
 
-void FlyBoxGift::OnBtnTrigger() {
-    if (Sound* sound = Sound::Instance()) sound->Play("Up");
+RewardRequest FlyBoxGift::MakeOffer() {
     RewardRequest offer;
     PlayerData* p = GameDataManager::Instance().mPlayerData.get();
     if (StageManager::showMoney && p && CulcTools::RandomRange(0, 1) < 0.5f) {
@@ -69,8 +68,14 @@ void FlyBoxGift::OnBtnTrigger() {
     offer.costType = ResourceType::None;
     offer.adPlacement = "FlyGift";
     offer.title = "Special Gift";
+    offer.hideOpener = true;
+    return offer;
+}
+
+void FlyBoxGift::OnBtnTrigger() {
+    if (Sound* sound = Sound::Instance()) sound->Play("Up");
+    const RewardRequest offer = MakeOffer();
     StopCoroutine(lifeRoutine_);
     gameObject()->SetActive(false);
-    offer.hideOpener = true;
     RewardScreenLink::Get().ShowReward(offer);
 }

@@ -3,6 +3,7 @@
 // one push in a random direction, slows down as it goes, bounces off the edges of the table area
 // (its parent) and leaves by itself after 20 seconds. A click on it offers coins (or, while money
 // is shown, now and then money) on the reward screen.
+#include "economy/reward_request.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -22,8 +23,10 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // The click: builds the offer, asks for the reward screen and hides the box.
+    // The click: asks the reward screen for an offer and hides the box.
     void OnBtnTrigger();
+    // What a click offers now: coins, or (half the time, only while money is shown) money.
+    static RewardRequest MakeOffer();
 
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }

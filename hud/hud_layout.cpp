@@ -6,6 +6,7 @@
 #include "hud/deal_label.h"
 #include "hud/hide_bottom_panel_anim.h"
 #include "hud/hud_controller.h"
+#include "hud/hud_focus.h"
 #include "hud/hud_layout.h"
 #include "hud/status_bar.h"
 #include "platform/input_queue.h"
@@ -161,6 +162,7 @@ GameObject* buildVertical(GameObject* parent) {
     GameObject* root = CreateUIObject("HUD", canvas->gameObject());
     EnsureRectTransform(root)->Stretch();
     auto* hud = root->AddComponent<HUDController>();
+    root->AddComponent<HudFocus>()->hud = hud;
     hud->_canvas = canvas;
     hud->_hudCanvas = canvas;
     hud->_popUsHUD = canvas;

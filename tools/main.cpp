@@ -103,6 +103,9 @@ void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
     g->add_option("--vegas-min", s.vegasMin, "...at least this many...")->capture_default_str();
     g->add_option("--vegas-max", s.vegasMax, "...at most this many")->capture_default_str();
     addWeights(g, "--vegas-weights", s.vegas, "the search within two waste turns");
+    g->add_option("--prune", s.prune,
+                  "sound pruning where the waste may be turned at will (false only to check it)")
+        ->capture_default_str();
     g->add_option("--shorten-depth", s.shortenDepth,
                   "moves per detour of the shortcut pass (0: no shortcuts)")
         ->check(CLI::Range(0, 8))

@@ -17,6 +17,7 @@
 #include "view/card_visuals.h"
 #include "view/dance_initer.h"
 #include "view/smooth_movement_manager.h"
+#include "view/stage_key_focus.h"
 #include "view/stage_view.h"
 #include "view/stage_view_helper.h"
 #include "view/table_touch_area.h"
@@ -163,6 +164,10 @@ TableScene BuildTableScene() {
     s.view = viewObject->AddComponent<StageView>();
     s.view->stageViewHelper = s.helper;
     s.view->deckContainer = s.deck;
+
+    // Keyboard play: its ring is drawn above the piles.
+    s.keyFocus = helperObject->AddComponent<StageKeyFocus>();
+    s.keyFocus->helper = s.helper;
     return s;
 }
 

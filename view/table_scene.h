@@ -7,6 +7,7 @@ class StageView;
 class SolitaireStageViewHelperClass;
 class CardItemsDeck;
 class SmoothMovementManager;
+class StageKeyFocus;
 class CommandListUpdater;
 class GameObject;
 
@@ -18,6 +19,7 @@ struct TableScene {
     SmoothMovementManager* movement = nullptr;
     CommandListUpdater* listUpdater = nullptr;
     TableLayout* layout = nullptr;
+    StageKeyFocus* keyFocus = nullptr;
 };
 
 // Layout figures of the reference table.

@@ -32,6 +32,7 @@ struct Phase {
     // weighed like the rest, drawing through the stock looks like progress and the search
     // races through it, which costs extra passes.
     int stockWeight = 2;  // at most hWeight
+    bool prune = true;    // see SearchSettings::prune
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -241,7 +242,17 @@ private:
 
     Packed keyOf(const Packed& board) const {
         Packed k = canonical(board);
-        if (phase_.gen.maxRecycles >= 3) k[7] &= ~(3u << 29);  // the count only matters under a cap
+        if (phase_.gen.maxRecycles < 3) return k;
+        k[7] &= ~(3u << 29);  // the count only matters under a cap
+        if (phase_.prune) {
+            // With the waste turned at will, every waste position that draws and turns lead to
+            // and back from is the same board: they offer the same talon moves, and each of those
+            // ends in the same board. In draw one that is every position; in draw three the
+            // positions a fresh pass stops at (multiples of three, and the end of the talon).
+            const uint32_t waste = (k[7] >> 24) & 31;
+            const uint32_t cards = uint32_t(std::popcount(k[7] & 0xffffff));
+            if (t_.draw == 1 || waste % 3 == 0 || waste == cards) k[7] &= ~(31u << 24);
+        }
         return k;
     }
 
@@ -367,6 +378,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         phase.extraMul = set.extraMul;
         phase.extraMin = set.extraMin;
         phase.extraMax = set.extraMax;
+        phase.prune = set.prune;
     }
     // The first two searches, where most deals are won, do not let stock draws pass for
     // progress; the later ones, for the hard deals, do: it gets them through the stock sooner.
@@ -381,6 +393,14 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
         return moves;
     };
     SolveResult result;
+    if (set.prune) {
+        Board root = Board::initial(t);
+        autoMoves(root, t, nullptr);
+        if (deadlocked(root, t)) {
+            result.outcome = Outcome::Unsolvable;
+            return result;
+        }
+    }
     int found = -1;  // the phase that found a solution
     std::vector<Move> best;
     uint64_t findStates = 0;

@@ -45,6 +45,10 @@ struct SearchSettings {
     // for the states the first search took times `vegasMul`, within [vegasMin, vegasMax].
     uint64_t vegasMul = 2, vegasMin = 5'000, vegasMax = 100'000;
     PhaseWeights vegas;
+    // Sound pruning of the searches with any number of waste turns (an unsolvable answer stays a
+    // proof): boards that differ only in how far the stock has been drawn through are one board
+    // there. Off only to check the pruning against the plain search.
+    bool prune = true;
     // The shortcut pass: detour depth in moves (0: off), sweeps and boards looked at.
     int shortenDepth = 2;
     int shortenPasses = 3;

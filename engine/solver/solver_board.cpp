@@ -386,6 +386,45 @@ int finish(Board& b, const DealTables& t, std::vector<Record>* rec) {
     return moves;
 }
 
+bool deadlocked(const Board& b, const DealTables& t) {
+    int colOf[52], posOf[52];
+    std::fill(std::begin(colOf), std::end(colOf), -1);
+    bool member[52] = {};
+    for (int c = 0; c < 7; ++c) {
+        if (!b.nUp[c]) continue;
+        for (int j = 0; j <= b.down[c]; ++j) {
+            const int card = j < b.down[c] ? t.column[c][j] : b.up[c][0];
+            colOf[card] = c;
+            posOf[card] = j;
+            member[card] = rankOf(card) > 1;  // an Ace can always go home
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        int top[7] = {-1, -1, -1, -1, -1, -1, -1};  // the highest member of each column
+        for (int card = 0; card < 52; ++card) {
+            if (member[card]) top[colOf[card]] = std::max(top[colOf[card]], posOf[card]);
+        }
+        auto buried = [&](int card) { return colOf[card] >= 0 && posOf[card] < top[colOf[card]]; };
+        for (int card = 0; card < 52; ++card) {
+            if (!member[card]) continue;
+            const int suit = suitOf(card), rank = rankOf(card);
+            bool homeBlocked = false;
+            for (int r = b.found[suit] + 1; r < rank && !homeBlocked; ++r)
+                homeBlocked = buried(codeOf(suit, r));
+            const int o = isRed(card) ? 2 : 0;
+            // A King is built on nothing; it may always find an empty column.
+            const bool buildBlocked =
+                rank < 13 && buried(codeOf(o, rank + 1)) && buried(codeOf(o + 1, rank + 1));
+            if (!homeBlocked || !buildBlocked) {
+                member[card] = false;
+                changed = true;
+            }
+        }
+    }
+    return std::any_of(std::begin(member), std::end(member), [](bool m) { return m; });
+}
+
 int lowerBound(const Board& b, const DealTables& t) {
     int h = 52 - (b.found[0] + b.found[1] + b.found[2] + b.found[3]);
     int n = std::popcount(b.talon);

@@ -106,6 +106,14 @@ int autoMoves(Board& b, const DealTables& t, std::vector<Record>* rec);
 bool finishable(const Board& b);
 int finish(Board& b, const DealTables& t, std::vector<Record>* rec);
 
+// True when some cards of the tableau can never leave their columns, which proves the board
+// lost: every card has to leave its column to reach the foundations. Looked at are the face-down
+// cards and the base of each face-up run (the cards above a base can leave with it). A set of
+// such cards is stuck when each of them, not a King, has a lower card of its suit and both of
+// the cards it could be built on lying under a card of the set: then none of them can be the
+// first of the set to leave.
+bool deadlocked(const Board& b, const DealTables& t);
+
 // A lower bound on the uniform moves still needed.
 int lowerBound(const Board& b, const DealTables& t);
 

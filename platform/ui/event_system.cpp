@@ -103,6 +103,7 @@ void EventSystem::Process(const InputEvent& e) {
 }
 
 void EventSystem::Down(const InputEvent& e) {
+    ++pointerUses_;
     Pointer& p = pointers_[e.pointerId];
     if (p.down) CancelPointer(e.pointerId);  // a lost release: close the old press first
     p = Pointer{};
@@ -195,6 +196,7 @@ void EventSystem::CancelPointer(int pointerId) {
 }
 
 void EventSystem::Wheel(const InputEvent& e) {
+    ++pointerUses_;
     GameObject* hit = RaycastAt(e.position);
     GameObject* target = FindEventHandler<IScrollHandler>(hit);
     if (!target) return;

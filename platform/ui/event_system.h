@@ -94,6 +94,10 @@ public:
     float dragThresholdOverride = -1;
     float dragThreshold() const;
 
+    // Counts the presses and wheel turns of every pointer so far: whoever shows a keyboard focus
+    // sees from it that the mouse has been taken up again.
+    int pointerUses() const { return pointerUses_; }
+
     // The object the last press selected (a button, a field); cleared by a press on nothing.
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
 
@@ -115,4 +119,5 @@ private:
     int frameBuilt_ = -1;
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
+    int pointerUses_ = 0;
 };

@@ -4,8 +4,6 @@
 #include "frame/gui_manager.h"
 #include "platform/resources.h"
 #include "screens/cashout/draw_gold_to_money_screen.h"
-#include "screens/reward/add_score_ani.h"
-#include "screens/reward/fly_box_gift.h"
 #include "screens/reward/random_mult_screen.h"
 #include "screens/reward/show_reward_screen.h"
 #include "screens/scratch/scratchers_screen.h"
@@ -23,8 +21,6 @@ void RegisterRewardScreens() {
     Resources::Register(ChangeAgainScreen::kLayout, &ChangeAgainScreen::BuildLayout);
     Resources::Register(ScratchersScreen::kLayout, &ScratchersScreen::BuildLayout);
     Resources::Register(SlotScreen::kLayout, &SlotScreen::BuildLayout);
-    Resources::Register(prefabs::FlyBoxGift::kPrefab, &prefabs::FlyBoxGift::Build);
-    Resources::Register(prefabs::AddScoreAni::kPrefab, &prefabs::AddScoreAni::Build);
 }
 
 void ConnectRewardScreens() {

@@ -37,7 +37,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kGestures = 60;  // moves, draws, and the solution's first recycle (checked below)
+constexpr int kGestures = 64;  // moves, draws, and the solution's first recycle (checked below)
 
 std::string Game() {
     return std::string(SOLITAIRE_BINARY_DIR) + "/solitaire";

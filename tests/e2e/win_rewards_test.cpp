@@ -7,7 +7,6 @@
 #include "economy/table_data_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "screens/reward/add_score_ani.h"
 #include "screens/reward/random_mult_screen.h"
 #include "screens/reward/register_reward_screens.h"
 #include "screens/reward/show_reward_screen.h"
@@ -95,21 +94,6 @@ TEST(WinRewards, TheAutoplayerPressesThroughTheWheelsRewardsDecliningTheVideo) {
     EXPECT_TRUE(w.world.Logged("autoplay: presses CloseBtn"));
     EXPECT_TRUE(w.world.Logged("autoplay: presses GetBtn"));
     EXPECT_FALSE(presser.Update());  // nothing left to press: the table is the player's again
-}
-
-TEST(WinRewards, AScoreGainFloatsUpFromItsCardAndGoes) {
-    StageWorld w;
-    const int id = w.engine().GetStartingCardsId().back();
-    GameObject* go = prefabs::AddScoreAni::Build(GUIManager::Instance().rootCanvas()->gameObject());
-    auto* ani = go->GetComponent<prefabs::AddScoreAni>();
-    ani->InitData(10, id);
-    EXPECT_EQ(ani->_value->text(), "+10");
-    const Vector2 card = w.At(id);
-    EXPECT_FLOAT_EQ(go->transform()->position().x, card.x);
-    EXPECT_FLOAT_EQ(go->transform()->position().y, card.y + prefabs::AddScoreAni::kAbove);
-    Ref<GameObject> ref(go);
-    w.world.RunFor(prefabs::AddScoreAni::kSeconds + 0.1);
-    EXPECT_FALSE(ref);
 }
 
 }  // namespace

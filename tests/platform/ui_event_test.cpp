@@ -293,4 +293,39 @@ TEST(KeyRouterTest, NewestBindingOfExactKeyAndModifiersRuns) {
     EXPECT_EQ(got, (std::vector<std::string>{"undo", "screen esc", "table esc"}));
 }
 
+TEST(KeyRouterTest, FirstBindingsAreAskedBeforeNewerOnesAndMayPassThePressOn) {
+    TestWorld world;
+    auto& keys = world.world().Service<KeyRouter>();
+    std::vector<std::string> got;
+    bool holding = false;
+    int first = keys.BindFirst(Key::Escape, 0, [&] {
+        if (!holding) return false;
+        got.push_back("put back");
+        holding = false;
+        return true;
+    });
+    keys.Bind(Key::Escape, 0, [&] { got.push_back("screen esc"); });  // newer, yet asked second
+    world.Step();
+    world.KeyPress(Key::Escape);
+    holding = true;
+    world.KeyPress(Key::Escape);
+    world.KeyPress(Key::Escape);
+    keys.Unbind(first);
+    holding = true;
+    world.KeyPress(Key::Escape);
+    EXPECT_EQ(got, (std::vector<std::string>{"screen esc", "put back", "screen esc", "screen esc"}));
+}
+
+TEST(EventSystemTest, PressesAndWheelTurnsCountAsPointerUses) {
+    TestWorld world;
+    world.Step();
+    auto& events = world.world().Service<EventSystem>();
+    const int before = events.pointerUses();
+    world.KeyPress('h');
+    EXPECT_EQ(events.pointerUses(), before);
+    world.ClickAt(Vector2{100, 100});
+    world.Scroll(Vector2{100, 100}, {0, 1});
+    EXPECT_EQ(events.pointerUses(), before + 2);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include "tests/screens/reward_screens_fixture.h"
 
 #include "economy/game_data.h"
+#include "hud/fly_box_gift.h"
 #include "platform/ui/button.h"
-#include "screens/reward/fly_box_gift.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/reward/random_mult_screen.h"
 
 namespace rewardtest {
@@ -184,7 +186,7 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
         StageManager::showMoney = money;
         int moneyOffers = 0;
         for (int i = 0; i < 200; ++i) {
-            RewardRequest r = prefabs::FlyBoxGift::MakeOffer();
+            RewardRequest r = FlyBoxGift::MakeOffer();
             EXPECT_EQ(r.adPlacement, "FlyGift");
             EXPECT_EQ(r.title, "Special Gift");
             if (r.resource == ResourceType::MONEY) {
@@ -202,7 +204,14 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
             EXPECT_EQ(moneyOffers, 0);
         }
     }
-    GameObject* box = prefabs::FlyBoxGift::Build(GUIManager::Instance().rootCanvas()->gameObject());
+    // The live box as the HUD builds it: the box and the button that takes the click.
+    GameObject* box = CreateUIObject("FlyGift", GUIManager::Instance().rootCanvas()->gameObject());
+    EnsureRectTransform(box)->SetSizeDelta({150, 150});
+    auto* gift = box->AddComponent<FlyBoxGift>();
+    GameObject* btnObject = CreateUIObjectAt("BgBtn", box, {75, 75}, {120, 120});
+    auto* button = btnObject->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(btnObject->AddComponent<Image>());
+    button->onClick.AddListener([gift] { gift->OnBtnTrigger(); });
     world.RunFor(19.9);
     EXPECT_TRUE(box->activeSelf());
     world.RunFor(0.2);
@@ -210,7 +219,7 @@ TEST_F(RewardScreensTest, TheGiftBoxOffersMoneyOnlyWhileItIsShownAndHidesAfterTw
     // Shown again and tapped: the reward screen opens with the offer and the box goes.
     box->SetActive(true);
     world.Step();
-    Click(box->GetComponent<prefabs::FlyBoxGift>()->_btn);
+    Click(button);
     world.Step();
     ShowRewardScreen* s = OpenReward();
     ASSERT_NE(s, nullptr);
