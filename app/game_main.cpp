@@ -37,6 +37,7 @@
 #include "screens/stats/stats_screen.h"
 #include "screens/tasks/register_task_screens.h"
 #include "table/continue_mode_game.h"
+#include "table/deal_numbers.h"
 #include "table/game_progress.h"
 #include "table/stage_manager.h"
 #include "table/stage_objects.h"
@@ -96,6 +97,7 @@ int RunSolitaire(const GameLaunch& launch) {
                      launch.run.firstScene.c_str(), names.c_str());
         return 2;
     }
+    if (launch.deal > 0) DealNumbers::SetStartDeal(launch.deal);
     RunOptions run = launch.run;
     run.windowIcon = kAppIconSprite;
     return RunGame(run, [&launch](World& world) {

@@ -9,6 +9,7 @@ struct GameLaunch {
     std::string autoplay;       // "" or "solution"
     std::string buildSettings;  // path of a build settings file overriding the shipped one
     std::string exportIcons;    // when set: write the icon PNGs into this folder and stop
+    int deal = 0;               // a deal number to start with; 0 for a random deal or the saved game
 };
 
 // The sizes the desktop icon is exported at.

@@ -1,11 +1,14 @@
 // The game's entry point: parses the command line and runs the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 
 #include "app/game_main.h"
+#include "table/deal_numbers.h"
+#include "table/game_settings.h"
 
 namespace {
 // Every refused command line ends with this status, whatever CLI11 calls the mistake.
@@ -24,6 +27,24 @@ const CLI::Validator kSeedRange(
         return std::string();
     },
     "0..2^64-1", "seed range");
+// Both libraries hold the same number of deals; a number valid in either draw mode is asked for.
+int DealCount() {
+    const int count = std::min(DealNumbers::LibrarySize(true), DealNumbers::LibrarySize(false));
+    GameSettings::Reset();  // read before the game's world: it reads its settings afresh
+    return count;
+}
+
+const CLI::Validator kDealNumber(
+    [](std::string& value) {
+        const int count = DealCount();
+        int parsed = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || parsed < 1 ||
+            parsed > count)
+            return "must be a deal number from 1 to " + std::to_string(count);
+        return std::string();
+    },
+    "1..deals", "deal number");
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +67,8 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed for every random choice, for repeatable runs")
                         ->check(kSeedRange);
+    cli.add_option("--deal", launch.deal, "Start with this deal of the draw mode's library, by its number")
+        ->check(kDealNumber);
     cli.add_option("--width", launch.run.windowWidth, "Window width in pixels")->check(CLI::Range(120, 8192));
     cli.add_option("--height", launch.run.windowHeight, "Window height in pixels")
         ->check(CLI::Range(200, 8192));

@@ -3,6 +3,7 @@
 // which the columns' fans stay above.
 #include <string>
 
+#include "hud/deal_label.h"
 #include "hud/hide_bottom_panel_anim.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_focus.h"
@@ -128,6 +129,25 @@ Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const 
     return t;
 }
 
+// The deal in play and the draw mode, centred on the felt just above the action row (the label
+// moves under the cards when it starts).
+void addDealLabel(GameObject* root) {
+    GameObject* go = CreateUIObject("DealLabel", root);
+    auto* rt = EnsureRectTransform(go);
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetSizeDelta({520, 60});
+    rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 40});
+    auto* backing = go->AddComponent<Image>();
+    backing->SetSprite("Sprites/panel_dark");
+    backing->SetColor({1, 1, 1, 0.6f});
+    backing->raycastTarget = false;
+    Text* text = addText(go, "Text", {260, 30}, {500, 60}, DealLabel::kFontSize, true, Color::White(), "");
+    text->raycastTarget = false;
+    auto* label = go->AddComponent<DealLabel>();
+    label->text = text;
+    label->backing = backing;
+}
+
 GameObject* fullCatcher(GameObject* parent, const std::string& name, HUDController* hud) {
     GameObject* go = CreateUIObject(name, parent);
     EnsureRectTransform(go)->Stretch();
@@ -188,6 +208,7 @@ GameObject* buildVertical(GameObject* parent) {
     hud->cashRects = {money, nullptr};
     hud->pieceRects = {pieces, nullptr};
     hud->playModes = {addText(tableBar, "PlayMode", {465, 34}, {130, 40}, 26, true, kGold, "WINNING")};
+    addDealLabel(root);
 
     // ---- The card table's part: action row, auto-complete, no-hint panel.
     GameObject* pokerRoot = CreateUIObject("PokerRoot", portrait);

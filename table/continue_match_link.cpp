@@ -26,7 +26,7 @@ void ContinueMatchLink::ClearAllDataCard(bool resetGameData) {
     // Without the saved game in progress only the stored deal is kept: forget it, so that the
     // next deal is a new one.
     if (resetGameData) {
-        GameSettings::Instance().calendarData = {"", ""};
+        GameSettings::Instance().ForgetDeal();
         PlayerPrefAPI::Set();
     }
 }

@@ -182,7 +182,7 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
 
 void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
     if (resetGameData) {
-        GameSettings::Instance().calendarData = {"", ""};
+        GameSettings::Instance().ForgetDeal();
         PlayerPrefAPI::Set();
     }
     dataUserClickCard.dataCardResumes.clear();

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "table/continue_mode_game.h"
+#include "table/deal_numbers.h"
 #include "table/game_settings.h"
 #include "table/player_pref_api.h"
 
@@ -25,7 +26,13 @@ void GameProgress::InitPlayerPref() {
     g.isGameWon = false;
     // The first deal after start-up is drawn anew, unless a game in progress was saved: then its
     // deal is made again, so that the rules engine can follow the restored table.
-    if (!ContinueModeGame::HasSavedGame()) g.calendarData = {"", ""};
+    // A deal asked for by number comes before both, and the saved game gives way to it.
+    if (const int number = DealNumbers::TakeStartDeal(); number > 0) {
+        PlayerPrefAPI::SaveDataInMatch("");
+        if (!DealNumbers::Choose(number)) g.ForgetDeal();
+    } else if (!ContinueModeGame::HasSavedGame()) {
+        g.ForgetDeal();
+    }
     g.calendarGameDay = g.calendarGameMonth = g.calendarGameYear = 0;
     g.calendarTryEarnPoints = 0;
     g.isGameStarted = false;

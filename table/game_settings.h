@@ -50,6 +50,8 @@ public:
     bool isCalendarGame = false;
     bool isGameWon = false;
     std::array<std::string, 2> calendarData;  // deal string, solution string; empty: deal anew
+    int dealNumber = 0;                       // the stored deal's place in its library, from 1; 0 unknown
+    bool dealNumberOneCard = true;            // which library dealNumber counts in
     int calendarGameDay = 0, calendarGameMonth = 0, calendarGameYear = 0;
     int calendarTryEarnPoints = 0;
     bool calendarIsOneCardSet = false;
@@ -57,6 +59,12 @@ public:
     bool isMenu = false;
     bool isCriticalChanges = false;
     bool isSocial = false;
+
+    // Drops the stored deal and its number: the next deal is a new one.
+    void ForgetDeal() {
+        calendarData = {"", ""};
+        dealNumber = 0;
+    }
 
     // The text of the deal library of the current draw mode; empty when it cannot be read.
     std::string LoadDealLibrary(bool isOneCard) const;

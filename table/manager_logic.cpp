@@ -8,6 +8,7 @@
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "platform/log.h"
+#include "table/deal_numbers.h"
 #include "table/game_settings.h"
 #include "table/i_stage_hud.h"
 #include "table/stats_settings.h"
@@ -168,6 +169,8 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
     int type = resultType();
     size_t i = size_t(type);
     stats.UpdateStats(type, StatsType::gamesWon, 1);
+    if (const int number = DealNumbers::Current(); number > 0)
+        stats.AddWonDeal(number, GameSettings::Instance().isOneCardSet);
     if (data.mScore > stats.topScore[i]) stats.UpdateStats(type, StatsType::topScore, data.mScore);
     int seconds = wholeSeconds(data.mTimer);
     if (stats.shortestTime[i] == 0) stats.UpdateStats(type, StatsType::shortestTime, seconds);

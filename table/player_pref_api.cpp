@@ -47,6 +47,8 @@ void PlayerPrefAPI::Set() {
     r.orientationType = int(g.orientationType);
     r.data1 = g.calendarData[0];
     r.data2 = g.calendarData[1];
+    r.dealNumber = g.dealNumber;
+    r.dealNumberOneCard = g.dealNumberOneCard;
     PlayerPrefs::SetString(kSettingKey, ToJsonText(d));
     PlayerPrefs::Save();
 }
@@ -79,6 +81,9 @@ void PlayerPrefAPI::Get() {
     CopyStoredSettings(g, r, [](auto& setting, const auto& stored) { setting = stored; });
     g.orientationType = OrientationFromInt(r.orientationType);
     g.calendarData = {r.data1, r.data2};
+    // A number makes sense only beside its deal; a negative one is not a number at all.
+    g.dealNumber = r.data1.empty() || r.dealNumber < 0 ? 0 : r.dealNumber;
+    g.dealNumberOneCard = r.dealNumberOneCard;
 }
 
 void PlayerPrefAPI::ApplyDefaultGameSettings() {
@@ -93,6 +98,8 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
     g.countDeckTurn = deckTurns;
     g.orientationType = OrientationFromInt(defaults.orientationType);
     g.calendarData = {defaults.data1, defaults.data2};
+    g.dealNumber = defaults.dealNumber;
+    g.dealNumberOneCard = defaults.dealNumberOneCard;
 }
 
 void PlayerPrefAPI::SaveDataUserClickCard(const std::string& data) {

@@ -30,6 +30,9 @@ struct RecordPref {
     std::string moves, topScore, gamesPlayed, gamesWon, winRate, shortestTime, currentWinningStreak,
         currentLosingStreak, maxWinningStreak;
     int danceCurrentCounter = 0;
+    // The stored deal's number and library; records written before numbers were kept read 0.
+    int dealNumber = 0;
+    bool dealNumberOneCard = true;
 
     static constexpr auto Fields() {
         using R = RecordPref;
@@ -52,7 +55,8 @@ struct RecordPref {
             JsonField("currentWinningStreak", &R::currentWinningStreak),
             JsonField("currentLosingStreak", &R::currentLosingStreak),
             JsonField("maxWinningStreak", &R::maxWinningStreak),
-            JsonField("danceCurrentCounter", &R::danceCurrentCounter));
+            JsonField("danceCurrentCounter", &R::danceCurrentCounter),
+            JsonField("dealNumber", &R::dealNumber), JsonField("dealNumberOneCard", &R::dealNumberOneCard));
     }
 };
 

@@ -92,6 +92,8 @@ void StageDealing::InitSolitaire() {
                 pair = SolutionAsset(s.LoadDealLibrary(s.isOneCardSet)).GetPlayable();
             }
             s.calendarData = pair.strings;
+            s.dealNumber = pair.index + 1;
+            s.dealNumberOneCard = s.isOneCardSet;
             cards = std::move(pair.cards);
             commands = std::move(pair.commands);
         } catch (const std::exception& e) {

@@ -108,6 +108,14 @@ void StatsSettings::UpdateStats(int position, StatsType statsType, int value) {
 void StatsSettings::setFresh() {
     for (auto& b : kRows) row(b.type).fill(0);
     moves.fill(kNoMoves);
+    lastWonDeals.clear();
+}
+
+void StatsSettings::AddWonDeal(int number, bool oneCard) {
+    if (number < 1) return;
+    lastWonDeals.insert(lastWonDeals.begin(), WonDeal{number, oneCard});
+    if (lastWonDeals.size() > kLastWonDeals) lastWonDeals.resize(kLastWonDeals);
+    Save();
 }
 
 void StatsSettings::ResetAllStats() {
@@ -157,6 +165,9 @@ void StatsSettings::Load() {
     }
     for (size_t i = 0; i < kRows.size(); ++i) row(kRows[i].type) = rows[i];
     statsData = *data;
+    lastWonDeals.clear();
+    for (const WonDeal& won : statsData.lastWonDeals)
+        if (won.deal > 0 && lastWonDeals.size() < kLastWonDeals) lastWonDeals.push_back(won);
 }
 
 void StatsSettings::Save() {
@@ -164,5 +175,6 @@ void StatsSettings::Save() {
         const Row& r = row(b.type);
         statsData.*(b.text) = JsonHelper::ToJson(std::vector<int>(r.begin(), r.end()));
     }
+    statsData.lastWonDeals = lastWonDeals;
     PlayerPrefs::SetString(kKey, ToJsonText(statsData));
 }

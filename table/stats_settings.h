@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/record_fields.h"
@@ -22,11 +23,23 @@ enum class StatsType {
     maxWinningStreak = 10,
 };
 
+// A won deal by its number in the library of its draw mode.
+struct WonDeal {
+    int deal = 0;
+    bool oneCard = true;
+
+    bool operator==(const WonDeal&) const = default;
+    static constexpr auto Fields() {
+        return std::make_tuple(JsonField("deal", &WonDeal::deal), JsonField("oneCard", &WonDeal::oneCard));
+    }
+};
+
 // The stored form: each member is the wrapped JSON text of one six-number array.
 struct StatsData {
     std::string movesData, topScoreData, mUnDoTimeData, mMagicBanData, gamesPlayedData, gamesWonData,
         winRateData, shortestTimeData, currentWinningStreakData, currentLosingStreakData,
         maxWinningStreakData;
+    std::vector<WonDeal> lastWonDeals;  // newest first; absent from records written before it
 
     static constexpr auto Fields() {
         using S = StatsData;
@@ -37,7 +50,8 @@ struct StatsData {
             JsonField("winRateData", &S::winRateData), JsonField("shortestTimeData", &S::shortestTimeData),
             JsonField("currentWinningStreakData", &S::currentWinningStreakData),
             JsonField("currentLosingStreakData", &S::currentLosingStreakData),
-            JsonField("maxWinningStreakData", &S::maxWinningStreakData));
+            JsonField("maxWinningStreakData", &S::maxWinningStreakData),
+            JsonField("lastWonDeals", &S::lastWonDeals));
     }
 };
 
@@ -46,6 +60,7 @@ public:
     static constexpr int kGameTypes = 6;
     static constexpr int kNoMoves = 9999;  // fewest moves before any win
     static constexpr const char* kKey = "StatsGame";
+    static constexpr size_t kLastWonDeals = 10;  // how many won deals are remembered
     using Row = std::array<int, kGameTypes>;
 
     // The component of the loaded scene; std::logic_error("StatsSetting Not In Hierarchy ")
@@ -55,6 +70,7 @@ public:
     Row moves{}, topScore{}, mUnDoTime{}, mMagicBan{}, gamesPlayed{}, gamesWon{}, winRate{}, shortestTime{},
         currentWinningStreak{}, currentLosingStreak{}, maxWinningStreak{};
     StatsData statsData;
+    std::vector<WonDeal> lastWonDeals;  // newest first, at most kLastWonDeals
 
     StatsSettings();
     // Loads the record as soon as the component exists: the scene's first frame may already
@@ -63,6 +79,9 @@ public:
 
     // Played, won and the two current streaks grow by `value`; every other record is set to it.
     void UpdateStats(int position, StatsType statsType, int value);
+    // Puts a won deal first in lastWonDeals, the oldest beyond kLastWonDeals dropping off; then
+    // Save(). A deal without a number (0 or less) is not kept.
+    void AddWonDeal(int number, bool oneCard);
     void ResetAllStats();
     void Load();
     void Save();

@@ -1,6 +1,6 @@
 // The settings screen's layout: a light window under a blue title bar, two columns of sliding
 // switches, three rows of choices whose selected one is lit blue with a check, and the ways to
-// the shop and the statistics above the wide "DONE" button.
+// deals by number, the shop and the statistics above the wide "DONE" button.
 #include <functional>
 #include <string>
 
@@ -16,7 +16,7 @@ using namespace screenkit;
 
 namespace {
 
-constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
+constexpr float kPanelW = 1000, kPanelH = 1860, kTitleH = 140;
 constexpr float kTrackW = 150, kTrackH = 76, kKnob = 64;
 
 // One labelled switch in a cell of `width` whose left edge is `x`; a click anywhere on the row
@@ -139,8 +139,17 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
             choice(panel, std::string("Orientation") + std::to_string(i), orientation[i], {xs[i], y}, third,
                    [s, v = values[i]] { s->OnOrientation(v); });
 
+    // The deal by its number, and the deal in play from its start.
+    y -= 130;
+    Button* byNumber = TextButton("PlayDealNumberBtn", panel, {50 + half.x / 2, y}, half, "Sprites/btn_blue",
+                                  "Play deal number...", 34);
+    byNumber->onClick.AddListener([s] { s->OnPlayDealNumber(); });
+    Button* replay = TextButton("ReplayDealBtn", panel, {kPanelW - 50 - half.x / 2, y}, half,
+                                "Sprites/btn_blue", "Replay this deal", 34);
+    replay->onClick.AddListener([s] { s->OnReplayDeal(); });
+
     // The other screens, then the main action.
-    y -= 180;
+    y -= 120;
     Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
     shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
     Button* stats =

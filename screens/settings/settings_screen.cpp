@@ -8,12 +8,14 @@
 #include "frame/noti_const.h"
 #include "hud/hud_controller.h"
 #include "platform/log.h"
+#include "screens/settings/deal_number_screen.h"
 #include "screens/settings/switch_script.h"
 #include "screens/skins/skin_shop_screen.h"
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"
 #include "sound/sound.h"
 #include "table/continue_match_link.h"
+#include "table/deal_numbers.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
@@ -319,6 +321,18 @@ void SettingsScreen::OnShowStats() {
     up();
     // Stacked over this screen, which stays beneath it.
     GUIManager::Instance().ShowUI<UIBase>("StatsScreen", false, false, nullptr);
+}
+
+void SettingsScreen::OnPlayDealNumber() {
+    up();
+    DealNumberScreen::Open();
+}
+
+void SettingsScreen::OnReplayDeal() {
+    up();
+    PlayerPrefAPI::Set();
+    if (GUIManager::Exists()) GUIManager::Instance().PopUI();
+    DealNumbers::ReplayDeal();
 }
 
 void SettingsScreen::OnBack() {

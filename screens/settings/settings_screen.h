@@ -37,6 +37,10 @@ public:
     void OnHowToPlay();
     void OnShowShopTrigger();
     void OnShowStats();
+    // Opens the deal-number window over this screen.
+    void OnPlayDealNumber();
+    // Closes this screen and deals the deal in play again from its start, as a fresh game.
+    void OnReplayDeal();
     void OnBack();
     void OnOkChange();
 

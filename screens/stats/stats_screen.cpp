@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/ui/key_router.h"
 #include "platform/world.h"
+#include "screens/stats/last_won_deals.h"
 #include "screens/stats/stats_group.h"
 #include "sound/sound.h"
 #include "table/game_settings.h"
@@ -71,6 +72,7 @@ void StatsScreen::ShowStats() {
         g->SetCurrentLosingStreak(std::to_string(stats.currentLosingStreak[k]));
         g->SetMaxWinningStreak(std::to_string(stats.maxWinningStreak[k]));
     }
+    if (lastWon) lastWon->Show(stats.lastWonDeals);
 }
 
 void StatsScreen::OnResetPressed() {

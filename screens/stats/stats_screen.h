@@ -1,13 +1,15 @@
 #pragma once
 // The statistics screen: per game type the best score, games played and won, the win rate, the
-// shortest time and the streaks, with a reset behind a confirmation dialog. The win rate is
-// worked out when the screen is shown. Opened by name ("StatsScreen") and by the key S.
+// shortest time and the streaks, the numbers of the last deals won, with a reset behind a confirmation
+// dialog. The win rate is worked out when the screen is shown. Opened by name ("StatsScreen") and by the key
+// S.
 #include <array>
 #include <vector>
 
 #include "frame/ui_base.h"
 
 class GameObject;
+class LastWonDeals;
 class StatsGroup;
 class Text;
 
@@ -36,6 +38,7 @@ public:
     int tropy = 0;
     int positionStats = 0;
     GameObject* panel = nullptr;
+    LastWonDeals* lastWon = nullptr;
 
 protected:
     void OnAddListener() override;

@@ -1,19 +1,21 @@
 // The layout of "GUI/StatsScreen": six cards, two per row, under the title bar, and the reset
-// button at the bottom.
+// button at the bottom, with the last deals won between them.
 #include "hud/dialog_window_screen.h"
 #include "hud/result_button_initer.h"
 #include "hud/window_look.h"
 #include "platform/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/stats/last_won_deals.h"
 #include "screens/stats/stats_group.h"
 #include "screens/stats/stats_screen.h"
 
 namespace {
 constexpr float kWidth = 1020;
-constexpr float kHeight = 1800;
+constexpr float kHeight = 1880;
 constexpr Vector2 kCard{470, 452};
 constexpr float kGap = 24;
+constexpr float kResetBottom = 36, kResetHeight = 116;
 
 const char* const kTypeNames[StatsScreen::COUNT_GAME_TYPE] = {
     "Draw 1 - Standard", "Draw 3 - Standard",   "Draw 1 - Vegas",
@@ -28,7 +30,7 @@ GameObject* StatsScreen::BuildLayout(GameObject* parent) {
 
     // The content is kHeight - title bar tall; the cards sit in its upper part.
     const float contentHeight = kHeight - WindowLook::kTitleBarHeight;
-    const float top = contentHeight / 2 - 30;
+    const float top = contentHeight / 2 - 16;
     for (int i = 0; i < COUNT_GAME_TYPE; ++i) {
         const int col = i % 2, row = i / 2;
         const Vector2 centre{(kCard.x + kGap) * (float(col) - 0.5f),
@@ -37,13 +39,19 @@ GameObject* StatsScreen::BuildLayout(GameObject* parent) {
             StatsGroup::Build(f.content, "Group" + std::to_string(i), kTypeNames[i], centre, kCard);
     }
 
+    // Under the cards, above the reset button: the last deals won.
+    const float cardsBottom = top - 3 * kCard.y - 2 * kGap;
+    const float resetTop = -contentHeight / 2 + kResetBottom + kResetHeight;
+    screen->lastWon = LastWonDeals::Build(f.content, {0, (cardsBottom + resetTop) / 2},
+                                          {kWidth - 40, cardsBottom - resetTop - 8});
+
     GameObject* reset = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, f.content);
     reset->SetName("Reset");
     auto* rect = EnsureRectTransform(reset);
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({420, 130});
-    rect->SetAnchoredPosition({0, 50});
+    rect->SetSizeDelta({420, kResetHeight});
+    rect->SetAnchoredPosition({0, kResetBottom});
     auto* initer = reset->GetComponent<ResultButtonIniter>();
     initer->data = ResultButtonData(
         "Reset", 1, [screen] { screen->OnResetPressed(); }, false);

@@ -18,6 +18,10 @@ expect_refused("--seed" --seed -1 --frames 1 --data-dir "${DATA}")
 expect_refused("--seed" --seed 18446744073709551616 --frames 1 --data-dir "${DATA}")
 expect_refused("--seed" --seed 12abc --frames 1 --data-dir "${DATA}")
 expect_refused("--data-dir" --frames 1 --data-dir "")
+expect_refused("from 1 to 2000" --deal 0 --frames 1 --data-dir "${DATA}")
+expect_refused("from 1 to 2000" --deal 2001 --frames 1 --data-dir "${DATA}")
+expect_refused("from 1 to 2000" --deal 17x --frames 1 --data-dir "${DATA}")
+expect_refused("from 1 to 2000" --deal -3 --frames 1 --data-dir "${DATA}")
 expect_refused("ArtShowcase" --scene NoSuchScene --frames 1 --data-dir "${DATA}")
 expect_refused("TablePreview" --scene NoSuchScene --frames 1 --data-dir "${DATA}")
 
@@ -28,6 +32,13 @@ if(NOT rc EQUAL 0 OR at EQUAL -1)
 endif()
 
 # The edges of the accepted ranges still run.
+foreach(deal 1 2000)
+  execute_process(COMMAND "${GAME}" --headless --frames 1 --deal ${deal} --data-dir "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "--deal ${deal} was refused (${rc})\n${out}\n${err}")
+  endif()
+endforeach()
 execute_process(COMMAND "${GAME}" --headless --frames 1 --seed 18446744073709551615 --data-dir "${DATA}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

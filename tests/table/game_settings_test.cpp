@@ -28,7 +28,7 @@ constexpr const char* kFreshSetting =
     R"("orientationType":1,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
     R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"
     R"("shortestTime":"","currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
-    R"("danceCurrentCounter":0}})";
+    R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true}})";
 
 TEST_F(GameSettingsTest, FreshInstallAppliesDefaultsAndWritesOnlyOnSet) {
     GameProgress().InitPlayerPref();
@@ -73,6 +73,41 @@ TEST_F(GameSettingsTest, RecordRoundTripAndOrientationCodes) {
         PlayerPrefAPI::Get();
         EXPECT_EQ(GameSettings::Instance().orientationType, c.read) << c.stored;
     }
+}
+
+TEST_F(GameSettingsTest, TheDealNumberIsKeptBesideItsDealAndAnOlderRecordHasNone) {
+    auto& g = GameSettings::Instance();
+    g.calendarData = {"deal", "solution"};
+    g.dealNumber = 17;
+    g.dealNumberOneCard = false;
+    PlayerPrefAPI::Set();
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    EXPECT_EQ(GameSettings::Instance().dealNumber, 17);
+    EXPECT_FALSE(GameSettings::Instance().dealNumberOneCard);
+
+    struct Case {
+        const char* name;
+        std::string record;
+        int number;
+    };
+    std::string older = kFreshSetting;  // written before numbers were kept: no members for them
+    older.replace(older.find(R"(,"dealNumber":0,"dealNumberOneCard":true)"), 40, "");
+    older.replace(older.find(R"("data1":"")"), 10, R"("data1":"d")");
+    std::string noDeal = kFreshSetting;  // a number without its deal means nothing
+    noDeal.replace(noDeal.find(R"("dealNumber":0)"), 14, R"("dealNumber":9)");
+    std::string negative = kFreshSetting;
+    negative.replace(negative.find(R"("data1":"")"), 10, R"("data1":"d")");
+    negative.replace(negative.find(R"("dealNumber":0)"), 14, R"("dealNumber":-4)");
+    for (const Case& c :
+         {Case{"older", older, 0}, Case{"no deal", noDeal, 0}, Case{"negative", negative, 0}}) {
+        GameSettings::Instance().dealNumber = 5;
+        PlayerPrefs::SetString("Setting", c.record);
+        PlayerPrefAPI::Get();
+        EXPECT_EQ(GameSettings::Instance().dealNumber, c.number) << c.name;
+        EXPECT_FALSE(PlayerPrefs::HasKey("Setting.corrupt")) << c.name;
+    }
+    EXPECT_EQ(GameSettings::Instance().calendarData[0], "d");
 }
 
 TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {

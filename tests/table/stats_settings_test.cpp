@@ -1,6 +1,7 @@
 // The statistics record under "StatsGame", and the time and percent texts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr const char* kFresh =
+// A fresh record as a version without the last deals won wrote it.
+constexpr const char* kFreshBeforeWonDeals =
     R"({"movesData":"{\"private_ad\":[9999,9999,9999,9999,9999,9999]}",)"
     R"("topScoreData":"{\"private_ad\":[0,0,0,0,0,0]}","mUnDoTimeData":"{\"private_ad\":[0,0,0,0,0,0]}",)"
     R"("mMagicBanData":"{\"private_ad\":[0,0,0,0,0,0]}","gamesPlayedData":"{\"private_ad\":[0,0,0,0,0,0]}",)"
@@ -20,6 +22,8 @@ constexpr const char* kFresh =
     R"("currentWinningStreakData":"{\"private_ad\":[0,0,0,0,0,0]}",)"
     R"("currentLosingStreakData":"{\"private_ad\":[0,0,0,0,0,0]}",)"
     R"("maxWinningStreakData":"{\"private_ad\":[0,0,0,0,0,0]}"})";
+const std::string kFresh =
+    std::string(kFreshBeforeWonDeals, std::strlen(kFreshBeforeWonDeals) - 1) + R"(,"lastWonDeals":[]})";
 
 class StatsSettingsTest : public ::testing::Test {
 protected:
@@ -106,6 +110,40 @@ TEST_F(StatsSettingsTest, UnreadableRecordIsKeptAsideAndStartsFromZeros) {
         EXPECT_TRUE(world.Logged("StatsGame unreadable"));
         Object::DestroyImmediate(s->gameObject());
     }
+}
+
+TEST_F(StatsSettingsTest, LastWonDealsKeepTheTenNewestFirstAcrossAReloadAndGoWithAReset) {
+    StatsSettings* s = addStats();
+    for (int n = 1; n <= 12; ++n) s->AddWonDeal(n, n % 2 == 0);
+    s->AddWonDeal(0, true);  // a deal without a number is not kept
+    s->AddWonDeal(-4, true);
+    std::vector<WonDeal> expected;
+    for (int n = 12; n >= 3; --n) expected.push_back({n, n % 2 == 0});
+    EXPECT_EQ(s->lastWonDeals, expected);
+
+    Object::DestroyImmediate(s->gameObject());
+    s = addStats();
+    EXPECT_EQ(s->lastWonDeals, expected);
+
+    s->ResetAllStats();
+    EXPECT_TRUE(s->lastWonDeals.empty());
+    Object::DestroyImmediate(s->gameObject());
+    EXPECT_TRUE(addStats()->lastWonDeals.empty());
+}
+
+TEST_F(StatsSettingsTest, ARecordFromBeforeTheWonDealsLoadsWhole) {
+    std::string old = kFreshBeforeWonDeals;
+    old.replace(old.find("[0,0,0,0,0,0]", old.find("gamesWonData")), 13, "[0,3,0,0,0,0]");
+    PlayerPrefs::SetString("StatsGame", old);
+    StatsSettings* s = addStats();
+    EXPECT_EQ(s->gamesWon[1], 3);
+    EXPECT_TRUE(s->lastWonDeals.empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("StatsGame.corrupt"));
+    s->AddWonDeal(7, false);
+    Object::DestroyImmediate(s->gameObject());
+    s = addStats();
+    EXPECT_EQ(s->gamesWon[1], 3);
+    EXPECT_EQ(s->lastWonDeals, (std::vector<WonDeal>{{7, false}}));
 }
 
 TEST_F(StatsSettingsTest, AccessorWithoutTheComponentNamesTheProblem) {
