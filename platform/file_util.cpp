@@ -1,4 +1,5 @@
 #include "platform/file_util.h"
+#include "platform/frame_probe.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -71,6 +72,7 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
         if (error) *error = why;
         return false;
     };
+    frame_probe::Scope probe("file write", path.filename().string());
     FileCalls& c = Calls();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -93,8 +95,13 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
         left -= size_t(w);
     }
     // Both calls run even when the flush fails, so the descriptor is never left open.
-    bool flushed = c.fsync(fd) == 0;
-    int flushErrno = errno;
+    bool flushed = false;
+    int flushErrno = 0;
+    {
+        frame_probe::Scope fsyncProbe("fsync");
+        flushed = c.fsync(fd) == 0;
+        flushErrno = errno;
+    }
     bool closed = c.close(fd) == 0;
     if (!flushed || !closed) {
         std::string why =

@@ -81,6 +81,11 @@ const Json* Find(const std::string& key) {
 
 void Put(const std::string& key, Json value) {
     auto& s = Loaded();
+    // The same value again leaves the file as it is: the game stores its saved table after every
+    // card that lands, and a recycled stock lands a handful in one frame, each a flushed write.
+    // Same type as well, so an int is never left on disk where a float was asked for.
+    auto it = s.values.find(key);
+    if (it != s.values.end() && it->type() == value.type() && *it == value) return;
     s.values[key] = std::move(value);
     s.dirty = true;
 }

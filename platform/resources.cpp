@@ -1,4 +1,5 @@
 #include "platform/resources.h"
+#include "platform/frame_probe.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -49,6 +50,7 @@ bool Resources::Has(const std::string& path) {
 GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
     auto it = S().builders.find(path);
     if (it == S().builders.end()) return nullptr;
+    frame_probe::Scope probe("layout", path);
     return it->second(parent);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/audio/audio_output.h"
+#include "platform/frame_probe.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -184,7 +185,11 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     DrawList drawList;
     if (backend.everyFrame) {
         world.AddHook(FramePhase::Render, [&] {
-            BuildDrawList(world, drawList);
+            {
+                frame_probe::Scope probe("draw list");
+                BuildDrawList(world, drawList);
+            }
+            frame_probe::Scope probe("draw");
             renderer.Draw(drawList);
         });
     }
@@ -207,6 +212,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     InputQueue& input = world.Service<InputQueue>();
     int frame = 0;
     double worstFrameMs = 0;
+    // The benchmark names the slowest frames of play and what they spent their time on.
+    frame_probe::SetEnabled(options.benchmark);
+    frame_probe::SlowFrames slowFrames(5);
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (TerminateRequested()) {
@@ -226,9 +234,13 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         const auto stepStart = Clock::now();
         world.Step();
         // The first frames load the art and build the scenes; the slowest frame is that of play.
-        if (frame >= kStartUpFrames)
-            worstFrameMs = std::max(
-                worstFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count());
+        if (frame >= kStartUpFrames) {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count();
+            worstFrameMs = std::max(worstFrameMs, ms);
+            if (options.benchmark) slowFrames.Offer(frame, ms, frame_probe::Take());
+        } else if (options.benchmark) {
+            frame_probe::Take();
+        }
         ++frame;
         if (!options.headless) {
             // Pace to the target frame rate against a running deadline, so short sleeps do not
@@ -272,8 +284,11 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     if (options.benchmark) {
         std::string line = FormatBenchmark(figures, renderer.name(), !backend.everyFrame);
         std::printf("%s\n", line.c_str());
+        const std::string slowest = frame_probe::Format(slowFrames.frames());
+        std::printf("slowest frames:\n%s", slowest.c_str());
         std::fflush(stdout);
         Log::Info(line);
+        frame_probe::SetEnabled(false);
     }
     return status;
 }

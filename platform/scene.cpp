@@ -1,4 +1,5 @@
 #include "platform/scene.h"
+#include "platform/frame_probe.h"
 
 #include <map>
 
@@ -52,6 +53,7 @@ bool SceneManager::BuildScene(const std::string& name) {
         return false;
     }
     S().active = name;
+    frame_probe::Scope probe("scene", name);
     it->second();
     return true;
 }

@@ -1,7 +1,9 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/frame_probe.h"
 #include "platform/log.h"
 
 namespace {
@@ -144,7 +146,9 @@ void World::Step() {
     t.gameTicks += t.deltaTicks;
     t.frameCount += 1;
 
+    std::optional<frame_probe::Scope> phase(std::in_place, "input");
     RunHooks(FramePhase::Input);
+    phase.emplace("update");
 
     // Start runs before the first Update or FixedUpdate of a component.
     auto runStarts = [&] {
@@ -175,12 +179,16 @@ void World::Step() {
         c->Update();
     });
 
+    phase.emplace("routines");
     routines_.Step(false);
     RunHooks(FramePhase::AfterRoutines);
+    phase.emplace("late update");
     ForEachLive([&](Component* c) {
         if (c->started_) c->LateUpdate();
     });
+    phase.emplace("render");
     RunHooks(FramePhase::Render);
+    phase.emplace("end of frame");
     routines_.Step(true);
     RunHooks(FramePhase::EndOfFrame);
 
@@ -193,6 +201,7 @@ void World::Step() {
             ReportException(e);
         }
     }
+    phase.emplace("destroy");
     RunDeferredDestroy();
 
     // Compact the registry now and then so it does not grow with every destroyed card.

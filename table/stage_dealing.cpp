@@ -9,6 +9,7 @@
 #include "engine/deal_library.h"
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
+#include "platform/frame_probe.h"
 #include "platform/log.h"
 #include "table/command_builder.h"
 #include "table/command_list_updater.h"
@@ -48,6 +49,7 @@ void StageDealing::OnNewGame() {
 
 void StageDealing::InitGenegal() {
     StageManager& m = owner;
+    frame_probe::Scope probe("deal");  // named in the benchmark's slowest frames
     InitSolitaire();
     if (!m.solitaire) return;
     ++m.dealSerial;

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/frame_probe.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/render/renderer.h"
@@ -466,6 +467,7 @@ private:
         auto key = std::make_pair(name, level);
         auto it = sprites_.find(key);
         if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+        frame_probe::Scope probe("sprite texture");
         SpriteTexture t;
         if (auto img = SpriteRegistry::Get(name, spriteScale_ * std::exp2(float(level) / 2))) {
             t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

@@ -1,4 +1,5 @@
 #include "platform/render/sdl_text.h"
+#include "platform/frame_probe.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,6 +138,7 @@ const TextTexture* SdlTextCache::Get(const TextLayoutKey& key, int frame) {
         it->second.lastUsed = frame;
         return it->second.texture ? &it->second : nullptr;
     }
+    frame_probe::Scope probe("text layout");
     TextTexture t;
     t.lastUsed = frame;
     if (TTF_Font* font = FontFor(key.file, key.pixelSize); font && !key.text.empty()) {

@@ -1,4 +1,5 @@
 #include "platform/render/sprite_registry.h"
+#include "platform/frame_probe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,7 @@ std::shared_ptr<const SpriteImage> SpriteRegistry::Get(const std::string& name, 
     Vector2 size = entry.size(name);
     std::shared_ptr<const SpriteImage> image;
     try {
+        frame_probe::Scope probe("sprite paint");
         Painter painter(size.x, size.y, scale);
         entry.paint(painter, name, size.x, size.y);
         image = std::make_shared<const SpriteImage>(painter.Finish());

@@ -118,6 +118,10 @@ TEST(E2eScreenshot, BenchmarkPrintsFramesPerSecondAndCpuTime) {
         EXPECT_NE(r.out.find(" frames per second, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(" ms CPU per frame (" + std::string(renderer) + " renderer)"), std::string::npos)
             << r.out;
+        // The slowest frames of play follow, each with its number and what it spent its time on.
+        const size_t slowest = r.out.find("slowest frames:\nframe ");
+        ASSERT_NE(slowest, std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("render ", slowest), std::string::npos) << r.out;
     }
     fs::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -224,6 +226,52 @@ TEST(PlayerPrefsTest, RoundTripThroughTheFile) {
     PlayerPrefs::Save();
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("sdk_yunkong"));
+}
+
+TEST(PlayerPrefsTest, OnlyAChangedValueIsWrittenAgain) {
+    TestWorld world;
+    int writes = 0;
+    bool failNext = false;
+    files::FileCalls calls = files::FileCalls::System();
+    calls.fsync = [&](int fd) {
+        if (failNext) {
+            failNext = false;
+            errno = EIO;
+            return -1;
+        }
+        ++writes;
+        return ::fsync(fd);
+    };
+    files::ScopedFileCalls scoped(calls);
+    auto writesOfSave = [&] {
+        writes = 0;
+        EXPECT_TRUE(PlayerPrefs::Save());
+        return writes;
+    };
+
+    PlayerPrefs::SetString("DataInMatch", "{\"cards\":1}");
+    PlayerPrefs::SetInt("Coins", 1);
+    EXPECT_GT(writesOfSave(), 0);
+    const std::string onDisk = *files::ReadAll(PlayerPrefs::FilePath());
+
+    PlayerPrefs::SetString("DataInMatch", "{\"cards\":1}");
+    PlayerPrefs::SetInt("Coins", 1);
+    EXPECT_EQ(writesOfSave(), 0);
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), onDisk);
+
+    // The same number as another type is a change: the file must say what was stored.
+    PlayerPrefs::SetFloat("Coins", 1.0f);
+    EXPECT_GT(writesOfSave(), 0);
+    EXPECT_NE(files::ReadAll(PlayerPrefs::FilePath())->find("1.0"), std::string::npos);
+
+    // A save that failed is made again, even when nothing else changed meanwhile.
+    PlayerPrefs::SetString("DataInMatch", "{\"cards\":2}");
+    failNext = true;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("DataInMatch", "{\"cards\":2}");
+    EXPECT_GT(writesOfSave(), 0);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("DataInMatch"), "{\"cards\":2}");
 }
 
 TEST(PlayerPrefsTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
