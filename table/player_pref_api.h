@@ -30,6 +30,8 @@ struct RecordPref {
     std::string moves, topScore, gamesPlayed, gamesWon, winRate, shortestTime, currentWinningStreak,
         currentLosingStreak, maxWinningStreak;
     int danceCurrentCounter = 0;
+    // Added after the first releases, so it goes last; a record without it keeps the default.
+    bool isVerdictSet = true;
 
     static constexpr auto Fields() {
         using R = RecordPref;
@@ -52,7 +54,8 @@ struct RecordPref {
             JsonField("currentWinningStreak", &R::currentWinningStreak),
             JsonField("currentLosingStreak", &R::currentLosingStreak),
             JsonField("maxWinningStreak", &R::maxWinningStreak),
-            JsonField("danceCurrentCounter", &R::danceCurrentCounter));
+            JsonField("danceCurrentCounter", &R::danceCurrentCounter),
+            JsonField("isVerdictSet", &R::isVerdictSet));
     }
 };
 

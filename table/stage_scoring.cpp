@@ -9,6 +9,7 @@
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_verdict.h"
 #include "table/view_commands.h"
 
 namespace {
@@ -49,6 +50,9 @@ void StageScoring::ShowAddScoreAni(int whereID, int value) {
 std::vector<ContractCommand> StageScoring::GetHints() {
     Solitaire* solitaire = owner.solitaire.get();
     if (!solitaire) return {};
+    // A known solution of this very position beats the rules' guess.
+    if (StageVerdict* verdict = owner.gameObject()->GetComponent<StageVerdict>())
+        if (std::optional<ContractCommand> next = verdict->SolverHint()) return {*next};
     std::vector<ContractCommand> hints = solitaire->GetHints();
     if (!hints.empty()) return hints;
     if (!solitaire->IsDeckEmpty() && solitaire->HasHintInDeck(settings().isOneCardSet))
