@@ -102,6 +102,9 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
         switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
     s->congratsSwitch =
         switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
+    y -= 110;
+    s->verdictSwitch =
+        switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
 
     // Draw mode.
     y -= 130;
@@ -140,7 +143,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
                    [s, v = values[i]] { s->OnOrientation(v); });
 
     // The other screens, then the main action.
-    y -= 180;
+    y -= 120;
     Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
     shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
     Button* stats =

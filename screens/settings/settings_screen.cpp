@@ -87,6 +87,7 @@ void SettingsScreen::InitUI() {
     effectsSwitch->Init(s.isEffectSet);
     if (viewScoreSwitch) viewScoreSwitch->Init(s.isMoveTimeSet);
     if (congratsSwitch) congratsSwitch->Init(s.isCongratsScreenSet);
+    if (verdictSwitch) verdictSwitch->Init(s.isVerdictSet);
     ShowDrawCardSet(s.isOneCardSet);
     ShowScoringSet();
     prevScoringMode = ScoringMode();
@@ -163,6 +164,13 @@ void SettingsScreen::OnAnimationCongratsScreen() {
     s.isCongratsScreenSet = !s.isCongratsScreenSet;
     if (congratsSwitch) congratsSwitch->SwitchTo(s.isCongratsScreenSet);
     feedback(s.isCongratsScreenSet);
+}
+
+void SettingsScreen::OnVerdictSet() {
+    auto& s = settings();
+    s.isVerdictSet = !s.isVerdictSet;
+    if (verdictSwitch) verdictSwitch->SwitchTo(s.isVerdictSet);
+    feedback(s.isVerdictSet);
 }
 
 void SettingsScreen::OnOrientation(int value) {
