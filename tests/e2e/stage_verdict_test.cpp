@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -59,7 +60,21 @@ protected:
         return deals::solvePosition(vp.position, limits);
     }
 
+    // A search held by a test's hook goes on when the test lets it, or when the test ends.
+    void Release() {
+        if (!released) release.set_value();
+        released = true;
+    }
+    void TearDown() override { Release(); }
+    // A blocking wait on the worker that gives up, failing, rather than hanging the suite.
+    static bool Arrived(std::future<void> f) {
+        return f.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    }
+
     std::unique_ptr<TableWorld> w = std::make_unique<TableWorld>();
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    bool released = false;
 };
 
 TEST_F(StageVerdictTest, ADealtWinnableDealCanBeWonAndTheSearchRanOffTheFrameThread) {
@@ -128,21 +143,19 @@ TEST_F(StageVerdictTest, ANewMoveCancelsTheRunningSearchAndItsAnswerIsNeverShown
     // The next position's search is held at its start, the one after it at its end.
     VerdictWorker& worker = *verdict().Worker();
     const uint64_t held = verdict().Serial() + 1;
-    std::promise<void> started, finished;
-    std::promise<void> release;
-    std::shared_future<void> go = release.get_future().share();
-    worker.beforeSearch = [&, go](uint64_t serial) {
-        if (serial == held) started.set_value();
-        if (serial == held) go.wait();
+    auto started = std::make_shared<std::promise<void>>();
+    worker.beforeSearch = [held, started, go = go](uint64_t serial) {
+        if (serial != held) return;
+        started->set_value();
+        go.wait();
     };
-    worker.afterSearch = [](uint64_t) {};
 
     w->TapStock();  // the Five of Clubs comes up: a winnable position, searched first
-    started.get_future().wait();
+    ASSERT_TRUE(Arrived(started->get_future()));
     EXPECT_EQ(verdict().Verdict(), TableVerdict::Unknown);  // frames go on while the search waits
     const size_t markBefore = w->hud.verdicts.size();
     Tap(kFiveClubs);  // the trap, while the older search is under way
-    release.set_value();
+    Release();
     AwaitVerdict();
     AwaitVerdict();
 
@@ -156,7 +169,6 @@ TEST_F(StageVerdictTest, ANewMoveCancelsTheRunningSearchAndItsAnswerIsNeverShown
     // After the trap the HUD never showed anything but "unknown" and then the loss.
     for (size_t i = markBefore; i < w->hud.verdicts.size(); ++i)
         EXPECT_NE(w->hud.verdicts[i], TableVerdict::Winnable) << i;
-    worker.beforeSearch = {};
 }
 
 TEST_F(StageVerdictTest, AStaleAnswerOfAWinnablePositionIsDroppedForTheLossAfterIt) {
@@ -168,20 +180,18 @@ TEST_F(StageVerdictTest, AStaleAnswerOfAWinnablePositionIsDroppedForTheLossAfter
 
     VerdictWorker& worker = *verdict().Worker();
     const uint64_t held = verdict().Serial() + 1;
-    std::promise<void> done;
-    std::promise<void> release;
-    std::shared_future<void> go = release.get_future().share();
-    worker.afterSearch = [&, go](uint64_t serial) {
+    auto done = std::make_shared<std::promise<void>>();
+    worker.afterSearch = [held, done, go = go](uint64_t serial) {
         if (serial != held) return;
-        done.set_value();
+        done->set_value();
         go.wait();
     };
 
     w->TapStock();
-    done.get_future().wait();  // searched to the end ("can be won"), answer not yet posted
+    ASSERT_TRUE(Arrived(done->get_future()));  // searched to the end ("can be won"), answer not yet posted
     const size_t markBefore = w->hud.verdicts.size();
     Tap(kFiveClubs);
-    release.set_value();
+    Release();
     AwaitVerdict();
     AwaitVerdict();
 
@@ -194,7 +204,6 @@ TEST_F(StageVerdictTest, AStaleAnswerOfAWinnablePositionIsDroppedForTheLossAfter
     EXPECT_TRUE(old->stale);
     for (size_t i = markBefore; i < w->hud.verdicts.size(); ++i)
         EXPECT_NE(w->hud.verdicts[i], TableVerdict::Winnable) << i;
-    worker.afterSearch = {};
 }
 
 TEST_F(StageVerdictTest, TheHintGivesTheSolversNextMoveWhileASolutionIsKnown) {
