@@ -26,7 +26,7 @@ constexpr const char* kTrapDeal =
     "2:2:0:0*17:4:1:0*34:8:2:0*47:8:3:0*37:11:2:0*42:3:3:0*1:1:0:0*15:2:1:0*19:6:1:0*31:5:2:0*20:7:1:0*"
     "21:8:1:0*22:9:1:0*30:4:2:0*10:10:0:0*9:9:0:0*29:3:2:0*18:5:1:0*49:10:3:0*48:9:3:0*7:7:0:0*5:5:0:0*"
     "39:13:2:0*11:11:0:0*38:12:2:0*13:13:0:0*3:3:0:0*8:8:0:0*32:6:2:0*23:10:1:0*16:3:1:0*36:10:2:0";
-constexpr int kSixHearts = 19, kFiveClubs = 31;
+constexpr int kSixHearts = 19, kFiveClubs = 31, kFiveSpades = 44;
 
 class StageVerdictTest : public ::testing::Test {
 protected:
@@ -207,32 +207,35 @@ TEST_F(StageVerdictTest, AStaleAnswerOfAWinnablePositionIsDroppedForTheLossAfter
 }
 
 TEST_F(StageVerdictTest, TheHintGivesTheSolversNextMoveWhileASolutionIsKnown) {
+    DealTrap();
+    AwaitVerdict();
+    w->TapStock();
+    Tap(kSixHearts);
+    w->TapStock();  // the Five of Clubs on the waste
     AwaitVerdict();
     ASSERT_EQ(verdict().Verdict(), TableVerdict::Winnable);
+    // The rules point at the trap: the Five of Clubs onto the Six of Hearts.
+    const std::vector<ContractCommand> rules = w->engine().GetHints();
+    ASSERT_EQ(rules.size(), 1u);
+    ASSERT_EQ(rules[0].IdFrom(), kFiveClubs);
+
     const deals::SolveResult solved = SolveTable();
     ASSERT_EQ(solved.outcome, deals::Outcome::Solved);
-    const auto first = std::find_if(solved.records.begin(), solved.records.end(),
-                                    [](const deals::Record& r) { return r.action != deals::kTurnCard; });
-    ASSERT_NE(first, solved.records.end());
+    ASSERT_FALSE(solved.records.empty());
+    ASSERT_EQ(solved.records[0].action, deals::kMove);
     const std::vector<ContractCommand> hints = w->stage().GetHints();
     ASSERT_EQ(hints.size(), 1u);
-    if (first->action == deals::kMove) {
-        EXPECT_EQ(hints[0].Action(), ContractCommand::State::Move);
-        EXPECT_EQ(hints[0].IdFrom(), first->idFrom);
-        EXPECT_EQ(hints[0].IdTo(), first->idTo);
-    } else {
-        EXPECT_EQ(hints[0].Action(), ContractCommand::State::ShiftDeckOnece);
-    }
+    EXPECT_EQ(hints[0].Action(), ContractCommand::State::Move);
+    EXPECT_EQ(hints[0].IdFrom(), solved.records[0].idFrom);
+    EXPECT_EQ(hints[0].IdTo(), solved.records[0].idTo);
+    EXPECT_EQ(hints[0].IdFrom(), kFiveSpades);
+
     // Switched off, the rules' hint is back.
     w->settings().isVerdictSet = false;
     w->world.Step();
-    const std::vector<ContractCommand> rules = w->stage().GetHints();
-    const std::vector<ContractCommand> engine = w->engine().GetHints();
-    if (!engine.empty()) {
-        ASSERT_FALSE(rules.empty());
-        EXPECT_EQ(rules[0].IdFrom(), engine[0].IdFrom());
-        EXPECT_EQ(rules[0].IdTo(), engine[0].IdTo());
-    }
+    const std::vector<ContractCommand> off = w->stage().GetHints();
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].IdFrom(), kFiveClubs);
 }
 
 TEST_F(StageVerdictTest, SwitchedOffNoWorkerRunsAndNoMarkShows) {
