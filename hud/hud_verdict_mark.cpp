@@ -32,7 +32,7 @@ GameObject* ensureMark(GameObject* button) {
     if (GameObject* mark = button->FindChild(kMarkName)) return mark;
     auto* rt = EnsureRectTransform(button);
     const Vector2 size = rt->size();
-    GameObject* mark = CreateUIObjectAt(kMarkName, button, {16, size.y - 12}, {kDisc, kDisc});
+    GameObject* mark = CreateUIObjectAt(kMarkName, button, {30, size.y - 14}, {kDisc, kDisc});
     auto* disc = mark->AddComponent<Image>();
     disc->SetSprite("Sprites/circle");
     disc->raycastTarget = false;

@@ -24,11 +24,14 @@ struct VerdictPosition;
 
 class StageVerdict : public Component {
 public:
-    // Expanded states a position may take: a few tenths of a second, tens of megabytes at most.
-    static constexpr uint64_t kStateBudget = 150'000;
+    // Expanded states a position may take: enough to decide all but a few of the shipped deals
+    // from their first position, in a tenth of a second on average and about a second at most,
+    // with some hundred megabytes at the peak.
+    static constexpr uint64_t kStateBudget = 400'000;
     static constexpr const char* kOfferTitle = "NO WIN FROM HERE";
-    static constexpr const char* kOfferText = "No line of play wins this game from here.";
-    static constexpr const char* kOfferButton = "Undo to the last position that could be won";
+    // The offer is the dialog's text: on a button of the dialog's row it would not fit.
+    static constexpr const char* kOfferText = "Undo to the last position that could be won";
+    static constexpr const char* kOfferButton = "Undo";
     static constexpr const char* kKeepButton = "Keep playing";
 
     StageVerdict();

@@ -108,7 +108,8 @@ TEST_F(StageVerdictTest, AProvenLossOffersTheUndoBackToAPositionTheSolverWins) {
     const StageDialogRequest offer = w->dialogRequests.back();
     EXPECT_EQ(offer.title, StageVerdict::kOfferTitle);
     ASSERT_FALSE(offer.buttons.empty());
-    EXPECT_EQ(offer.buttons[0].text, "Undo to the last position that could be won");
+    EXPECT_EQ(offer.text, "Undo to the last position that could be won");
+    EXPECT_EQ(offer.buttons[0].text, StageVerdict::kOfferButton);
     AwaitVerdict();
     EXPECT_EQ(w->dialogRequests.size(), dialogsBefore + 1);  // offered once for the position
 
