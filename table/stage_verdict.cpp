@@ -1,5 +1,7 @@
 #include "table/stage_verdict.h"
 
+#include <iterator>
+
 #include "engine/solitaire.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
@@ -120,7 +122,9 @@ void StageVerdict::drainAnswers() {
         auto it = pending.find(a->serial);
         if (it == pending.end()) continue;
         const std::string key = std::move(it->second);
-        pending.erase(it);
+        // Answers come in the order the positions were handed over; the older ones without an
+        // answer were replaced while they waited and will never have one.
+        pending.erase(pending.begin(), std::next(it));
         answers.push_back({a->serial, verdictOf(a->result.outcome), a->cancelled, a->serial != serial,
                            a->result.states, a->thread});
         Known known{verdictOf(a->result.outcome), std::move(a->result.records)};

@@ -6,6 +6,7 @@
 // the position on the table is known, the hint follows it. The option `isVerdictSet` switches all
 // of it off: no worker, no mark. Added to the stage manager's object by the stage manager.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,7 @@ private:
     std::unique_ptr<VerdictWorker> worker;
     const void* deal = nullptr;  // the engine the cache belongs to
     std::unordered_map<std::string, Known> cache;
-    std::unordered_map<uint64_t, std::string> pending;  // submitted positions, by number
+    std::map<uint64_t, std::string> pending;  // submitted positions, by number
     std::string currentKey;
     uint64_t serial = 0;
     bool answered = false;  // the position being shown has its answer
