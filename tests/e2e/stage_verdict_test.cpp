@@ -133,6 +133,20 @@ TEST_F(StageVerdictTest, AProvenLossOffersTheUndoBackToAPositionTheSolverWins) {
     EXPECT_EQ(SolveTable().outcome, deals::Outcome::Solved);
 }
 
+TEST_F(StageVerdictTest, ARestartIsJudgedAgain) {
+    DealTrap();
+    w->TapStock();
+    Tap(kSixHearts);
+    w->TapStock();
+    Tap(kFiveClubs);
+    AwaitVerdict();
+    ASSERT_EQ(verdict().Verdict(), TableVerdict::Lost);
+    w->stage().OnRestartGame();
+    ASSERT_TRUE(w->world.StepUntil([&] { return !w->view().IsDealing() && w->view().IsSettled(); }, 45 * 30));
+    AwaitVerdict();
+    EXPECT_EQ(verdict().Verdict(), TableVerdict::Winnable);
+}
+
 TEST_F(StageVerdictTest, ANewMoveCancelsTheRunningSearchAndItsAnswerIsNeverShown) {
     DealTrap();
     AwaitVerdict();
