@@ -71,7 +71,9 @@ protected:
         return f.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     }
 
-    std::unique_ptr<TableWorld> w = std::make_unique<TableWorld>();
+    static void VerdictOn() { GameSettings::Instance().isVerdictSet = true; }
+
+    std::unique_ptr<TableWorld> w = std::make_unique<TableWorld>(Mode{}, VerdictOn);
     std::promise<void> release;
     std::shared_future<void> go = release.get_future().share();
     bool released = false;

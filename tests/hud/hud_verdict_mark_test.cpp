@@ -22,6 +22,7 @@ std::string GlyphOf(GameObject* mark) {
 
 TEST(HudVerdictMark, TheTablesVerdictShowsAtTheHintButtonWithAGlyphForEachState) {
     HudWorld w;
+    w.settings().isVerdictSet = true;  // the test tables keep it off
     StageVerdict* verdict = w.stage().gameObject()->GetComponent<StageVerdict>();
     ASSERT_NE(verdict, nullptr);
     w.world.Step();
