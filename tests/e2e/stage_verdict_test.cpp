@@ -115,18 +115,26 @@ TEST_F(StageVerdictTest, AProvenLossOffersTheUndoBackToAPositionTheSolverWins) {
     AwaitVerdict();
     EXPECT_EQ(w->dialogRequests.size(), dialogsBefore + 1);  // offered once for the position
 
-    // With no undo in stock the offer opens the undo shop and leaves the table alone.
+    // With no undo in stock the offer asks for the undo shop, as a plain undo does, and leaves
+    // the table alone.
+    RewardScreenProbe shop;
+    std::vector<RewardRequest> asked;
+    shop.onReward = [&asked](const RewardRequest& r) { asked.push_back(r); };
     const size_t commands = w->stage().RecordedCommandCount();
     w->player().mUnDoTime = 0;
-    offer.buttons[0].action();
+    verdict().UndoToWinnable();  // the offer button, less the closing of a dialog never opened here
     w->world.Step(2);
     EXPECT_EQ(w->stage().RecordedCommandCount(), commands);
-    EXPECT_TRUE(std::any_of(w->world.logLines().begin(), w->world.logLines().end(),
-                            [](const auto& line) { return line.text == "Undo Shop"; }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Undo Shop");
+    EXPECT_EQ(asked[0].resource, ResourceType::Undo);
+    EXPECT_EQ(asked[0].amount, 3);
+    EXPECT_EQ(asked[0].costType, ResourceType::GOLD);
+    EXPECT_EQ(asked[0].costValue, 1500);
 
     // With undos in stock one is spent, and real undos take the table back until it can be won.
     w->player().mUnDoTime = 3;
-    offer.buttons[0].action();
+    verdict().UndoToWinnable();  // the offer button, less the closing of a dialog never opened here
     for (int i = 0; i < 40 && verdict().IsRewinding(); ++i) AwaitVerdict();
     EXPECT_FALSE(verdict().IsRewinding());
     EXPECT_EQ(w->player().mUnDoTime, 2);
