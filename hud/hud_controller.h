@@ -91,6 +91,9 @@ public:
     void HideFlyGift() override;
     void RestFlyGift() override;
     bool IsMagicWand() override { return IsMagicWandPending; }
+    // The solver's verdict, as a small mark at the hint button's upper left (hud_verdict_mark.cpp).
+    void SetVerdict(TableVerdict verdict) override;
+    TableVerdict ShownVerdict() const { return verdictShown; }
     void ClearMagicWand() override { IsMagicWandPending = false; }
     void UpdateBarValue(ResourceType type) override;
     void ShowAddScoreAni(int whereID, int value) override;
@@ -239,6 +242,8 @@ public:
     bool isBottomPanelShown = true;
 
 private:
+    TableVerdict verdictShown = TableVerdict::Off;
+
     void tapAnywhere();
     void clickSound();
     void openScreen(const std::string& name, bool isPop, bool isHide);

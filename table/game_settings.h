@@ -32,6 +32,7 @@ public:
     bool isSolutionMode = false;
     bool isAutoCompleteSet = true;
     bool isCongratsScreenSet = true;
+    bool isVerdictSet = true;  // the live verdict of the solver on the table
     int scoreComulativeVegasOne = 0;
     int scoreComulativeVegasThree = 0;
     int danceCurrentCounter = 0;

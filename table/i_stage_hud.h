@@ -7,6 +7,9 @@
 
 #include "frame/link.h"
 
+// What the solver knows of the position on the table. `Off`: the verdict is switched off, no mark.
+enum class TableVerdict { Off, Unknown, Winnable, Lost };
+
 class IStageHud {
 public:
     virtual ~IStageHud() = default;
@@ -45,6 +48,9 @@ public:
     // ---- The magic wand: armed by its button, cleared by the wand's move.
     virtual bool IsMagicWand() = 0;
     virtual void ClearMagicWand() = 0;
+
+    // ---- The verdict on the position: whether the game can still be won from here.
+    virtual void SetVerdict(TableVerdict verdict) { (void)verdict; }
 };
 
 struct NullStageHud : IStageHud {

@@ -32,6 +32,7 @@ void CopyStoredSettings(GameSettings& g, Record& r, Copy copy) {
     copy(g.isEffectSet, r.isEffectSet);
     copy(g.isAutoCompleteSet, r.isAutoCompleteSet);
     copy(g.isCongratsScreenSet, r.isCongratsScreenSet);
+    copy(g.isVerdictSet, r.isVerdictSet);
     copy(g.scoreComulativeVegasOne, r.scoreComulativeVegasOne);
     copy(g.scoreComulativeVegasThree, r.scoreComulativeVegasThree);
     copy(g.countDeckTurn, r.countDeckTurn);

@@ -33,6 +33,8 @@ struct RecordPref {
     // The stored deal's number and library; records written before numbers were kept read 0.
     int dealNumber = 0;
     bool dealNumberOneCard = true;
+    // Added after the first releases, so it goes last; a record without it keeps the default.
+    bool isVerdictSet = true;
 
     static constexpr auto Fields() {
         using R = RecordPref;
@@ -56,7 +58,8 @@ struct RecordPref {
             JsonField("currentLosingStreak", &R::currentLosingStreak),
             JsonField("maxWinningStreak", &R::maxWinningStreak),
             JsonField("danceCurrentCounter", &R::danceCurrentCounter),
-            JsonField("dealNumber", &R::dealNumber), JsonField("dealNumberOneCard", &R::dealNumberOneCard));
+            JsonField("dealNumber", &R::dealNumber), JsonField("dealNumberOneCard", &R::dealNumberOneCard),
+            JsonField("isVerdictSet", &R::isVerdictSet));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "table/stage_screens.h"
 #include "table/stage_shortcuts.h"
 #include "table/stage_solution_replay.h"
+#include "table/stage_verdict.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void StageManager::SetCashType(bool value) {
 void StageManager::Awake() {
     instance = this;
     if (!gameObject()->GetComponent<StageShortcuts>()) gameObject()->AddComponent<StageShortcuts>();
+    if (!gameObject()->GetComponent<StageVerdict>()) gameObject()->AddComponent<StageVerdict>();
 }
 
 void StageManager::Start() {

@@ -9,6 +9,7 @@
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_verdict.h"
 #include "table/view_commands.h"
 
 namespace {
@@ -49,6 +50,15 @@ void StageScoring::ShowAddScoreAni(int whereID, int value) {
 std::vector<ContractCommand> StageScoring::GetHints() {
     Solitaire* solitaire = owner.solitaire.get();
     if (!solitaire) return {};
+    // A known solution of this very position beats the rules' guess.
+    if (StageVerdict* verdict = owner.gameObject()->GetComponent<StageVerdict>())
+        if (std::optional<ContractCommand> next = verdict->SolverHint()) return {*next};
+    return rulesHints();
+}
+
+std::vector<ContractCommand> StageScoring::rulesHints() {
+    Solitaire* solitaire = owner.solitaire.get();
+    if (!solitaire) return {};
     std::vector<ContractCommand> hints = solitaire->GetHints();
     if (!hints.empty()) return hints;
     if (!solitaire->IsDeckEmpty() && solitaire->HasHintInDeck(settings().isOneCardSet))
@@ -58,7 +68,9 @@ std::vector<ContractCommand> StageScoring::GetHints() {
 }
 
 int StageScoring::GetRandomHint() {
-    std::vector<ContractCommand> hints = GetHints();
+    // The idle blink keeps to the rules' hints: it comes on its own, when the solver's answer may
+    // or may not be in yet, and it must not depend on which.
+    std::vector<ContractCommand> hints = rulesHints();
     if (hints.empty() || !owner.solitaire) return NULL_CARD;
     return owner.solitaire->GetLogic().GetUtils().RandomElement(hints).IdFrom();
 }
@@ -93,7 +105,7 @@ void StageScoring::IncreaseTimers(float dt) {
     p->mTimer += dt;
     StageHudLink::Get().SetTime(int(p->mTimer));
     if (m.managerLogic->hintTimer.Tick(dt) && settings().isAutoHintSet && m.managerLogic->isAllowBlinkHint &&
-        !GetHints().empty()) {
+        !rulesHints().empty()) {
         if (m.viewer) m.viewer->BlinkCard(GetRandomHint());
         m.managerLogic->isAllowBlinkHint = false;  // one blink until the player acts again
     }

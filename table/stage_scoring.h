@@ -21,5 +21,7 @@ public:
     static int TimeBonus(float seconds);
 
 private:
+    // The rules' own hints (a move, else a useful card in the stock), whatever the solver knows.
+    std::vector<ContractCommand> rulesHints();
     StageManager& owner;
 };

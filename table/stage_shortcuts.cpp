@@ -36,23 +36,27 @@ StageManager* StageShortcuts::stage() const {
     return sm && !sm->IsTableDealing() ? sm : nullptr;
 }
 
+void StageShortcuts::OpenUndoShop() {
+    // No undo in stock: the undo shop, as the HUD's button opens it.
+    Log::Info("Undo Shop");
+    RewardRequest shop;
+    shop.type = eShowRewardType::PlayADAndBuy;
+    shop.resource = ResourceType::Undo;
+    shop.amount = 3;
+    shop.costType = ResourceType::GOLD;
+    shop.costValue = 1500;
+    shop.title = "Undo Shop";
+    shop.hideOpener = true;
+    RewardScreenLink::Get().ShowReward(shop);
+}
+
 void StageShortcuts::Undo() {
     StageManager* sm = stage();
     if (!sm || sm->GetManagerLogic().isGameWin || sm->IsReplayingSolution() || !sm->CheckCanUndoCommands())
         return;
     ManagerLogic& ml = sm->GetManagerLogic();
     if (!ml.CheckUnDoTime()) {
-        // No undo in stock: the undo shop, as the HUD's button opens it.
-        Log::Info("Undo Shop");
-        RewardRequest shop;
-        shop.type = eShowRewardType::PlayADAndBuy;
-        shop.resource = ResourceType::Undo;
-        shop.amount = 3;
-        shop.costType = ResourceType::GOLD;
-        shop.costValue = 1500;
-        shop.title = "Undo Shop";
-        shop.hideOpener = true;
-        RewardScreenLink::Get().ShowReward(shop);
+        OpenUndoShop();
         return;
     }
     sm->OnClickAnywhere();

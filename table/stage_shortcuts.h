@@ -18,6 +18,8 @@ public:
     void OnDisable() override;
 
     void Undo();
+    // The undo shop a plain undo opens when no undo is in stock.
+    static void OpenUndoShop();
     void Hint();
     // N and the HUD's new-game button: asks through the dialog window first when the game in
     // progress has begun, then deals (DealNewGame).

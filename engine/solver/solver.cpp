@@ -9,6 +9,7 @@
 
 #include <sys/mman.h>
 
+#include "engine/solver/position.h"
 #include "engine/solver/solver_board.h"
 #include "engine/solver/solver_shorten.h"
 
@@ -169,13 +170,14 @@ private:
 
 class Search {
 public:
-    Search(const DealTables& t, const Phase& phase, const SolveLimits& limits, Clock::time_point deadline)
-        : t_(t), phase_(phase), limits_(limits), deadline_(deadline) {}
+    Search(const DealTables& t, const Board& start, const Phase& phase, const SolveLimits& limits,
+           Clock::time_point deadline)
+        : t_(t), start_(start), phase_(phase), limits_(limits), deadline_(deadline) {}
 
     // Returns the goal node (the cheapest found, when improving), or -1; `exhausted` tells
     // whether nothing was left to expand.
     long run(uint64_t& expanded, bool& exhausted, bool& outOfTime) {
-        Board root = Board::initial(t_);
+        Board root = start_;
         int g0 = autoMoves(root, t_, nullptr);
         bound_ = 0;
         addNode(root, 0, 0, g0);
@@ -325,6 +327,7 @@ private:
     }
 
     const DealTables& t_;
+    Board start_;
     Phase phase_;
     const SolveLimits& limits_;
     Clock::time_point deadline_;
@@ -336,9 +339,9 @@ private:
     std::vector<Child> children_;
 };
 
-std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) {
+std::vector<Record> replay(const DealTables& t, const Board& start, const std::vector<Move>& moves) {
     std::vector<Record> rec;
-    Board b = Board::initial(t);
+    Board b = start;
     autoMoves(b, t, &rec);
     for (Move m : moves) {
         applyMove(b, t, m, &rec);
@@ -353,6 +356,11 @@ std::vector<Record> replay(const DealTables& t, const std::vector<Move>& moves) 
 
 SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLimits& limits) {
     DealTables t(codes, draw);
+    return solveFromBoard(t, Board::initial(t), limits, true);
+}
+
+SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveLimits& limits,
+                           bool fromDeal) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
     // First quick searches that keep to one and two waste turns and skip moves that rarely help,
@@ -407,7 +415,7 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     for (int p = 0; p < 4 && found < 0; ++p) {
         const Phase& phase = phases[p];
         if (phase.maxStates == 0) continue;
-        Search search(t, phase, limits, deadline);
+        Search search(t, start, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
         long goal = search.run(expanded, exhausted, outOfTime);
@@ -433,12 +441,13 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     // A solution that turns the waste more than twice cannot be won under Vegas's limit: a
     // search over every move within two turns, given a share of the states, looks for one.
     const int cap = limits.maxRecycles >= 0 ? std::min(2, limits.maxRecycles) : 2;
-    const int recycles = recyclesUsed(replay(t, best));
+    // Turns already made before the start board count against the cap too.
+    const int recycles = start.recycles + recyclesUsed(replay(t, start, best));
     uint64_t improve = std::min(std::max(findStates * set.vegasMul, set.vegasMin), set.vegasMax);
     improve = std::min<uint64_t>(improve, limits.maxStates - std::min(limits.maxStates, result.states));
     if (recycles > cap && improve > 0) {
         Phase phase = phaseOf(set.vegas, {true, cap}, improve);
-        Search search(t, phase, limits, deadline);
+        Search search(t, start, phase, limits, deadline);
         uint64_t expanded = 0;
         bool exhausted = false, outOfTime = false;
         long goal = search.run(expanded, exhausted, outOfTime);
@@ -450,9 +459,9 @@ SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLim
     shorten.passes = set.shortenPasses;
     shorten.maxBoards = set.shortenBoards;
     shorten.maxRecycles = cap;
-    if (limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
-    result.records = replay(t, best);
-    if (limits.maxRecycles >= 0 && recyclesUsed(result.records) > limits.maxRecycles) {
+    if (fromDeal && limits.shorten && shorten.depth > 0) best = shortenSolution(t, std::move(best), shorten);
+    result.records = replay(t, start, best);
+    if (limits.maxRecycles >= 0 && start.recycles + recyclesUsed(result.records) > limits.maxRecycles) {
         result.outcome = Outcome::Unknown;
         result.records.clear();
         result.overRecycles = true;

@@ -102,6 +102,9 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
         switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
     s->congratsSwitch =
         switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
+    y -= 110;
+    s->verdictSwitch =
+        switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
 
     // Draw mode.
     y -= 130;

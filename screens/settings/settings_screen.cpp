@@ -89,6 +89,7 @@ void SettingsScreen::InitUI() {
     effectsSwitch->Init(s.isEffectSet);
     if (viewScoreSwitch) viewScoreSwitch->Init(s.isMoveTimeSet);
     if (congratsSwitch) congratsSwitch->Init(s.isCongratsScreenSet);
+    if (verdictSwitch) verdictSwitch->Init(s.isVerdictSet);
     ShowDrawCardSet(s.isOneCardSet);
     ShowScoringSet();
     prevScoringMode = ScoringMode();
@@ -165,6 +166,13 @@ void SettingsScreen::OnAnimationCongratsScreen() {
     s.isCongratsScreenSet = !s.isCongratsScreenSet;
     if (congratsSwitch) congratsSwitch->SwitchTo(s.isCongratsScreenSet);
     feedback(s.isCongratsScreenSet);
+}
+
+void SettingsScreen::OnVerdictSet() {
+    auto& s = settings();
+    s.isVerdictSet = !s.isVerdictSet;
+    if (verdictSwitch) verdictSwitch->SwitchTo(s.isVerdictSet);
+    feedback(s.isVerdictSet);
 }
 
 void SettingsScreen::OnOrientation(int value) {

@@ -28,6 +28,7 @@ public:
     void OnPlayAutoHint();
     void OnViewScore();
     void OnAnimationCongratsScreen();
+    void OnVerdictSet();
     // 0 Auto, 1 Portrait, anything else LandSpace.
     void OnOrientation(int value);
     // 0 standard, 1 Vegas, 2 cumulative Vegas.
@@ -71,6 +72,7 @@ public:
     // The two options that have no switch of their own elsewhere get one here too.
     SwitchScript* viewScoreSwitch = nullptr;
     SwitchScript* congratsSwitch = nullptr;
+    SwitchScript* verdictSwitch = nullptr;
     std::array<GameObject*, 3> orientationObj{};  // Portrait, LandSpace, Auto
     std::vector<GameObject*> suitCardObjs;        // draw one, draw three
     std::array<GameObject*, 3> scroingObjs{};     // standard, Vegas, cumulative Vegas

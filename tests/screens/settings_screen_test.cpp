@@ -60,6 +60,7 @@ TEST_F(SettingsScreenTest, EachSwitchFlipsItsOption) {
         {"MovesTime", &GameSettings::isMoveTimeSet, &SettingsScreen::viewScoreSwitch},
         {"AutoComplete", &GameSettings::isAutoCompleteSet, &SettingsScreen::autoCompleteSwitch},
         {"WinDance", &GameSettings::isCongratsScreenSet, &SettingsScreen::congratsSwitch},
+        {"Verdict", &GameSettings::isVerdictSet, &SettingsScreen::verdictSwitch},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

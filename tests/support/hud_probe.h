@@ -18,6 +18,9 @@ struct HudProbe : NullStageHud {
     std::function<void(std::function<void()>)> showTriggerFullWithTap;
     std::function<bool()> isMagicWand;
     std::function<void()> clearMagicWand;
+    std::vector<TableVerdict> verdicts;  // every mark the table asked for
+
+    void SetVerdict(TableVerdict verdict) override { verdicts.push_back(verdict); }
 
     void SetScore(int score) override {
         if (setScore) setScore(score);

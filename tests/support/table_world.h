@@ -61,6 +61,11 @@ public:
                              : OnePairLibrary(kDrawThreeDeal, kDrawThreeSolution);
         });
         UseMode(mode);
+        // The live verdict answers from its own thread whenever its search ends, and its answer
+        // changes the hint and may open its offer: the tables of the other tests keep to the
+        // rules alone, so that what they see does not depend on when the answer comes. The
+        // verdict's own tests switch it on.
+        GameSettings::Instance().isVerdictSet = false;
         windows.showDialog = [this](const StageDialogRequest& r) {
             dialogs.push_back(r.title);
             dialogRequests.push_back(r);

@@ -28,7 +28,7 @@ constexpr const char* kFreshSetting =
     R"("orientationType":1,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
     R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"
     R"("shortestTime":"","currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
-    R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true}})";
+    R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true,"isVerdictSet":true}})";
 
 TEST_F(GameSettingsTest, FreshInstallAppliesDefaultsAndWritesOnlyOnSet) {
     GameProgress().InitPlayerPref();
@@ -108,6 +108,25 @@ TEST_F(GameSettingsTest, TheDealNumberIsKeptBesideItsDealAndAnOlderRecordHasNone
         EXPECT_FALSE(PlayerPrefs::HasKey("Setting.corrupt")) << c.name;
     }
     EXPECT_EQ(GameSettings::Instance().calendarData[0], "d");
+}
+
+// The verdict's switch came after the first records were written: a record without it keeps the
+// verdict on, and a record with it off reads back off.
+TEST_F(GameSettingsTest, TheVerdictSwitchDefaultsOnForOldRecordsAndRoundTrips) {
+    std::string old = kFreshSetting;
+    old.erase(old.find(",\"isVerdictSet\":true"), std::string(",\"isVerdictSet\":true").size());
+    old.replace(old.find("\"isSoundSet\":true"), 17, "\"isSoundSet\":false");
+    GameSettings::Instance().isVerdictSet = false;
+    PlayerPrefs::SetString("Setting", old);
+    PlayerPrefAPI::Get();
+    EXPECT_FALSE(GameSettings::Instance().isSoundSet);   // the old record was read...
+    EXPECT_TRUE(GameSettings::Instance().isVerdictSet);  // ...and the missing switch is on
+
+    GameSettings::Instance().isVerdictSet = false;
+    PlayerPrefAPI::Set();
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    EXPECT_FALSE(GameSettings::Instance().isVerdictSet);
 }
 
 TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {
