@@ -88,26 +88,26 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     float y = kPanelH - kTitleH - 80;
     s->soundSwitch = switchRow(panel, "Sound", "Sound", left, y, colW, [s] { s->OnSound(); });
     s->handSwitch = switchRow(panel, "LeftHand", "Left hand", right, y, colW, [s] { s->OnHand(); });
-    y -= 110;
+    y -= 100;
     s->playAutoTapMoveSwitch =
         switchRow(panel, "TapMove", "Tap to move", left, y, colW, [s] { s->OnPlayAutoTapMove(); });
     s->effectsSwitch = switchRow(panel, "Effects", "Effects", right, y, colW, [s] { s->OnEffectSet(); });
-    y -= 110;
+    y -= 100;
     s->playAutoHintSwitch =
         switchRow(panel, "AutoHint", "Auto hint", left, y, colW, [s] { s->OnPlayAutoHint(); });
     s->viewScoreSwitch =
         switchRow(panel, "MovesTime", "Moves, time", right, y, colW, [s] { s->OnViewScore(); });
-    y -= 110;
+    y -= 100;
     s->autoCompleteSwitch =
         switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
     s->congratsSwitch =
         switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
-    y -= 110;
+    y -= 100;
     s->verdictSwitch =
         switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
 
     // Draw mode.
-    y -= 130;
+    y -= 110;
     heading(panel, "DRAW", y);
     y -= 80;
     const Vector2 half{430, 100};
@@ -119,7 +119,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     // Scoring, with the reset of the carried score.
     const Vector2 third{280, 100};
     const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
-    y -= 130;
+    y -= 110;
     heading(panel, "SCORING", y);
     y -= 80;
     const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
@@ -132,7 +132,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     reset->onClick.AddListener([s] { s->OnScoringReset(); });
 
     // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
-    y -= 130;
+    y -= 110;
     heading(panel, "ORIENTATION", y);
     y -= 80;
     const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
@@ -143,7 +143,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
                    [s, v = values[i]] { s->OnOrientation(v); });
 
     // The deal by its number, and the deal in play from its start.
-    y -= 130;
+    y -= 135;
     Button* byNumber = TextButton("PlayDealNumberBtn", panel, {50 + half.x / 2, y}, half, "Sprites/btn_blue",
                                   "Play deal number...", 34);
     byNumber->onClick.AddListener([s] { s->OnPlayDealNumber(); });
@@ -152,7 +152,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     replay->onClick.AddListener([s] { s->OnReplayDeal(); });
 
     // The other screens, then the main action.
-    y -= 120;
+    y -= 125;
     Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
     shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
     Button* stats =
