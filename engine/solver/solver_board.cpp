@@ -231,12 +231,12 @@ uint64_t hashKey(const Packed& key) {
 }
 
 void generateMoves(const Board& b, const DealTables& t, const MoveGenOptions& opt, std::vector<Move>& out) {
-    int topCol[52];  // column whose top is this card, or -1
-    std::fill(std::begin(topCol), std::end(topCol), -1);
+    int8_t topCol[52];  // column whose top is this card, or -1
+    std::fill(std::begin(topCol), std::end(topCol), int8_t(-1));
     int emptyCol = -1;
     for (int c = 0; c < 7; ++c) {
         if (b.nUp[c]) {
-            topCol[b.top(c)] = c;
+            topCol[b.top(c)] = int8_t(c);
         } else if (emptyCol < 0) {
             emptyCol = c;
         }
@@ -347,8 +347,7 @@ int applyMove(Board& b, const DealTables& t, Move m, std::vector<Record>* rec) {
         }
         case kTalonFound:
         case kTalonTab: {
-            uint8_t list[24];
-            int n = b.talonCards(t, list);
+            const int n = countBits(b.talon);
             int cost = 1;
             if (m.c) {
                 cost += drawTo(b, t, n, n, rec) + 1;
@@ -357,8 +356,9 @@ int applyMove(Board& b, const DealTables& t, Move m, std::vector<Record>* rec) {
                 if (b.recycles < 3) ++b.recycles;
             }
             cost += drawTo(b, t, n, m.a, rec);
-            int card = t.stock[list[m.a - 1]];
-            b.talon &= ~(1u << list[m.a - 1]);
+            const int index = talonIndex(b.talon, m.a - 1);
+            int card = t.stock[index];
+            b.talon &= ~(1u << index);
             b.waste = uint8_t(m.a - 1);
             if (m.kind == kTalonFound) {
                 record(rec, kMove, cardId(card), foundationTarget(b, suitOf(card)));
