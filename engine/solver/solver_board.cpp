@@ -195,17 +195,17 @@ int Board::talonCards(const DealTables& t, uint8_t* list) const {
 }
 
 Packed canonical(const Packed& p) {
-    Packed k;
+    uint32_t w[7];
     for (int col = 0; col < 7; ++col) {
-        uint32_t w = p[col] & 0x0fffffff;
-        if (w & 7) w |= uint32_t(col + 1) << 25;
-        k[col] = w;
+        w[col] = p[col] & 0x0fffffff;
+        if (w[col] & 7) w[col] |= uint32_t(col + 1) << 25;
     }
     // Seven words in ascending order by a fixed network of compare-exchanges, free of branches.
-    auto cx = [&k](int i, int j) {
-        const uint32_t lo = std::min(k[i], k[j]), hi = std::max(k[i], k[j]);
-        k[i] = lo;
-        k[j] = hi;
+    auto cx = [&w](int i, int j) {
+        const uint32_t lo = w[i] < w[j] ? w[i] : w[j];
+        const uint32_t hi = w[i] ^ w[j] ^ lo;
+        w[i] = lo;
+        w[j] = hi;
     };
     cx(0, 6), cx(2, 3), cx(4, 5);
     cx(0, 2), cx(1, 4), cx(3, 6);
@@ -213,8 +213,7 @@ Packed canonical(const Packed& p) {
     cx(1, 2), cx(4, 6);
     cx(2, 3), cx(4, 5);
     cx(1, 2), cx(3, 4), cx(5, 6);
-    k[7] = p[7];
-    return k;
+    return {w[0], w[1], w[2], w[3], w[4], w[5], w[6], p[7]};
 }
 
 uint64_t hashKey(const Packed& key) {
@@ -384,13 +383,14 @@ namespace {
 
 // The cards that may go home now and safely: at most one a suit.
 uint64_t safeHome(const Board& b) {
+    // The next card of suit s has rank found[s] + 1; it is safe when both foundations of the
+    // other colour hold at least found[s] cards (always for an Ace or a Two).
+    const int minRed = std::min(b.found[0], b.found[1]), minBlack = std::min(b.found[2], b.found[3]);
     uint64_t m = 0;
     for (int s = 0; s < 4; ++s) {
-        const int rank = b.found[s] + 1;
-        if (rank > 13) continue;
-        const int o = s < 2 ? 2 : 0;
-        if (rank <= 2 || (b.found[o] >= rank - 1 && b.found[o + 1] >= rank - 1))
-            m |= uint64_t(1) << codeOf(s, rank);
+        const int f = b.found[s];
+        const int other = s < 2 ? minBlack : minRed;
+        if (f < 13 && (f <= 1 || other >= f)) m |= uint64_t(1) << (13 * s + f);
     }
     return m;
 }
