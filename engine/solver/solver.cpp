@@ -226,7 +226,7 @@ public:
                 int cost = applyMove(c, t_, m, nullptr);
                 cost += autoMoves(c, t_, nullptr);
                 Child child;
-                if (!prepare(c, m.pack(), g + cost, child)) continue;
+                if (!prepare(c, m.pack(), g + cost, child, &b, &node.board)) continue;
                 table_.prefetch(child.hash);
                 children_.push_back(child);
             }
@@ -252,7 +252,7 @@ private:
             // ends in the same board. In draw one that is every position; in draw three the
             // positions a fresh pass stops at (multiples of three, and the end of the talon).
             const uint32_t waste = (k[7] >> 24) & 31;
-            const uint32_t cards = uint32_t(std::popcount(k[7] & 0xffffff));
+            const uint32_t cards = uint32_t(countBits(k[7] & 0xffffff));
             if (t_.draw == 1 || waste % 3 == 0 || waste == cards) k[7] &= ~(31u << 24);
         }
         return k;
@@ -267,16 +267,18 @@ private:
     };
 
     // False when the board cannot beat the best goal found so far.
-    bool prepare(const Board& c, uint32_t move, int g, Child& child) const {
+    // `parent` and its packed form, when given, spare packing the columns the move left alone.
+    bool prepare(const Board& c, uint32_t move, int g, Child& child, const Board* parent = nullptr,
+                 const Packed* parentPacked = nullptr) const {
         child.rest = remaining(c);
         if (bound_ > 0 && g + child.rest >= bound_) return false;
-        child.board = c.pack();
+        child.board = parent ? packChanged(c, *parent, *parentPacked) : c.pack();
         child.hash = hashKey(keyOf(child.board));
         child.move = move;
         child.g = g;
         child.down = 0;
         for (int col = 0; col < 7; ++col) child.down += c.down[col];
-        int left = std::popcount(c.talon) - c.waste;
+        int left = countBits(c.talon) - c.waste;
         child.stock = t_.draw == 1 ? left : (left + 2) / 3;
         return true;
     }

@@ -11,6 +11,15 @@ int cardId(int code) {
     return code + 1;
 }
 
+// Bit c is set when card c's suit is odd (suits 1 and 3): the suit bit a run keeps per card.
+constexpr uint64_t kOddSuit = ((uint64_t(1) << 13) - 1) << 13 | ((uint64_t(1) << 13) - 1) << 39;
+
+// The deal stock index of the n-th talon card (0-based); the talon holds more than n cards.
+int talonIndex(uint32_t talon, int n) {
+    for (; n > 0; --n) talon &= talon - 1;
+    return std::countr_zero(talon);
+}
+
 int columnTarget(const Board& b, int col) {
     return b.nUp[col] ? cardId(b.top(col)) : columnSlot(col);
 }
@@ -42,8 +51,15 @@ int firstEmptyColumn(const Board& b, int except) {
 
 // Draws from the stock until `to` talon cards are in the waste; returns the stock clicks.
 int drawTo(Board& b, const DealTables& t, int n, int to, std::vector<Record>* rec) {
-    int clicks = 0;
     int p = b.waste;
+    if (!rec) {
+        // Every click but perhaps the last draws a full hand, and the last one stops at `to`
+        // or the end of the talon: the count follows without stepping through the clicks.
+        if (p >= to) return 0;
+        b.waste = uint8_t(std::min(n, p + (to - p + t.draw - 1) / t.draw * t.draw));
+        return (to - p + t.draw - 1) / t.draw;
+    }
+    int clicks = 0;
     while (p < to) {
         int k = std::min(t.draw, n - p);
         record(rec, t.draw == 1 ? kShiftDeckOnece : kShiftDeckOnece + k - 1);
@@ -128,13 +144,39 @@ Packed Board::pack() const {
         if (n) {
             w |= uint32_t(up[col][0]) << 7;
             uint32_t bits = 0;
-            for (int k = 1; k < n; ++k) bits |= uint32_t(suitOf(up[col][k]) & 1) << (k - 1);
+            for (int k = 1; k < n; ++k) bits |= uint32_t(kOddSuit >> up[col][k] & 1) << (k - 1);
             w |= bits << 13;
         }
         if (col < 4) w |= uint32_t(found[col]) << 28;
         p[col] = w;
     }
     p[7] = talon | uint32_t(waste) << 24 | uint32_t(recycles) << 29;
+    return p;
+}
+
+Packed packChanged(const Board& b, const Board& from, const Packed& fromPacked) {
+    // One move and its safe foundation moves add cards to a column only before they take any
+    // away, from the top: a column with as many face-down and face-up cards as before holds
+    // the same cards.
+    Packed p;
+    for (int col = 0; col < 7; ++col) {
+        uint32_t w;
+        if (b.nUp[col] == from.nUp[col] && b.down[col] == from.down[col]) {
+            w = fromPacked[col] & 0x0fffffff;
+        } else {
+            const int n = b.nUp[col];
+            w = b.down[col] | uint32_t(n) << 3;
+            if (n) {
+                w |= uint32_t(b.up[col][0]) << 7;
+                uint32_t bits = 0;
+                for (int k = 1; k < n; ++k) bits |= uint32_t(kOddSuit >> b.up[col][k] & 1) << (k - 1);
+                w |= bits << 13;
+            }
+        }
+        if (col < 4) w |= uint32_t(b.found[col]) << 28;
+        p[col] = w;
+    }
+    p[7] = b.talon | uint32_t(b.waste) << 24 | uint32_t(b.recycles) << 29;
     return p;
 }
 
@@ -153,24 +195,25 @@ int Board::talonCards(const DealTables& t, uint8_t* list) const {
 }
 
 Packed canonical(const Packed& p) {
-    Packed k;
+    uint32_t w[7];
     for (int col = 0; col < 7; ++col) {
-        uint32_t w = p[col] & 0x0fffffff;
-        if (w & 7) w |= uint32_t(col + 1) << 25;
-        k[col] = w;
+        w[col] = p[col] & 0x0fffffff;
+        if (w[col] & 7) w[col] |= uint32_t(col + 1) << 25;
     }
-    // Insertion sort: seven words.
-    for (int i = 1; i < 7; ++i) {
-        uint32_t v = k[i];
-        int j = i - 1;
-        while (j >= 0 && k[j] > v) {
-            k[j + 1] = k[j];
-            --j;
-        }
-        k[j + 1] = v;
-    }
-    k[7] = p[7];
-    return k;
+    // Seven words in ascending order by a fixed network of compare-exchanges, free of branches.
+    auto cx = [&w](int i, int j) {
+        const uint32_t lo = w[i] < w[j] ? w[i] : w[j];
+        const uint32_t hi = w[i] ^ w[j] ^ lo;
+        w[i] = lo;
+        w[j] = hi;
+    };
+    cx(0, 6), cx(2, 3), cx(4, 5);
+    cx(0, 2), cx(1, 4), cx(3, 6);
+    cx(0, 1), cx(2, 5), cx(3, 4);
+    cx(1, 2), cx(4, 6);
+    cx(2, 3), cx(4, 5);
+    cx(1, 2), cx(3, 4), cx(5, 6);
+    return {w[0], w[1], w[2], w[3], w[4], w[5], w[6], p[7]};
 }
 
 uint64_t hashKey(const Packed& key) {
@@ -187,12 +230,12 @@ uint64_t hashKey(const Packed& key) {
 }
 
 void generateMoves(const Board& b, const DealTables& t, const MoveGenOptions& opt, std::vector<Move>& out) {
-    int topCol[52];  // column whose top is this card, or -1
-    std::fill(std::begin(topCol), std::end(topCol), -1);
+    int8_t topCol[52];  // column whose top is this card, or -1
+    std::fill(std::begin(topCol), std::end(topCol), int8_t(-1));
     int emptyCol = -1;
     for (int c = 0; c < 7; ++c) {
         if (b.nUp[c]) {
-            topCol[b.top(c)] = c;
+            topCol[b.top(c)] = int8_t(c);
         } else if (emptyCol < 0) {
             emptyCol = c;
         }
@@ -303,8 +346,7 @@ int applyMove(Board& b, const DealTables& t, Move m, std::vector<Record>* rec) {
         }
         case kTalonFound:
         case kTalonTab: {
-            uint8_t list[24];
-            int n = b.talonCards(t, list);
+            const int n = countBits(b.talon);
             int cost = 1;
             if (m.c) {
                 cost += drawTo(b, t, n, n, rec) + 1;
@@ -313,8 +355,9 @@ int applyMove(Board& b, const DealTables& t, Move m, std::vector<Record>* rec) {
                 if (b.recycles < 3) ++b.recycles;
             }
             cost += drawTo(b, t, n, m.a, rec);
-            int card = t.stock[list[m.a - 1]];
-            b.talon &= ~(1u << list[m.a - 1]);
+            const int index = talonIndex(b.talon, m.a - 1);
+            int card = t.stock[index];
+            b.talon &= ~(1u << index);
             b.waste = uint8_t(m.a - 1);
             if (m.kind == kTalonFound) {
                 record(rec, kMove, cardId(card), foundationTarget(b, suitOf(card)));
@@ -336,25 +379,47 @@ int applyMove(Board& b, const DealTables& t, Move m, std::vector<Record>* rec) {
     return 0;
 }
 
+namespace {
+
+// The cards that may go home now and safely: at most one a suit.
+uint64_t safeHome(const Board& b) {
+    // The next card of suit s has rank found[s] + 1; it is safe when both foundations of the
+    // other colour hold at least found[s] cards (always for an Ace or a Two).
+    const int minRed = std::min(b.found[0], b.found[1]), minBlack = std::min(b.found[2], b.found[3]);
+    uint64_t m = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int f = b.found[s];
+        const int other = s < 2 ? minBlack : minRed;
+        if (f < 13 && (f <= 1 || other >= f)) m |= uint64_t(1) << (13 * s + f);
+    }
+    return m;
+}
+
+}  // namespace
+
 int autoMoves(Board& b, const DealTables& t, std::vector<Record>* rec) {
     int moves = 0;
+    uint64_t home = safeHome(b);
     for (bool again = true; again;) {
         again = false;
         for (int c = 0; c < 7; ++c) {
-            while (b.nUp[c]) {
-                int card = b.top(c);
-                if (!b.playable(card) || !b.safeToFoundation(card)) break;
+            while (b.nUp[c] && (home >> b.up[c][b.nUp[c] - 1] & 1)) {
                 applyMove(b, t, {kTabFound, uint8_t(c), 0, 0}, rec);
+                home = safeHome(b);
                 ++moves;
                 again = true;
             }
         }
         while (b.waste > 0) {
-            uint8_t list[24];
-            b.talonCards(t, list);
-            int card = t.stock[list[b.waste - 1]];
-            if (!b.playable(card) || !b.safeToFoundation(card)) break;
-            applyMove(b, t, {kTalonFound, b.waste, 0, 0}, rec);
+            // The waste top goes up as it lies: no draws, the waste one card shorter.
+            const int index = talonIndex(b.talon, b.waste - 1);
+            const int card = t.stock[index];
+            if (!(home >> card & 1)) break;
+            record(rec, kMove, cardId(card), foundationTarget(b, suitOf(card)));
+            ++b.found[suitOf(card)];
+            b.talon &= ~(1u << index);
+            --b.waste;
+            home = safeHome(b);
             ++moves;
             again = true;
         }
@@ -427,7 +492,7 @@ bool deadlocked(const Board& b, const DealTables& t) {
 
 int lowerBound(const Board& b, const DealTables& t) {
     int h = 52 - (b.found[0] + b.found[1] + b.found[2] + b.found[3]);
-    int n = std::popcount(b.talon);
+    int n = countBits(b.talon);
     int stock = n - b.waste;
     h += t.draw == 1 ? stock : (stock + 2) / 3;
     for (int c = 0; c < 7; ++c) {

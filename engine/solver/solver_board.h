@@ -29,6 +29,13 @@ inline bool isRed(int code) {
 inline int codeOf(int suit, int rank) {
     return suit * 13 + rank - 1;
 }
+// Set bits of a word, in plain arithmetic: the build targets processors that may lack a
+// population-count instruction, and the library call it would make instead is slower.
+inline int countBits(uint32_t v) {
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return int((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
 
 // The fixed facts of one deal that the packed form leaves out.
 struct DealTables {
@@ -66,6 +73,10 @@ struct Board {
     bool safeToFoundation(int code) const;
     int talonCards(const DealTables& t, uint8_t* list) const;  // deal stock indexes, in order
 };
+
+// The packed form of `b`, reached from `from` by one move and its safe foundation moves, with
+// the words of the columns that did not change taken from `fromPacked` (from.pack()).
+Packed packChanged(const Board& b, const Board& from, const Packed& fromPacked);
 
 // Canonical key of a packed board: columns that hold no face-down card are interchangeable, so
 // the columns are sorted (a column with face-down cards keeps its identity in its key).
