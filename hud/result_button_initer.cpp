@@ -1,6 +1,11 @@
 #include "hud/result_button_initer.h"
 
+#include <stdexcept>
+
+#include "hud/dialog_window_screen.h"
+
 #include "hud/window_look.h"
+#include "platform/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -56,5 +61,21 @@ GameObject* ResultButtonIniter::BuildTemplate(GameObject* parent) {
     button->adtext = WindowLook::AddText(button->_playRoot, "AdText", 40, true, Color::White());
     EnsureRectTransform(button->adtext->gameObject())->SetOffsetMin({90, 0});
     button->_playRoot->SetActive(false);
+    return go;
+}
+
+GameObject* AddDialogButton(GameObject* parent, const std::string& name, const std::string& caption,
+                            int colour, Vector2 bottomCentre, Vector2 size, std::function<void()> action) {
+    GameObject* go = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, parent);
+    if (!go) throw std::logic_error("dialog button template not registered");
+    go->SetName(name);
+    auto* rect = EnsureRectTransform(go);
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(bottomCentre);
+    auto* initer = go->GetComponent<ResultButtonIniter>();
+    initer->data = ResultButtonData(caption, colour, std::move(action), false);
+    initer->Show();
     return go;
 }

@@ -46,21 +46,6 @@ Text* cell(GameObject* parent, const std::string& name, float x, float y, float 
     return text;
 }
 
-GameObject* addButton(GameObject* parent, const std::string& name, const std::string& caption, int color,
-                      float x, float width, std::function<void()> action) {
-    GameObject* go = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, parent);
-    go->SetName(name);
-    auto* rect = EnsureRectTransform(go);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({width, 130});
-    rect->SetAnchoredPosition({x, 50});
-    auto* initer = go->GetComponent<ResultButtonIniter>();
-    initer->data = ResultButtonData(caption, color, std::move(action), false);
-    initer->Show();
-    return go;
-}
-
 }  // namespace
 
 GameObject* ResultWindowScreen::BuildLayout(GameObject* parent) {
@@ -85,10 +70,10 @@ GameObject* ResultWindowScreen::BuildLayout(GameObject* parent) {
         (*best[i])->SetText("-");
     }
 
-    screen->buttons.push_back(addButton(f.content, "LuckyWheel", "Lucky Wheel", 1, -215, 380,
-                                        [screen] { screen->OnPlayLuckBtnTrigger(); }));
-    screen->buttons.push_back(
-        addButton(f.content, "NewGame", "New Game", 2, 215, 380, [screen] { screen->OnNextGame(); }));
+    screen->buttons.push_back(AddDialogButton(f.content, "LuckyWheel", "Lucky Wheel", 1, {-215, 50},
+                                              {380, 130}, [screen] { screen->OnPlayLuckBtnTrigger(); }));
+    screen->buttons.push_back(AddDialogButton(f.content, "NewGame", "New Game", 2, {215, 50}, {380, 130},
+                                              [screen] { screen->OnNextGame(); }));
     // Closing the result is going on to the next deal: the won table has nothing left to play.
     if (auto* close = f.close ? f.close->GetComponent<Button>() : nullptr)
         close->onClick.AddListener([screen] { screen->OnNextGame(); });

@@ -99,17 +99,9 @@ GameObject* GuideScreen::BuildLayout(GameObject* parent) {
         screen->dots.push_back(img);
     }
 
-    GameObject* next = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, f.content);
-    next->SetName("Next");
-    auto* nextRect = EnsureRectTransform(next);
-    nextRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    nextRect->SetPivot({0.5f, 0});
-    nextRect->SetSizeDelta({420, 130});
-    nextRect->SetAnchoredPosition({0, 50});
+    GameObject* next = AddDialogButton(f.content, "Next", "Next", 2, {0, 50}, {420, 130},
+                                       [screen] { screen->OnNextPressed(); });
     auto* initer = next->GetComponent<ResultButtonIniter>();
-    initer->data = ResultButtonData(
-        "Next", 2, [screen] { screen->OnNextPressed(); }, false);
-    initer->Show();
     screen->nextText = initer->text;
 
     if (auto* close = f.close ? f.close->GetComponent<Button>() : nullptr)

@@ -22,21 +22,6 @@ constexpr float kWidth = 900, kHeight = 1320;
 constexpr Vector2 kKey{220, 116};
 constexpr float kKeyPitchX = 250, kKeyPitchY = 134;
 
-// A dialog button of the shared look, its lower edge `bottom` above the content's, centred at x.
-void dialogButton(GameObject* content, const std::string& name, const std::string& caption, int colour,
-                  float x, float width, std::function<void()> action) {
-    GameObject* go = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, content);
-    if (!go) throw std::logic_error("dialog button prefab not registered");
-    go->SetName(name);
-    auto* rect = EnsureRectTransform(go);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({width, 130});
-    rect->SetAnchoredPosition({x, 50});
-    auto* initer = go->GetComponent<ResultButtonIniter>();
-    initer->data = ResultButtonData(caption, colour, std::move(action), false);
-    initer->Show();
-}
 }  // namespace
 
 GameObject* DealNumberScreen::BuildLayout(GameObject* parent) {
@@ -76,8 +61,9 @@ GameObject* DealNumberScreen::BuildLayout(GameObject* parent) {
         TextButton("Clear", f.content, {mid + kKeyPitchX, lastRow}, kKey, "Sprites/btn_gray", "CLEAR", 40);
     clear->onClick.AddListener([screen] { screen->Clear(); });
 
-    dialogButton(f.content, "Cancel", "Cancel", 0, -200, 300, [screen] { screen->OnCancel(); });
-    dialogButton(f.content, "Ok", "OK", 2, 170, 400, [screen] { screen->OnOk(); });
+    AddDialogButton(f.content, "Cancel", "Cancel", 0, {-200, 50}, {300, 130},
+                    [screen] { screen->OnCancel(); });
+    AddDialogButton(f.content, "Ok", "OK", 2, {170, 50}, {400, 130}, [screen] { screen->OnOk(); });
 
     if (auto* close = f.close ? f.close->GetComponent<Button>() : nullptr)
         close->onClick.AddListener([screen] { screen->OnCancel(); });

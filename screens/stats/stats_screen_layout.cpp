@@ -45,17 +45,8 @@ GameObject* StatsScreen::BuildLayout(GameObject* parent) {
     screen->lastWon = LastWonDeals::Build(f.content, {0, (cardsBottom + resetTop) / 2},
                                           {kWidth - 40, cardsBottom - resetTop - 8});
 
-    GameObject* reset = Resources::Instantiate(DialogWindowScreen::kButtonPrefab, f.content);
-    reset->SetName("Reset");
-    auto* rect = EnsureRectTransform(reset);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({420, kResetHeight});
-    rect->SetAnchoredPosition({0, kResetBottom});
-    auto* initer = reset->GetComponent<ResultButtonIniter>();
-    initer->data = ResultButtonData(
-        "Reset", 1, [screen] { screen->OnResetPressed(); }, false);
-    initer->Show();
+    AddDialogButton(f.content, "Reset", "Reset", 1, {0, kResetBottom}, {420, kResetHeight},
+                    [screen] { screen->OnResetPressed(); });
 
     if (auto* close = f.close ? f.close->GetComponent<Button>() : nullptr)
         close->onClick.AddListener([screen] { screen->OnBackPressed(); });
