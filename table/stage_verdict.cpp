@@ -65,9 +65,10 @@ void StageVerdict::Update() {
         StageHudLink::Get().SetVerdict(shown);
     }
     if (!sm || !sm->GetSolitaire()) return;
-    if (deal != sm->GetSolitaire()) {
-        // A new engine is a new deal: what was known belongs to the old one.
+    if (deal != sm->GetSolitaire() || dealSerial != sm->DealSerial()) {
+        // A new deal: what was known belongs to the old one.
         deal = sm->GetSolitaire();
+        dealSerial = sm->DealSerial();
         cache.clear();
         currentKey.clear();
         offeredKey.clear();

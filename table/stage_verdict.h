@@ -83,6 +83,7 @@ private:
 
     std::unique_ptr<VerdictWorker> worker;
     const void* deal = nullptr;  // the engine the cache belongs to
+    int dealSerial = -1;         // and its deal: a new engine may take the old one's address
     std::unordered_map<std::string, Known> cache;
     std::map<uint64_t, std::string> pending;  // submitted positions, by number
     std::string currentKey;
