@@ -325,9 +325,16 @@ TEST(Resume, EveryWayOfQuittingBringsBackTheSameGameWithItsUndoHistory) {
             ASSERT_EQ(before.height, after.height);
             // Below the status band, whose next-login countdown runs on the device clock.
             const size_t band = size_t(before.height) * 170 / 1920 + 1;
+            // Nor the verdict's mark at the hint button's upper left: it shows whatever the solver's
+            // thread had answered by the last frame, which a headless run does not wait for.
+            const size_t w = size_t(before.width), h = size_t(before.height);
+            const auto inMark = [&](size_t i) {
+                const size_t x = i % w, y = i / w;
+                return x < w * 100 / 1080 && y >= h * 1600 / 1920 && y < h * 1710 / 1920;
+            };
             int differ = 0;
-            for (size_t i = band * size_t(before.width); i < before.pixels.size(); ++i)
-                differ += (before.pixels[i] & 0xFFFFFF) != (after.pixels[i] & 0xFFFFFF);
+            for (size_t i = band * w; i < before.pixels.size(); ++i)
+                differ += !inMark(i) && (before.pixels[i] & 0xFFFFFF) != (after.pixels[i] & 0xFFFFFF);
             EXPECT_EQ(differ, 0);
         }
         EXPECT_EQ(ExpectResumedAndUndoneToTheDeal(dir, left, StoredTimer(dir), c.gestures), dealt);
