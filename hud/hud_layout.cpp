@@ -44,16 +44,6 @@ Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vecto
     return t;
 }
 
-Image* addImage(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
-                const std::string& sprite, Color color = Color::White()) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->SetSprite(sprite);
-    image->SetColor(color);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A band across the canvas, 1080 wide, held at its top or bottom edge.
 GameObject* band(GameObject* parent, const std::string& name, bool top, float y, float height, Color color) {
     GameObject* go = CreateUIObject(name, parent);
@@ -87,7 +77,7 @@ Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = Ref<Graphic>(bg);
     const float w = size.x, h = size.y;
-    addImage(go, "Icon", {w / 2, h - 42}, {64, 64}, icon);
+    HudPicture(go, "Icon", {w / 2, h - 42}, {64, 64}, icon);
     addText(go, "Label", {w / 2, h - 96}, {w - 4, 34}, 27, true, Color::White(), label);
     addText(go, "Key", {w / 2, 20}, {w - 8, 28}, 26, false, kKeyCap, key);
     return button;
@@ -95,14 +85,14 @@ Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre
 
 // The red disc with a white number at a button's upper right.
 Text* badge(GameObject* button, Vector2 buttonSize) {
-    Image* disc = addImage(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50},
-                           "Sprites/circle", kBadgeRed);
+    Image* disc = HudPicture(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50},
+                             "Sprites/circle", kBadgeRed);
     return addText(disc->gameObject(), "Count", {25, 25}, {50, 50}, 30, true, Color::White(), "0");
 }
 
 GameObject* redDot(GameObject* parent, Vector2 parentSize) {
-    GameObject* dot = addImage(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28},
-                               "Sprites/circle", kBadgeRed)
+    GameObject* dot = HudPicture(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28},
+                                 "Sprites/circle", kBadgeRed)
                           ->gameObject();
     dot->SetActive(false);
     return dot;
@@ -123,7 +113,7 @@ Text* labelled(GameObject* parent, const std::string& name, float x, const std::
 Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const std::string& icon,
              Color color, GameObject** group) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, {250, 64});
-    addImage(go, "Icon", {30, 32}, {56, 56}, icon);
+    HudPicture(go, "Icon", {30, 32}, {56, 56}, icon);
     Text* t = addText(go, "Count", {155, 32}, {180, 60}, 40, true, color, "0", TextAnchor::MiddleLeft);
     *group = go;
     return t;
@@ -344,8 +334,8 @@ GameObject* buildVertical(GameObject* parent) {
         auto* b = go->AddComponent<Button>();
         auto handler = t.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
-        GameObject* normal = addImage(go, "Normal", {131, 50}, tabSize, "", kTabIdle)->gameObject();
-        GameObject* selected = addImage(go, "Selected", {131, 50}, tabSize, "", kTabLit)->gameObject();
+        GameObject* normal = HudPicture(go, "Normal", {131, 50}, tabSize, "", kTabIdle)->gameObject();
+        GameObject* selected = HudPicture(go, "Selected", {131, 50}, tabSize, "", kTabLit)->gameObject();
         const std::string key = "F" + std::to_string(index + 1);
         addText(go, "Label", {131, 62}, {250, 44}, 34, true, Color::White(), t.label);
         addText(go, "Key", {131, 22}, {250, 28}, 26, false, kKeyCap, key);
@@ -365,4 +355,14 @@ GameObject* buildVertical(GameObject* parent) {
 void RegisterHudLayouts() {
     const std::string path = std::string("GUI/") + HUDController::kVerticalLayout;
     if (!Resources::Has(path)) Resources::Register(path, &buildVertical);
+}
+
+Image* HudPicture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                  const std::string& sprite, Color color) {
+    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
+    auto* image = go->AddComponent<Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    image->SetColor(color);
+    image->raycastTarget = false;
+    return image;
 }

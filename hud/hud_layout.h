@@ -1,9 +1,12 @@
 #pragma once
 // Sizes of the portrait HUD in the 1080 x 1920 reference, which the table's layout keeps clear of.
+#include <string>
+
 #include "platform/math.h"
 
 class GameObject;
 class HUDController;
+class Image;
 
 struct HudLayout {
     static constexpr float kTopBand = 170;     // the status bars, from the top edge
@@ -24,3 +27,7 @@ struct HudRewardParents {
 // Builds the daily bar, the next-login gift, the flying gift, the first-cash guide and the score
 // pop-up into the HUD's layout.
 void BuildHudRewards(HUDController* hud, const HudRewardParents& at);
+
+// A picture of the HUD under `parent`, centred at `centre` in the parent's space; it takes no clicks.
+Image* HudPicture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                  const std::string& sprite, Color color = Color::White());

@@ -21,16 +21,6 @@ namespace {
 constexpr Color kGold = Color::FromRGB(0xF5C542);
 constexpr Color kTrack{1, 1, 1, 0.3f};
 
-Image* picture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
-               const std::string& sprite, Color color = Color::White()) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->SetSprite(sprite);
-    image->SetColor(color);
-    image->raycastTarget = false;
-    return image;
-}
-
 Text* label(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
             Color color, const std::string& value) {
     GameObject* go = CreateUIObjectAt(name, parent, centre, size);
@@ -70,8 +60,8 @@ void dailyBar(HUDController* hud, GameObject* tableBar) {
     for (int k = 0; k < 4; ++k) {
         const int wins = HUDController::kDailyBoxes[k];
         const float x = trackLeft + trackWidth * float(k + 1) / 4.0f;
-        GameObject* glow = picture(bar, "Glow " + std::to_string(k), {x, 34}, {74, 74}, "Sprites/circle",
-                                   Color(kGold.r, kGold.g, kGold.b, 0.9f))
+        GameObject* glow = HudPicture(bar, "Glow " + std::to_string(k), {x, 34}, {74, 74}, "Sprites/circle",
+                                      Color(kGold.r, kGold.g, kGold.b, 0.9f))
                                ->gameObject();
         glow->SetActive(false);
         GameObject* box = CreateUIObjectAt("Box " + std::to_string(k), bar, {x, 34}, {54, 54});
@@ -91,7 +81,7 @@ void nextLoginGift(HUDController* hud, GameObject* walletBar) {
     go->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.35f));
     auto* button = go->AddComponent<Button>();
     button->onClick.AddListener([hud] { hud->OnNextLoginGiftPressed(); });
-    picture(go, "Icon", {32, 32}, {56, 56}, HudRewardArt::kGiftBox);
+    HudPicture(go, "Icon", {32, 32}, {56, 56}, HudRewardArt::kGiftBox);
     hud->_nextLoginGfitTime = label(go, "Time", {150, 32}, {180, 56}, 32, Color::White(), "24:00:00");
     hud->nextLoginGiftButton = go;
     go->SetActive(false);
@@ -109,7 +99,7 @@ void flyGift(HUDController* hud, GameObject* pokerRoot) {
     boxRect->SetSizeDelta({150, 150});
     box->SetActive(false);
     // The gift: a gold halo and the box, which takes the click.
-    picture(box, "Halo", {75, 75}, {150, 150}, "Sprites/circle", Color(kGold.r, kGold.g, kGold.b, 0.35f));
+    HudPicture(box, "Halo", {75, 75}, {150, 150}, "Sprites/circle", Color(kGold.r, kGold.g, kGold.b, 0.35f));
     GameObject* btn = CreateUIObjectAt("BgBtn", box, {75, 75}, {120, 120});
     auto* image = btn->AddComponent<Image>();
     image->SetSprite(HudRewardArt::kGiftBox);
@@ -130,9 +120,9 @@ void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
     rt->SetAnchoredPosition({0, -200});
     // In the guide's 1080 x 400, the top band's counter sits 170 - y below the top edge.
     const Vector2 at{moneyCentre.x, 400 - (HudLayout::kTopBand - moneyCentre.y)};
-    picture(guide, "Ring", at, {270, 84}, "Sprites/panel", Color(kGold.r, kGold.g, kGold.b, 0.45f));
+    HudPicture(guide, "Ring", at, {270, 84}, "Sprites/panel", Color(kGold.r, kGold.g, kGold.b, 0.45f));
     GameObject* arrow =
-        picture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
+        HudPicture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
     label(guide, "Text", {at.x - 200, at.y - 130}, {240, 50}, 30, Color::White(), "Your cash!");
     DOLocalMoveY(arrow->transform(), arrow->transform()->localPosition().y + 18, 0.45f)
         .SetLoops(-1, LoopType::Yoyo)
@@ -146,7 +136,7 @@ void scorePopUp(HUDController* hud, GameObject* root) {
     auto* ani = go->AddComponent<AddScoreAni>();
     ani->group = go->AddComponent<CanvasGroup>();
     // A dark pill under the gold, so it reads over a white card as well as over the table.
-    picture(go, "Backing", {75, 32}, {150, 64}, "Sprites/panel_dark");
+    HudPicture(go, "Backing", {75, 32}, {150, 64}, "Sprites/panel_dark");
     ani->valueText = label(go, "Value", {75, 32}, {150, 64}, 44, kGold, "+0");
     go->SetActive(false);
     hud->_addScoreAni = {ani};

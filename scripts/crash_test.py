@@ -22,6 +22,8 @@ import sys
 import tempfile
 import time
 
+from game_records import unwrap
+
 RECORDS = ["PlayerData.dat", "TaskData.dat", "prefs.json"]
 
 
@@ -38,20 +40,6 @@ def load_records(data):
         except (ValueError, UnicodeDecodeError):
             broken.append(name)
     return loaded, broken
-
-
-def unwrap(value):
-    """Records inside records are kept as JSON text: parse them wherever they appear."""
-    if isinstance(value, str):
-        try:
-            return unwrap(json.loads(value))
-        except ValueError:
-            return value
-    if isinstance(value, dict):
-        return {k: unwrap(v) for k, v in value.items()}
-    if isinstance(value, list):
-        return [unwrap(v) for v in value]
-    return value
 
 
 def stat(stats, member):

@@ -17,19 +17,7 @@ import sys
 import tempfile
 import time
 
-
-def unwrap(value):
-    """Records inside records are kept as JSON text: parse them wherever they appear."""
-    if isinstance(value, str):
-        try:
-            return unwrap(json.loads(value))
-        except ValueError:
-            return value
-    if isinstance(value, dict):
-        return {k: unwrap(v) for k, v in value.items()}
-    if isinstance(value, list):
-        return [unwrap(v) for v in value]
-    return value
+from game_records import unwrap
 
 
 def rss_kib(pid):
