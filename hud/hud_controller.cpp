@@ -79,7 +79,7 @@ HUDController* HUDController::instance() {
     HUDController* hud = root->GetComponent<HUDController>();
     if (!hud) hud = root->GetComponentInChildren<HUDController>(true);
     if (!hud) return nullptr;
-    settings().orientationType = vertical ? OrientationType::Portrait : OrientationType::LandSpace;
+    // The orientation setting stays the player's: both layouts live in this one HUD.
     kept() = Ref<HUDController>(hud);
     return hud;
 }

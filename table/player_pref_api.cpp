@@ -97,7 +97,9 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
     CopyStoredSettings(g, defaults, [](auto& setting, const auto& stored) { setting = stored; });
     g.isAutoCompleteSet = autoComplete;
     g.countDeckTurn = deckTurns;
-    g.orientationType = OrientationFromInt(defaults.orientationType);
+    // A new player on a desktop gets the layout of the window's shape; a stored record keeps the
+    // choice it holds.
+    g.orientationType = OrientationType::Auto;
     g.calendarData = {defaults.data1, defaults.data2};
     g.dealNumber = defaults.dealNumber;
     g.dealNumberOneCard = defaults.dealNumberOneCard;

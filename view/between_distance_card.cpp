@@ -5,6 +5,11 @@
 #include "view/card_move.h"
 #include "view/stage_view_helper.h"
 
+float& BetweenDistanceCard::FanFloor() {
+    static float floor = kFanFloorY;
+    return floor;
+}
+
 int BetweenDistanceCard::CountObjects() const {
     return root ? 1 + int(root->getChildCardsList().size()) : 0;
 }
@@ -55,7 +60,7 @@ void BetweenDistanceCard::FitAboveFloor() {
     float drop = 0;
     for (size_t i = 0; i < cards.size(); ++i) drop -= usual(i == 0 ? root : cards[i - 1]);
     const float scale = root->transform()->localScale().y > 0 ? root->transform()->localScale().y : 1.f;
-    const float room = (root->transform()->position().y - kFanFloorY) / scale - CardItem::kCardSize.y / 2;
+    const float room = (root->transform()->position().y - FanFloor()) / scale - CardItem::kCardSize.y / 2;
     const float factor = drop > room && room > 0 ? room / drop : 1.f;
     for (size_t i = 0; i < cards.size(); ++i) {
         CardItem* parent = i == 0 ? root : cards[i - 1];

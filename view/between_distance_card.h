@@ -10,9 +10,11 @@ public:
     // After a short wait, recomputes the offsets when the column's length changed.
     void CheckDistanceCard(bool resetLength);
     // Keeps the column's last card above the HUD's action row: when the fan would reach below
-    // `kFanFloorY` (world units) its steps shrink evenly; otherwise they are the usual ones.
+    // `FanFloor()` (world units) its steps shrink evenly; otherwise they are the usual ones.
     void FitAboveFloor();
-    static constexpr float kFanFloorY = 290;
+    static constexpr float kFanFloorY = 290;  // the portrait layout's
+    // The floor of the layout in use (the table's orientation layout sets it).
+    static float& FanFloor();
     // Objects in the column, the root included.
     int CountObjects() const;
 

@@ -6,7 +6,17 @@
 struct ViewScreen {
     static Vector2 Size();
     static void Override(Vector2 size);  // {0, 0}: back to the screen
-    static bool IsPortrait() { return Size().y >= Size().x; }
+    // The layout in use: the one the table chose (ChooseLayout), else the screen's shape.
+    static bool IsPortrait();
+    // Sets the layout from the orientation setting: forced portrait or landscape, or by the
+    // window's shape (wider than tall: landscape). Also turns the world's reference. True when
+    // the layout changed.
+    static bool ChooseLayout(bool forcePortrait, bool forceLandscape);
+    // The world reference of each layout.
+    static constexpr Vector2 kPortraitReference{1080, 1920};
+    static constexpr Vector2 kLandscapeReference{1920, 1080};
+    // Forgets the chosen layout (tests).
+    static void ResetLayout();
     // Long side over short side.
     static float Ratio();
 };

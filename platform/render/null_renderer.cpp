@@ -5,7 +5,7 @@
 namespace {
 class NullRenderer : public Renderer {
 public:
-    NullRenderer(int w, int h) { SetView(RenderView::LetterBox(w, h)); }
+    NullRenderer(int w, int h) { SetView(RenderView::FullWindow(w, h)); }
     const char* name() const override { return "null"; }
     void Draw(const DrawList& list) override { lastQuads_ = list.quads.size(); }
 

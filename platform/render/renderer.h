@@ -42,7 +42,7 @@ public:
 
     // Asks for a window of that size (settings, tests); the view follows once the window says
     // it changed, at the next PumpEvents. Backends without a window take the size at once.
-    virtual void SetWindowSize(int width, int height) { SetView(RenderView::LetterBox(width, height)); }
+    virtual void SetWindowSize(int width, int height) { SetView(RenderView::FullWindow(width, height)); }
     // How many Draw calls in a row found nothing changed (a window then shows its last frame).
     virtual int unchangedFrames() const { return 0; }
     // Waits up to `ms` for a window event; true when one arrived. Backends without a window

@@ -19,6 +19,7 @@
 #include "platform/render/sdl_text.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -218,6 +219,8 @@ public:
         stale_ = false;
         if (window_) shown_ = list;
         ++frame_;
+        // The game may have turned its layout (another reference) since the last frame.
+        if (view().scale != Screen::ScaleFor(view().width, view().height)) UpdateView();
         const RenderView& v = view();
         float spriteScale = SpriteRegistry::QuantizeScale(v.scale);
         if (spriteScale != spriteScale_) {
@@ -317,7 +320,7 @@ private:
     void UpdateView() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SetView(RenderView::LetterBox(w, h));
+        SetView(RenderView::FullWindow(w, h));
     }
 
     void Capture() {

@@ -18,6 +18,14 @@ RenderView RenderView::LetterBox(int windowWidth, int windowHeight) {
     return v;
 }
 
+RenderView RenderView::FullWindow(int windowWidth, int windowHeight) {
+    RenderView v;
+    v.windowWidth = v.width = std::max(1, windowWidth);
+    v.windowHeight = v.height = std::max(1, windowHeight);
+    v.scale = Screen::ScaleFor(v.width, v.height);
+    return v;
+}
+
 Affine2 RenderView::WorldToWindow() const {
     return {scale, 0, 0, -scale, float(x), float(y + height)};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the game view sits in a window, and the maps between world units, window pixels and
-// game-view pixels. The view is the largest rectangle of the 1080 x 1920 reference aspect that
-// fits the window, centred; the rest are bars.
+// game-view pixels. The backends use the whole window (FullWindow); LetterBox is the largest
+// rectangle of the 1080 x 1920 reference aspect that fits the window, centred.
 #include "platform/math.h"
 
 struct RenderView {
@@ -10,6 +10,8 @@ struct RenderView {
     float scale = 1;                          // pixels per world unit
 
     static RenderView LetterBox(int windowWidth, int windowHeight);
+    // The whole window as the view (no bars), at the screen's current reference scale.
+    static RenderView FullWindow(int windowWidth, int windowHeight);
     // World units (y up, origin bottom-left of the view) to window pixels (y down).
     Affine2 WorldToWindow() const;
     // Window pixels (y down) to game-view pixels (origin bottom-left, y up), bars removed.

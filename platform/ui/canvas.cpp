@@ -67,7 +67,8 @@ void Canvas::AddSortingLayer(const std::string& name) {
 float CanvasScaler::ComputeScaleFactor() const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     float w = float(Screen::width()), h = float(Screen::height());
-    float rx = w / referenceResolution.x, ry = h / referenceResolution.y;
+    const Vector2 ref = followScreenReference ? Screen::reference() : referenceResolution;
+    float rx = w / ref.x, ry = h / ref.y;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(rx, ry);
@@ -87,7 +88,7 @@ Canvas* CreateCanvas(std::string name, const std::string& sortingLayer, int orde
     auto* c = go->AddComponent<Canvas>();
     c->sortingLayerName = sortingLayer;
     c->sortingOrder = order;
-    go->AddComponent<CanvasScaler>();
+    go->AddComponent<CanvasScaler>()->followScreenReference = true;
     go->AddComponent<GraphicRaycaster>();
     return c;
 }

@@ -44,6 +44,9 @@ public:
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};
+    // Takes the screen's current reference instead (Screen::reference()), so a canvas of the
+    // table follows the layout when it turns; screens laid out in one reference keep theirs.
+    bool followScreenReference = false;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 1;
     float scaleFactor = 1;  // ConstantPixelSize
@@ -66,6 +69,6 @@ public:
 class GraphicRaycaster : public Component {};
 
 // A root canvas as the game's screens make them: the given layer and order, the reference
-// scaler (1080 x 1920, expand) and a raycaster.
+// scaler (the screen's current reference, expand) and a raycaster.
 Canvas* CreateCanvas(std::string name, const std::string& sortingLayer = "Default", int order = 0,
                      GameObject* parent = nullptr);

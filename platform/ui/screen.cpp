@@ -6,6 +6,7 @@
 namespace {
 int g_width = 540;
 int g_height = 960;
+Vector2 g_reference{Screen::kReferenceWidth, Screen::kReferenceHeight};
 }  // namespace
 
 int Screen::width() {
@@ -21,8 +22,21 @@ void Screen::SetSize(int widthPixels, int heightPixels) {
     g_height = std::max(1, heightPixels);
 }
 
+Vector2 Screen::reference() {
+    return g_reference;
+}
+
+void Screen::SetReference(Vector2 size) {
+    if (size.x > 0 && size.y > 0) g_reference = size;
+}
+
+float Screen::ScaleFor(int widthPixels, int heightPixels) {
+    return std::min(float(std::max(1, widthPixels)) / g_reference.x,
+                    float(std::max(1, heightPixels)) / g_reference.y);
+}
+
 float Screen::scale() {
-    return std::min(float(g_width) / kReferenceWidth, float(g_height) / kReferenceHeight);
+    return ScaleFor(g_width, g_height);
 }
 
 Vector2 Screen::worldSize() {

@@ -2,8 +2,9 @@
 // The game view in pixels and the mapping between screen pixels and world units.
 //
 // World units are reference pixels (y up, origin at the bottom-left of the game view). The
-// game view is the letter-boxed part of the window; its scale against the 1080 x 1920 reference
-// ("expand": the whole reference fits) gives the pixels per world unit.
+// game view is the whole window; its scale against the current reference ("expand": the whole
+// reference fits) gives the pixels per world unit. The reference is the portrait 1080 x 1920
+// unless the game sets another (its landscape layout works in 1920 x 1080).
 #include "platform/math.h"
 
 class Screen {
@@ -15,8 +16,13 @@ public:
 
     static constexpr float kReferenceWidth = 1080.f;
     static constexpr float kReferenceHeight = 1920.f;
+    // The reference the world is laid out in; {1080, 1920} by default.
+    static Vector2 reference();
+    static void SetReference(Vector2 size);
     // Pixels per world unit of the reference scaler.
     static float scale();
+    // The same for a view of that size.
+    static float ScaleFor(int widthPixels, int heightPixels);
     // World size of the game view (1080 x 1920 when the aspect is the reference's).
     static Vector2 worldSize();
 

@@ -25,7 +25,7 @@ constexpr const char* kFreshSetting =
     R"({"settings":{"isSoundSet":true,"isStandardSet":true,"isVegasSet":false,"isComulativeVegasSet":false,)"
     R"("isOneCardSet":true,"isAutoTapMoveSet":true,"isAutoHintSet":true,"isHandSet":false,"isScoreSet":true,)"
     R"("isMoveTimeSet":false,"isEffectSet":true,"isAutoCompleteSet":true,"isCongratsScreenSet":true,)"
-    R"("orientationType":1,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
+    R"("orientationType":0,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
     R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"
     R"("shortestTime":"","currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
     R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true,"isVerdictSet":true}})";
@@ -36,7 +36,7 @@ TEST_F(GameSettingsTest, FreshInstallAppliesDefaultsAndWritesOnlyOnSet) {
     EXPECT_TRUE(g.isSoundSet && g.isStandardSet && g.isOneCardSet && g.isAutoTapMoveSet && g.isAutoHintSet);
     EXPECT_TRUE(g.isScoreSet && g.isEffectSet && g.isCongratsScreenSet);
     EXPECT_FALSE(g.isMoveTimeSet || g.isVegasSet || g.isCumulativeVegasSet || g.isHandSet);
-    EXPECT_EQ(g.orientationType, OrientationType::Portrait);
+    EXPECT_EQ(g.orientationType, OrientationType::Auto);
     EXPECT_FALSE(PlayerPrefs::HasKey("Setting"));
     PlayerPrefAPI::Set();
     EXPECT_EQ(PlayerPrefs::GetString("Setting"), kFreshSetting);
@@ -67,7 +67,7 @@ TEST_F(GameSettingsTest, RecordRoundTripAndOrientationCodes) {
     for (Case c : {Case{1, OrientationType::Portrait}, Case{2, OrientationType::LandSpace},
                    Case{5, OrientationType::Auto}, Case{0, OrientationType::Auto}}) {
         std::string text = kFreshSetting;
-        text.replace(text.find("\"orientationType\":1"), 19,
+        text.replace(text.find("\"orientationType\":0"), 19,
                      "\"orientationType\":" + std::to_string(c.stored));
         PlayerPrefs::SetString("Setting", text);
         PlayerPrefAPI::Get();
