@@ -9,29 +9,24 @@ Vector2& Overridden() {
     static Vector2 size{0, 0};
     return size;
 }
-// -1 none chosen yet, 0 portrait, 1 landscape.
-int& Chosen() {
-    static int chosen = -1;
-    return chosen;
-}
 }  // namespace
 
 bool ViewScreen::IsPortrait() {
-    if (Chosen() >= 0 && Overridden().x <= 0) return Chosen() == 0;
-    return Size().y >= Size().x;
+    // A test's size says it by its shape; otherwise the world's reference is the layout's.
+    if (Overridden().x > 0) return Size().y >= Size().x;
+    const Vector2 ref = Screen::reference();
+    return ref.y >= ref.x;
 }
 
 bool ViewScreen::ChooseLayout(bool forcePortrait, bool forceLandscape) {
     const bool landscape = forceLandscape || (!forcePortrait && Screen::width() > Screen::height());
-    Screen::SetReference(landscape ? kLandscapeReference : kPortraitReference);
-    const int now = landscape ? 1 : 0;
-    const bool changed = Chosen() != now;
-    Chosen() = now;
+    const Vector2 ref = landscape ? kLandscapeReference : kPortraitReference;
+    const bool changed = !(Screen::reference() == ref);
+    Screen::SetReference(ref);
     return changed;
 }
 
 void ViewScreen::ResetLayout() {
-    Chosen() = -1;
     Screen::SetReference(kPortraitReference);
 }
 

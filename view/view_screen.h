@@ -6,7 +6,7 @@
 struct ViewScreen {
     static Vector2 Size();
     static void Override(Vector2 size);  // {0, 0}: back to the screen
-    // The layout in use: the one the table chose (ChooseLayout), else the screen's shape.
+    // The layout in use: the one the table chose (ChooseLayout); portrait until it chooses.
     static bool IsPortrait();
     // Sets the layout from the orientation setting: forced portrait or landscape, or by the
     // window's shape (wider than tall: landscape). Also turns the world's reference. True when

@@ -30,12 +30,14 @@ TestWorld::TestWorld(double frameSeconds) : lines_(std::make_shared<std::vector<
     auto clock = std::make_unique<FixedFrameClock>(frameSeconds);
     clock_ = clock.get();
     Screen::SetSize(540, 960);
+    Screen::SetReference({Screen::kReferenceWidth, Screen::kReferenceHeight});
     world_ = std::make_unique<World>(std::move(clock));
 }
 
 TestWorld::~TestWorld() {
     world_.reset();
     Screen::SetSize(540, 960);
+    Screen::SetReference({Screen::kReferenceWidth, Screen::kReferenceHeight});
     Log::RemoveSink(sink_);
     Log::SetFile("");
     PlayerPrefs::Reload();

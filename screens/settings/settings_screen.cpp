@@ -23,6 +23,7 @@
 #include "table/player_pref_api.h"
 #include "table/stage_manager.h"
 #include "view/stage_view_helper.h"
+#include "view/table_layout.h"
 
 namespace {
 
@@ -181,6 +182,9 @@ void SettingsScreen::OnOrientation(int value) {
                                  : value == 1 ? OrientationType::Portrait
                                               : OrientationType::LandSpace;
     ShowOrientationSet();
+    // The table turns at once, behind this screen.
+    if (SolitaireStageViewHelperClass* table = SolitaireStageViewHelperClass::Instance())
+        if (table->smartOrientation) table->smartOrientation->Apply();
 }
 
 // ---- Scoring and draw mode

@@ -161,17 +161,19 @@ TEST_F(OffscreenTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {
     EXPECT_EQ(rightBottom, 0);
 }
 
-TEST_F(OffscreenTest, FrameIsTheGameViewWithoutTheBars) {
+TEST_F(OffscreenTest, FrameIsTheWholeWindowWithoutBars) {
     auto wide = MakeOffscreenRenderer(1080, 960);
     ASSERT_TRUE(wide);
-    EXPECT_EQ(wide->view().x, 270);
+    EXPECT_EQ(wide->view().x, 0);
+    EXPECT_EQ(wide->view().width, 1080);
     DrawList list;
     list.quads.push_back(Solid({-1000, -1000, 5000, 5000}, Color::FromRGB(0xFFFFFF)));
     wide->Draw(list);
     SpriteImage img;
     ASSERT_TRUE(wide->ReadFrame(img));
-    EXPECT_EQ(img.width, 540);  // the frame is the game view, bars removed
+    EXPECT_EQ(img.width, 1080);  // the game view is the whole window
     EXPECT_EQ(img.At(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(img.At(1079, 959) & 0xFFFFFF, 0xFFFFFFu);  // no black bar at either side
 }
 
 TEST_F(OffscreenTest, DemoSceneRendersItsCardsAndWritesAScreenshot) {
@@ -221,16 +223,16 @@ TEST_F(OffscreenTest, ResizeMovesTheViewAndRepaintsSpritesForTheNewScale) {
     renderer->Draw(list);
     EXPECT_EQ(SpriteRegistry::paintCount(), 1);
 
-    renderer->SetWindowSize(1600, 1920);  // wider than the reference: bars left and right
-    EXPECT_EQ(renderer->view().x, 260);
+    renderer->SetWindowSize(1600, 1920);  // wider than the reference: the view widens, no bars
+    EXPECT_EQ(renderer->view().x, 0);
     SpriteImage img = DrawAndRead(list);
-    EXPECT_EQ(img.width, 1080);
+    EXPECT_EQ(img.width, 1600);
     EXPECT_EQ(img.height, 1920);
     EXPECT_EQ(img.At(540, 960) & 0xFFFFFF, 0xFFFFFFu);  // the card, now at full scale
     EXPECT_EQ(SpriteRegistry::paintCount(), 2);         // painted again for the new pixels
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_EQ(sizes[0], (std::pair<int, int>{540, 960}));
-    EXPECT_EQ(sizes[1], (std::pair<int, int>{1080, 1920}));
+    EXPECT_EQ(sizes[1], (std::pair<int, int>{1600, 1920}));
 }
 
 TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
@@ -245,12 +247,12 @@ TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
     });
     EXPECT_EQ(vw, 360);
     EXPECT_EQ(vh, 640);
-    w->SetWindowSize(540, 1200);  // taller: bars above and below, same game view
+    w->SetWindowSize(540, 1200);  // taller: the view takes the whole window
     InputQueue input;
     w->PumpEvents(input);
-    EXPECT_EQ(w->view().y, 120);
+    EXPECT_EQ(w->view().y, 0);
     EXPECT_EQ(vw, 540);
-    EXPECT_EQ(vh, 960);
+    EXPECT_EQ(vh, 1200);
     w->SetWindowSize(1080, 1920);
     w->PumpEvents(input);
     EXPECT_EQ(vw, 1080);
@@ -273,7 +275,7 @@ TEST(RenderNull, KeepsTheViewAndNoPixels) {
         w = vw;
         h = vh;
     });
-    EXPECT_EQ(w, 540);
+    EXPECT_EQ(w, 1080);
     EXPECT_EQ(h, 960);
     DrawList list;
     r->Draw(list);
