@@ -1,4 +1,5 @@
 #include "frame/gui_manager.h"
+#include "frame/screen_backdrop.h"
 
 #include <memory>
 
@@ -54,6 +55,12 @@ void GUIManager::Build() {
     m_topCanvas = Ref<Canvas>(CreateCanvas("TopCanvas", "Top", 200, camera_.get(), gameObject(),
                                            Canvas::RenderMode::ScreenSpaceCamera));
     m_topCanvas->planeDistance = 200;
+    // Screens keep the portrait layout they were built in, as a panel centred in any window; the
+    // window round the panel dims with them.
+    for (Canvas* c : {m_rootCanvas.get(), m_topCanvas.get()}) {
+        c->panelOfReference = true;
+        ScreenBackdrop::Create(c, gameObject());
+    }
 }
 
 Canvas* GUIManager::CreateCanvas(const std::string& name, const std::string& sortingLayerName, int sortOrder,

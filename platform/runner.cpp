@@ -82,6 +82,7 @@ WindowPlacement RememberedPlacement(const RunOptions& o) {
     p.width = width;
     p.height = height;
     p.positioned = true;
+    p.fullscreen = PlayerPrefs::GetInt("WindowFullscreen") != 0;
     return p;
 }
 
@@ -90,6 +91,7 @@ void RememberPlacement(const Renderer& renderer) {
     if (!renderer.CurrentPlacement(p)) return;
     const int values[] = {p.x, p.y, p.width, p.height};
     for (size_t i = 0; i < std::size(kWindowKeys); ++i) PlayerPrefs::SetInt(kWindowKeys[i], values[i]);
+    PlayerPrefs::SetInt("WindowFullscreen", p.fullscreen ? 1 : 0);
 }
 
 struct Backend {

@@ -108,7 +108,10 @@ public:
         }
         const int x = wanted.positioned ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
         const int y = wanted.positioned ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
-        window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, SDL_WINDOW_RESIZABLE);
+        // Drawn for the display's real pixels: on a HiDPI screen the renderer's output is larger
+        // than the window's size in points, and the view follows the output.
+        window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -133,7 +136,26 @@ public:
         if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
         name_ = "window";
         Finish();
+        if (wanted.fullscreen) ToggleFullscreen();
         return true;
+    }
+
+    // F11: the whole display, or back to the window as it was.
+    void ToggleFullscreen() {
+        if (!window_) return;
+        const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!on) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+            windowed_.positioned = true;
+        }
+        if (SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warn(std::string("cannot change full screen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen_ = !on;
+        UpdateView();
+        stale_ = true;
     }
 
     void SetWindowIcon(const SpriteImage& icon) override {
@@ -201,6 +223,10 @@ public:
                 continue;
             }
             if (e.type == SDL_QUIT) out.quit = true;
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                ToggleFullscreen();
+                continue;
+            }
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window_, &ww, &wh);
             TranslateSdlEvent(e, view(), ww, wh, input);
@@ -265,9 +291,16 @@ public:
 
     bool CurrentPlacement(WindowPlacement& out) const override {
         if (!window_) return false;
+        if (fullscreen_ && windowed_.width > 0) {
+            // The window's own size and place, to come back to after the full screen.
+            out = windowed_;
+            out.fullscreen = true;
+            return true;
+        }
         SDL_GetWindowPosition(window_, &out.x, &out.y);
         SDL_GetWindowSize(window_, &out.width, &out.height);
         out.positioned = true;
+        out.fullscreen = false;
         return true;
     }
 
@@ -369,8 +402,12 @@ private:
         if (std::fabs(w.b) < eps && std::fabs(w.c) < eps) {
             Vector2 p0 = w.Apply({local.x, local.y});
             Vector2 p1 = w.Apply({local.x + local.width, local.y + local.height});
-            SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
-                          std::fabs(p1.y - p0.y)};
+            // Edges on whole pixels: pieces that meet (the nine parts of a framed button, a
+            // band and its neighbour) share an edge exactly, so no seam shows between them at
+            // any scale, and a picture painted for its pixels is copied pixel for pixel.
+            const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+            const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+            SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
             if (dst.w <= 0 || dst.h <= 0) return;
             if (!tex) {
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -380,8 +417,10 @@ private:
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             const float fw = float(tw), fh = float(th);
-            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)),
-                         int(std::lround((u1 - u0) * fw)), int(std::lround((v1 - v0) * fh))};
+            // The parts of one picture meet on the same texel edge.
+            const int sx0 = int(std::lround(u0 * fw)), sx1 = int(std::lround(u1 * fw));
+            const int sy0 = int(std::lround(v0 * fh)), sy1 = int(std::lround(v1 * fh));
+            SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
@@ -540,6 +579,8 @@ private:
     DrawList shown_;     // what the window shows now
     int unchanged_ = 0;  // Draw calls in a row that changed nothing
     bool drawn_ = false;
+    bool fullscreen_ = false;
+    WindowPlacement windowed_;  // where the window was before the full screen
 };
 }  // namespace
 

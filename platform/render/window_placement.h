@@ -7,6 +7,7 @@ struct WindowPlacement {
     int x = 0, y = 0;  // top-left of the window's drawable area, in display coordinates
     int width = 0, height = 0;
     bool positioned = false;  // false: centred on the display
+    bool fullscreen = false;  // over the whole display; the size and place are the window's own
     bool operator==(const WindowPlacement&) const = default;
 };
 

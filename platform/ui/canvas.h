@@ -19,6 +19,10 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases only
+    // A root canvas whose rectangle is its scaler's reference (a panel of that size, centred and
+    // scaled to fit the window) instead of the whole window: screens laid out for one reference
+    // keep their layout in a window of any shape.
+    bool panelOfReference = false;
     RenderMode renderMode = RenderMode::ScreenSpaceCamera;
     float planeDistance = 100;
     bool pixelPerfect = false;

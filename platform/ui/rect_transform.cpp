@@ -88,6 +88,10 @@ Rect RectTransform::rect() const {
         // The canvas covers the game view, in canvas units, centred on its pivot.
         float f = drivingCanvas_->scaleFactor();
         Vector2 size{float(Screen::width()) / f, float(Screen::height()) / f};
+        if (drivingCanvas_->panelOfReference)
+            if (auto* scaler = drivingCanvas_->GetComponent<CanvasScaler>();
+                scaler && !scaler->followScreenReference && scaler->referenceResolution.x > 0)
+                size = scaler->referenceResolution;
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
     Vector2 size = sizeDelta_ + Mul(anchorMax_ - anchorMin_, ParentRect().size());

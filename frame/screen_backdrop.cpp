@@ -1,0 +1,65 @@
+#include "frame/screen_backdrop.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+
+ScreenBackdrop* ScreenBackdrop::Create(Canvas* panel, GameObject* parent) {
+    Canvas* canvas = CreateCanvas(panel->gameObject()->name() + " Backdrop", panel->sortingLayerName,
+                                  panel->sortingOrder - 1, parent);
+    auto* backdrop = canvas->gameObject()->AddComponent<ScreenBackdrop>();
+    backdrop->panel = Ref<Canvas>(panel);
+    for (size_t i = 0; i < backdrop->frames.size(); ++i) {
+        GameObject* go = CreateUIObjectAt("Frame " + std::to_string(i), canvas->gameObject(), {0, 0}, {0, 0});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(Color::Clear());
+        go->SetActive(false);
+        backdrop->frames[i] = image;
+    }
+    return backdrop;
+}
+
+float ScreenBackdrop::PanelDim() const {
+    Canvas* c = panel.get();
+    if (!c) return 0;
+    float dim = 0;
+    for (const auto& child : c->gameObject()->children()) {
+        if (!child->activeInHierarchy()) continue;
+        auto* rt = dynamic_cast<RectTransform*>(child->transform());
+        auto* image = child->GetComponent<Image>();
+        if (!rt || !image || !image->enabled() || !image->sprite().empty()) continue;
+        const bool wholePanel = rt->anchorMin() == Vector2{0, 0} && rt->anchorMax() == Vector2{1, 1};
+        const Color k = image->color();
+        if (wholePanel && k.r < 0.1f && k.g < 0.1f && k.b < 0.1f) dim = std::max(dim, k.a);
+    }
+    return dim;
+}
+
+void ScreenBackdrop::LateUpdate() {
+    Canvas* c = panel.get();
+    const float dim = PanelDim();
+    const Vector2 world = Screen::worldSize();
+    Rect p{0, 0, world.x, world.y};
+    if (c && c->rectTransform()) p = c->rectTransform()->WorldRect();
+    // Left, right, below, above: the window outside the panel.
+    const Rect parts[4] = {{0, 0, p.xMin(), world.y},
+                           {p.xMax(), 0, world.x - p.xMax(), world.y},
+                           {p.xMin(), 0, p.width, p.yMin()},
+                           {p.xMin(), p.yMax(), p.width, world.y - p.yMax()}};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        Image* image = frames[i];
+        if (!image) continue;
+        const Rect& r = parts[i];
+        const bool show = dim > 0 && r.width > 0.5f && r.height > 0.5f;
+        GameObject* go = image->gameObject();
+        if (go->activeSelf() != show) go->SetActive(show);
+        if (!show) continue;
+        auto* rt = EnsureRectTransform(go);
+        rt->SetSizeDelta(r.size());
+        rt->SetAnchoredPosition(r.center());
+        image->SetColor(Color(0, 0, 0, dim));
+    }
+}
