@@ -108,6 +108,7 @@ void flyGift(HUDController* hud, GameObject* pokerRoot) {
     button->targetGraphic = Ref<Graphic>(image);
     button->onClick.AddListener([gift] { gift->OnBtnTrigger(); });
     gift->bgBtn = button;
+    gift->showsWith = Ref<GameObject>(pokerRoot);
     hud->_flyGiftAni = box;
 }
 

@@ -1,5 +1,6 @@
-// The program's autoplayer and the HUD's flying gift: a press that would land on the gift waits
-// until it has drifted on, as the gift would otherwise take the press and the gesture would fail.
+// The program's autoplayer and the HUD's flying gift: the gift keeps off the cards (it hops off a
+// card put under it, and lies under the cards' layer), so the autoplay's presses reach the cards
+// and never catch the gift. The autoplay still waits while a gift lies where it would press.
 #include <gtest/gtest.h>
 
 #include "app/autoplay_plan.h"
@@ -26,32 +27,26 @@ struct GiftWorld : stagetest::StageWorld {
     std::vector<RewardRequest> asked;
 };
 
-TEST(FlyingGift, TheAutoplayWaitsForTheGiftToDriftPastInsteadOfCatchingIt) {
+TEST(FlyingGift, TheGiftPutOnTheFirstCardHopsOffAndTheAutoplayPlaysWithoutCatchingIt) {
     GiftWorld w;
-    // The gift at rest right where the autoplay's first gesture begins.
     const std::vector<AutoplayStep> plan = BuildAutoplayPlan(w.engine().GetSolution(), true);
     ASSERT_FALSE(plan.empty());
     const int first = plan[0].kind == AutoplayStep::Kind::TapStock ? w.Stock() : plan[0].card;
     const Vector2 at = TestWorld::WorldCenter(w.card(first)->gameObject());
     w.hud->ShowFlyGift();
     auto* gift = w.hud->_flyGiftAni->GetComponent<FlyBoxGift>();
+    // Put right where the autoplay's first gesture begins, at rest: one frame later it is off.
     w.hud->_flyGiftAni->transform()->SetPosition({at.x, at.y, 0});
     gift->SetVelocity({0, 0});
     w.world.Step();
-    ASSERT_TRUE(EnsureRectTransform(gift->bgBtn->gameObject())->ContainsWorldPoint(at));
+    ASSERT_TRUE(w.hud->FlyGiftShown());
+    EXPECT_FALSE(EnsureRectTransform(gift->bgBtn->gameObject())->ContainsWorldPoint(at));
 
     const size_t before = w.stage().RecordedCommandCount();
     w.StartAutoplayer();
     w.world.RunFor(2);
-    EXPECT_TRUE(w.asked.empty()) << "the autoplay caught the gift";
-    EXPECT_TRUE(w.hud->FlyGiftShown());
-    EXPECT_FALSE(w.autoplayer->finished());
-    EXPECT_EQ(w.stage().RecordedCommandCount(), before);
-
-    gift->SetVelocity({0, -400});  // off it goes, and the play goes on
-    w.world.RunFor(2);
     EXPECT_GT(w.stage().RecordedCommandCount(), before);
-    EXPECT_TRUE(w.asked.empty());
+    EXPECT_TRUE(w.asked.empty()) << "the autoplay caught the gift";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "hud/hud_controller.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/screen.h"
 #include "screens/settings/switch_script.h"
 #include "screens/stats/stats_screen.h"
 #include "settings_fixture.h"
@@ -332,4 +333,54 @@ TEST_F(SettingsScreenTest, LeavingLightsTheHudsTableTab) {
     hudController->SetSelectBtn(eHudPanelType::slot);
     screen->OnBack();
     EXPECT_EQ(hudController->SelectedTab(), eHudPanelType::poker);
+}
+
+// Each orientation mark turns the table at once (Auto by the window's shape), and the choice
+// comes back from the stored settings after a restart, laid out the same way.
+TEST_F(SettingsScreenTest, EachOrientationMarkTurnsTheTableAndIsKeptAfterARestart) {
+    struct Case {
+        int width, height;
+        const char* row;  // Orientation0 portrait, 1 landscape, 2 auto
+        OrientationType type;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {540, 960, "Orientation1", OrientationType::LandSpace, true},
+        {540, 960, "Orientation2", OrientationType::Auto, false},
+        {540, 960, "Orientation0", OrientationType::Portrait, false},
+        {1280, 720, "Orientation2", OrientationType::Auto, true},
+        {1280, 720, "Orientation0", OrientationType::Portrait, false},
+        {1280, 720, "Orientation1", OrientationType::LandSpace, true},
+    };
+    auto isLandscape = [] { return Screen::reference().x > Screen::reference().y; };
+    // In landscape the stock stands in its own column right of the seven columns, below the top.
+    auto stockBesideColumns = [this] {
+        const float stockX = scene.helper->GetStockStack()->transform()->position().x;
+        const float lastColumnX = scene.helper->GetTableuStacks()[6]->transform()->position().x;
+        const float topColumnY = scene.helper->GetTableuStacks()[6]->transform()->position().y;
+        const float stockY = scene.helper->GetStockStack()->transform()->position().y;
+        return stockX > lastColumnX + 50 && std::abs(stockY - topColumnY) < 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " at " + std::to_string(c.width));
+        world.SetScreenSize(c.width, c.height);
+        Click(row(c.row));
+        EXPECT_EQ(settings().orientationType, c.type);
+        // At once, before another frame.
+        EXPECT_EQ(isLandscape(), c.landscape);
+        EXPECT_EQ(stockBesideColumns(), c.landscape);
+        world.Step(2);
+        EXPECT_EQ(isLandscape(), c.landscape);
+
+        // A restart: the stored record read back into fresh settings.
+        PlayerPrefAPI::Set();
+        PlayerPrefs::Save();
+        PlayerPrefs::Reload();
+        settings().orientationType = OrientationType::Portrait;
+        PlayerPrefAPI::Get();
+        EXPECT_EQ(settings().orientationType, c.type);
+        world.Step(2);
+        EXPECT_EQ(isLandscape(), c.landscape);
+        EXPECT_EQ(stockBesideColumns(), c.landscape);
+    }
 }
