@@ -3,6 +3,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/deal_numbers.h"
+#include "table/game_settings.h"
 
 void DealLabel::Start() {
     if (GameObject* cards = GameObject::Find("Canvas Cards")) {
@@ -21,7 +22,17 @@ void DealLabel::Refresh() {
     if (!text) return;
     GameObject* table = stacks.get();
     const bool tableShown = !table || table->activeInHierarchy();
-    std::string label = tableShown ? DealNumbers::Label() : std::string();
+    // A won game forgets its deal at once; the table still shows that deal until the next is
+    // dealt, so the label keeps its number until then (in the same draw mode).
+    const GameSettings& g = GameSettings::Instance();
+    std::string label = DealNumbers::Label();
+    if (g.calendarData[0].empty() && !lastDealt.empty() && lastDealtOneCard == g.isOneCardSet) {
+        label = lastDealt;
+    } else if (!g.calendarData[0].empty()) {
+        lastDealt = label;
+        lastDealtOneCard = g.isOneCardSet;
+    }
+    if (!tableShown) label.clear();
     if (backing && backing->enabled() == label.empty()) backing->SetEnabled(!label.empty());
     if (label != text->text()) text->SetText(std::move(label));
 }

@@ -4,6 +4,8 @@
 // rather than the other way round, and it is blank while the table is hidden behind another tab.
 // The deal and the draw mode change from several places (a new deal, a deal by number, the
 // settings), so it looks for itself each frame and rewrites its text only when that changes.
+#include <string>
+
 #include "platform/object.h"
 
 class Image;
@@ -23,4 +25,6 @@ public:
 
 private:
     Ref<GameObject> stacks;
+    std::string lastDealt;  // the label of the deal on the table, kept over a won game
+    bool lastDealtOneCard = true;
 };

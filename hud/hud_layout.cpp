@@ -438,7 +438,8 @@ GameObject* buildVertical(GameObject* parent) {
         auto* rt = EnsureRectTransform(autoBand);
         rt->SetAnchors({0.5f, 0}, {0.5f, 0});
         rt->SetSizeDelta({420, 110});
-        rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 20 + 55});
+        // Above the deal label (which lies just over the action row), never on it.
+        rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 80 + 55});
         auto* bg = autoBand->AddComponent<Image>();
         bg->SetSprite("Sprites/btn_green");
         auto* b = autoBand->AddComponent<Button>();

@@ -112,7 +112,9 @@ void flyGift(HUDController* hud, GameObject* pokerRoot) {
     hud->_flyGiftAni = box;
 }
 
-// The guide to the money counter: a ring round it and an arrow under it, bobbing.
+// The guide to the money counter: a ring round it and an arrow pointing at it from the left,
+// bobbing, with its words under the arrow. Both stay in the top band, clear of the next login's
+// countdown under the counter and of the cards under the band.
 void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
     GameObject* guide = CreateUIObject("FirstCashGuide", root);
     auto* rt = EnsureRectTransform(guide);
@@ -122,10 +124,12 @@ void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
     // In the guide's 1080 x 400, the top band's counter sits 170 - y below the top edge.
     const Vector2 at{moneyCentre.x, 400 - (HudLayout::kTopBand - moneyCentre.y)};
     HudPicture(guide, "Ring", at, {270, 84}, "Sprites/panel", Color(kGold.r, kGold.g, kGold.b, 0.45f));
+    const float arrowX = at.x - 135 - 50;
     GameObject* arrow =
-        HudPicture(guide, "Arrow", {at.x, at.y - 120}, {84, 84}, HudRewardArt::kArrow)->gameObject();
-    label(guide, "Text", {at.x - 200, at.y - 130}, {240, 50}, 30, Color::White(), "Your cash!");
-    DOLocalMoveY(arrow->transform(), arrow->transform()->localPosition().y + 18, 0.45f)
+        HudPicture(guide, "Arrow", {arrowX, at.y}, {72, 72}, HudRewardArt::kArrow)->gameObject();
+    arrow->transform()->SetLocalRotation(-90);  // the picture points up; this points it right
+    label(guide, "Text", {arrowX - 25, at.y - 78}, {160, 44}, 30, Color::White(), "Your cash!");
+    DOLocalMoveX(arrow->transform(), arrow->transform()->localPosition().x + 14, 0.45f)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
     guide->SetActive(false);

@@ -10,6 +10,8 @@
 #include "hud/hud_orientation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/text.h"
+#include "table/deal_numbers.h"
 #include "table/stage_manager.h"
 #include "tests/hud/hud_world.h"
 #include "view/card_item.h"
@@ -194,4 +196,59 @@ TEST(Landscape, TheFlyingGiftIsDrawnUnderTheCards) {
     GameObject* cards = GameObject::Find("Canvas Cards");
     ASSERT_EQ(area->parent(), cards);
     EXPECT_LT(area->GetSiblingIndex(), cards->FindChild("Stacks")->GetSiblingIndex());
+}
+
+// The deal label keeps the number of the deal on the table after a win forgets it, until the
+// next deal; and the auto-complete offer never lies on it, in either layout.
+TEST(DealLabel, KeepsTheWonDealsNumberAndTheOfferKeepsOffIt) {
+    HudWorld w;
+    auto* label = GameObject::Find("Canvas Cards/DealLabel");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponentInChildren<Text>();
+    ASSERT_TRUE(DealNumbers::Choose(1));
+    w.world.Step();
+    EXPECT_EQ(text->text(), "Deal 1 \xC2\xB7 Draw 1");
+    const auto deal = w.settings().calendarData;
+    w.settings().ForgetDeal();  // what a win does
+    w.world.Step(3);
+    EXPECT_EQ(text->text(), "Deal 1 \xC2\xB7 Draw 1");
+    // The next deal, one without a number: the label says what it is.
+    w.settings().calendarData = deal;
+    w.world.Step();
+    EXPECT_EQ(text->text(), "Draw 1");
+
+    GameObject* offer = w.hud->buttonAutoComplete.at(0);
+    ASSERT_NE(offer, nullptr);
+    offer->SetActive(true);
+    for (Vector2 size : {Vector2{540, 960}, Vector2{1280, 720}, Vector2{1024, 768}}) {
+        w.world.SetScreenSize(int(size.x), int(size.y));
+        w.world.Step(2);
+        EXPECT_FALSE(
+            EnsureRectTransform(offer)->WorldRect().Overlaps(EnsureRectTransform(label)->WorldRect()))
+            << size.x;
+    }
+}
+
+// The first-cash guide points at the money from the left, in the top band: it covers neither the
+// next login's countdown under the counter nor a card, in either layout.
+TEST(CashGuide, KeepsOffTheCountdownAndTheCards) {
+    HudWorld w;
+    GameObject* guide = w.hud->_firstGetCashAni;
+    GameObject* countdown = w.hud->nextLoginGiftButton;
+    ASSERT_TRUE(guide && countdown);
+    guide->SetActive(true);
+    countdown->SetActive(true);
+    for (Vector2 size : {Vector2{540, 960}, Vector2{1280, 720}}) {
+        w.world.SetScreenSize(int(size.x), int(size.y));
+        w.world.Step(30);  // the arrow bobs meanwhile
+        const Rect clock = EnsureRectTransform(countdown)->WorldRect();
+        const float bandBottom = Screen::worldSize().y - TableLayout::kLandscapeTopBand;
+        for (const char* part : {"Arrow", "Text"}) {
+            SCOPED_TRACE(std::string(part) + " at " + std::to_string(int(size.x)));
+            const Rect r = EnsureRectTransform(guide->FindChild(part))->WorldRect();
+            EXPECT_FALSE(r.Overlaps(clock));
+            EXPECT_GE(r.yMin(), bandBottom - 0.5f);
+            for (const Rect& card : FlyBoxGift::TableCards()) EXPECT_FALSE(r.Overlaps(card));
+        }
+    }
 }
