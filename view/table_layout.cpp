@@ -131,7 +131,7 @@ void TableLayout::Apply() {
         helper->ScaleCard(!isLandscape);
         // Each layout has its own picture of the chosen background.
         if (Image* image = helper->bg ? helper->bg->GetComponent<Image>() : nullptr) {
-            const std::string sprite = ViewSettings::BackgroundSprite();
+            const std::string sprite = ViewSettings::BackgroundSpriteFor(world);
             if (SpriteRegistry::Has(sprite) && image->sprite() != sprite) image->SetSprite(sprite);
         }
         // The cards already out follow: the waste fans the new way, the columns refit.

@@ -1,5 +1,8 @@
 #include "view/view_settings.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
 #include "view/art/art_names.h"
@@ -32,6 +35,18 @@ std::string ViewSettings::BackgroundSprite() {
     return ArtNames::Background(
         index >= 0 && index < ArtNames::kBackgrounds ? index : ArtNames::kDefaultBackground,
         ViewScreen::IsPortrait());
+}
+
+std::string ViewSettings::BackgroundSpriteFor(Vector2 world) {
+    const std::string own = BackgroundSprite();
+    const Vector2 ref =
+        ViewScreen::IsPortrait() ? ViewScreen::kPortraitReference : ViewScreen::kLandscapeReference;
+    const int w = int(std::lround(world.x)), h = int(std::lround(world.y));
+    if (std::abs(world.x - ref.x) < 1 && std::abs(world.y - ref.y) < 1) return own;
+    const PlayerData* p = Player();
+    const int index = p ? p->mDeskBGSet : ArtNames::kDefaultBackground;
+    const int i = index >= 0 && index < ArtNames::kBackgrounds ? index : ArtNames::kDefaultBackground;
+    return "Backgrounds/table_" + std::to_string(i) + "/" + std::to_string(w) + "x" + std::to_string(h);
 }
 
 float& ViewSettings::CardScale() {

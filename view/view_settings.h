@@ -2,6 +2,8 @@
 // The player's chosen looks for the table: card back, card faces, background, card size.
 #include <string>
 
+#include "platform/math.h"
+
 class CardItem;
 
 struct ViewSettings {
@@ -12,6 +14,9 @@ struct ViewSettings {
     static std::string BackgroundSprite();
     // The uniform scale of card objects for the current orientation.
     static float& CardScale();
+    // The background drawn for a table of that world size: the chosen background's own picture
+    // when the size is the layout's reference, else the same table painted for the size.
+    static std::string BackgroundSpriteFor(Vector2 world);
     // Pushes the back's picture and tint to its image.
     static void ApplyBack(CardItem& card);
 };

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include <cstdio>
 #include "platform/render/sprite_registry.h"
+
 #include "view/art/art_names.h"
 #include "view/art/game_art.h"
 #include "view/art/suit_shapes.h"
@@ -117,6 +119,20 @@ void RegisterBackgroundArt() {
         auto paint = [i](Painter& p, const std::string&, float w, float h) { PaintTable(p, i, w, h); };
         SpriteRegistry::RegisterPainter(ArtNames::Background(i, true), Vector2{1080, 1920}, paint);
         SpriteRegistry::RegisterPainter(ArtNames::Background(i, false), Vector2{1920, 1080}, paint);
+        // The same table drawn for a window of another shape ("Backgrounds/table_3/1920x1440"), so
+        // that its pattern is painted for the window rather than stretched.
+        SpriteRegistry::RegisterPainter(
+            "Backgrounds/table_" + std::to_string(i) + "/*",
+            [](const std::string& name) {
+                int w = 0, h = 0;
+                const size_t slash = name.rfind('/');
+                if (slash == std::string::npos ||
+                    std::sscanf(name.c_str() + slash + 1, "%dx%d", &w, &h) != 2 || w < 16 || h < 16 ||
+                    w > 8192 || h > 8192)
+                    return Vector2{0, 0};
+                return Vector2{float(w), float(h)};
+            },
+            paint);
         SpriteRegistry::RegisterPainter(
             "Backgrounds/preview_" + std::to_string(i), Vector2{180, 320},
             [i](Painter& p, const std::string&, float w, float h) {
