@@ -85,7 +85,7 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
             Log::Warn("unknown autoplay mode: " + mode);
             return;
         }
-    } else if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
+    } else if (mode == "stats" || mode == "packages" || mode == "leaderboard" || mode == "skins") {
         games = 0;  // no game: a screen is opened with its key once the table is up
     } else if (mode != "solution") {
         Log::Warn("unknown autoplay mode: " + mode);
@@ -276,26 +276,34 @@ void Autoplayer::openStats() {
         if (!tableAtRest()) return;
         InputEvent down;
         down.type = InputEvent::Type::KeyDown;
-        // The statistics by S, the package screen by its tab's key F4.
-        down.key = screenMode == "stats" ? int('s') : Key::F1 + 3;
+        // The statistics by S, the settings (on the way to the skin shop) by O, the package
+        // screen by its tab's key F4.
+        down.key = screenMode == "stats" ? int('s') : screenMode == "skins" ? int('o') : Key::F1 + 3;
         InputEvent up = down;
         up.type = InputEvent::Type::KeyUp;
         World::Current()->Service<InputQueue>().Push(down);
         World::Current()->Service<InputQueue>().Push(up);
-        Log::Info(screenMode == "stats" ? "autoplay: S" : "autoplay: F4");
+        Log::Info(screenMode == "stats"   ? "autoplay: S"
+                  : screenMode == "skins" ? "autoplay: O"
+                                          : "autoplay: F4");
         wonAt = Time::time();
         return;
     }
-    // "leaderboard": the package screen's button, pressed once the screen is up.
-    if (screenMode == "leaderboard" && !pressedNext && Time::time() - wonAt >= kButtonPause) {
+    // "leaderboard": the package screen's button, pressed once the screen is up; "skins": the
+    // settings' button to the skin shop.
+    if ((screenMode == "leaderboard" || screenMode == "skins") && !pressedNext &&
+        Time::time() - wonAt >= kButtonPause) {
         GameObject* screen = GUIManager::Instance().GetTopUIObj();
-        GameObject* button =
-            screen && screen->name() == "PackageScreen" ? screen->FindChild("Panel/TopBtn") : nullptr;
+        const bool skins = screenMode == "skins";
+        const char* owner = skins ? "SettingsScreen" : "PackageScreen";
+        GameObject* button = screen && screen->name() == owner
+                                 ? screen->FindChild(skins ? "Panel/SkinsBtn" : "Panel/TopBtn")
+                                 : nullptr;
         if (button) {
             const Vector2 at = EnsureRectTransform(button)->WorldRect().center();
             push(int(InputEvent::Type::PointerDown), at);
             push(int(InputEvent::Type::PointerUp), at);
-            Log::Info("autoplay: LEADERBOARD");  // the button pressed
+            Log::Info(skins ? "autoplay: SKINS" : "autoplay: LEADERBOARD");  // the button pressed
             pressedNext = true;
             wonAt = Time::time();
         }

@@ -25,7 +25,8 @@ ScreenBackdrop* ScreenBackdrop::Create(Canvas* panel, GameObject* parent) {
 float ScreenBackdrop::PanelDim() const {
     Canvas* c = panel.get();
     if (!c) return 0;
-    float dim = 0;
+    // Screens stacked on one another darken the table together, as they do over the panel.
+    float through = 1;
     for (const auto& child : c->gameObject()->children()) {
         if (!child->activeInHierarchy()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->transform());
@@ -33,9 +34,9 @@ float ScreenBackdrop::PanelDim() const {
         if (!rt || !image || !image->enabled() || !image->sprite().empty()) continue;
         const bool wholePanel = rt->anchorMin() == Vector2{0, 0} && rt->anchorMax() == Vector2{1, 1};
         const Color k = image->color();
-        if (wholePanel && k.r < 0.1f && k.g < 0.1f && k.b < 0.1f) dim = std::max(dim, k.a);
+        if (wholePanel && k.r < 0.1f && k.g < 0.1f && k.b < 0.1f) through *= 1 - std::clamp(k.a, 0.f, 1.f);
     }
-    return dim;
+    return 1 - through;
 }
 
 void ScreenBackdrop::LateUpdate() {

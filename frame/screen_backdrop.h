@@ -16,8 +16,8 @@ public:
     static ScreenBackdrop* Create(Canvas* panel, GameObject* parent);
 
     void LateUpdate() override;
-    // The dim of the open screens of the panel: the strongest black fill of a whole-panel
-    // screen root, 0 when none is open.
+    // The dim of the open screens of the panel: their whole-panel black fills laid over one
+    // another, 0 when none is open.
     float PanelDim() const;
 
     Ref<Canvas> panel;

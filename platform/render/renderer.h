@@ -56,6 +56,9 @@ public:
         (void)out;
         return false;
     }
+    // F11: the whole display, or back to the window's own size and place (kept for the next run
+    // by CurrentPlacement). Backends without a window ignore it.
+    virtual void ToggleFullscreen() {}
     // The window's icon; backends without a window ignore it.
     virtual void SetWindowIcon(const SpriteImage& icon) { (void)icon; }
     // A window keeps the pixels of the next Draw for ReadFrame (its buffer is gone once shown).

@@ -140,8 +140,7 @@ public:
         return true;
     }
 
-    // F11: the whole display, or back to the window as it was.
-    void ToggleFullscreen() {
+    void ToggleFullscreen() override {
         if (!window_) return;
         const bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (!on) {
@@ -154,6 +153,11 @@ public:
             return;
         }
         fullscreen_ = !on;
+        if (on && windowed_.width > 0) {
+            // Back to the window as it was, whatever the window manager restores by itself.
+            SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
         UpdateView();
         stale_ = true;
     }

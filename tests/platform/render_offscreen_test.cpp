@@ -268,6 +268,47 @@ TEST(RenderWindow, OpensOnTheDummyDriverAndFollowsResizes) {
     EXPECT_EQ(img.At(10, 10) & 0xFFFFFF, 0x336699u);
 }
 
+// F11 takes the whole display and comes back to the window as it was; while full, the placement
+// kept for the next run is the window's own with the full-screen mark, so a restart opens full
+// and F11 then gives back the remembered window.
+TEST(RenderWindow, FullScreenComesBackToTheWindowAndIsRememberedWithItsPlace) {
+    WindowPlacement wanted;
+    wanted.width = 400;
+    wanted.height = 600;
+    auto w = MakeWindowRenderer(wanted, "test");
+    if (!w) GTEST_SKIP() << "no video driver for a window";
+    InputQueue input;
+    w->PumpEvents(input);
+    WindowPlacement before;
+    ASSERT_TRUE(w->CurrentPlacement(before));
+    EXPECT_FALSE(before.fullscreen);
+    w->ToggleFullscreen();
+    w->PumpEvents(input);
+    WindowPlacement full;
+    ASSERT_TRUE(w->CurrentPlacement(full));
+    EXPECT_TRUE(full.fullscreen);
+    EXPECT_EQ(full.width, before.width);
+    EXPECT_EQ(full.height, before.height);
+    w->ToggleFullscreen();
+    w->PumpEvents(input);
+    WindowPlacement back;
+    ASSERT_TRUE(w->CurrentPlacement(back));
+    EXPECT_FALSE(back.fullscreen);
+    EXPECT_EQ(back.width, before.width);
+    EXPECT_EQ(back.height, before.height);
+
+    // Opened full, as remembered.
+    w.reset();
+    WindowPlacement again = full;
+    auto r = MakeWindowRenderer(again, "test");
+    ASSERT_TRUE(r);
+    r->PumpEvents(input);
+    WindowPlacement now;
+    ASSERT_TRUE(r->CurrentPlacement(now));
+    EXPECT_TRUE(now.fullscreen);
+    EXPECT_EQ(now.width, before.width);
+}
+
 TEST(RenderNull, KeepsTheViewAndNoPixels) {
     auto r = MakeNullRenderer(1080, 960);
     int w = 0, h = 0;
