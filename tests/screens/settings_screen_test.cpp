@@ -317,6 +317,12 @@ TEST_F(SettingsScreenTest, Pictures) {
     world.Step(2);
     SavePicture("skin_shop.png");
     SavePicture("skin_shop_full.png", 1080, 1920);
+    auto* shop = screen->gameObject()->GetComponentInChildren<SkinShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    shop->OnChangePageTrigger(2);
+    world.Step(2);
+    SavePicture("skin_shop_faces.png");
+    SavePicture("skin_shop_faces_1280x720.png", 1280, 720);
 }
 
 TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {
