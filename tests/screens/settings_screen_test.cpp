@@ -284,6 +284,35 @@ TEST_F(SettingsScreenTest, TheShopOpensOverTheSettings) {
     EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
 }
 
+// The animation speed row: a click lights its choice alone, sets the speed and stores it in the
+// settings record at once; a screen opened later shows the stored choice.
+TEST_F(SettingsScreenTest, TheAnimationSpeedRowSetsAndStoresTheSpeed) {
+    EXPECT_TRUE(screen->speedObj[0]->activeSelf());  // a new player plays at normal speed
+    struct Case {
+        const char* row;
+        AnimationSpeed speed;
+        int stored;
+    };
+    for (Case c : {Case{"Speed1", AnimationSpeed::Fast, 1}, Case{"Speed2", AnimationSpeed::Instant, 2},
+                   Case{"Speed0", AnimationSpeed::Normal, 0}, Case{"Speed2", AnimationSpeed::Instant, 2}}) {
+        SCOPED_TRACE(c.row);
+        Click(row(c.row));
+        world.Step();
+        EXPECT_EQ(settings().animationSpeed, c.speed);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->speedObj[size_t(i)]->activeSelf(), i == c.stored) << i;
+        EXPECT_NE(PlayerPrefs::GetString("Setting").find("\"animationSpeed\":" + std::to_string(c.stored)),
+                  std::string::npos);
+    }
+    screen->OnBack();
+    world.RunFor(2);
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    SettingsScreen* again = OpenSettings();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->speedObj[2]->activeSelf());
+    EXPECT_FALSE(again->speedObj[0]->activeSelf());
+}
+
 // Without a video the mode change waits: the tip shows and the choice stays until "Cancel".
 class SettingsWithoutVideoTest : public SettingsFixture {
 protected:
