@@ -107,7 +107,7 @@ Frame Build(const std::string& rootName, GameObject* parent, Vector2 size, const
         closeRect->SetSizeDelta({kCloseSize, kCloseSize});
         closeRect->SetAnchoredPosition({-12, 0});
         auto* closeImage = f.close->AddComponent<Image>();
-        closeImage->SetSprite("Sprites/icon_close");
+        closeImage->SetSprite(kCloseSprite);
         f.close->AddComponent<Button>();
     }
 

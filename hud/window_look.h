@@ -19,6 +19,8 @@ constexpr float kOpenSeconds = 0.25f;
 constexpr float kTitleBarHeight = 130;
 constexpr float kCloseSize = 110;
 constexpr float kTitleFont = 56;
+// The one look of every close button, the windows' and the screens'.
+constexpr const char* kCloseSprite = "Sprites/btn_close";
 
 // The skins of the dialog buttons by colour index: 0 grey-blue, 1 blue, 2 green. An index
 // outside the list takes the calm one.

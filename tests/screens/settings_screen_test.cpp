@@ -3,9 +3,12 @@
 // Vegas score, and leaving the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hud/hud_controller.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/settings/switch_script.h"
 #include "screens/stats/stats_screen.h"
 #include "settings_fixture.h"
@@ -352,6 +355,60 @@ TEST_F(SettingsScreenTest, Pictures) {
     world.Step(2);
     SavePicture("skin_shop_faces.png");
     SavePicture("skin_shop_faces_1280x720.png", 1280, 720);
+}
+
+namespace {
+// What a close button shows: the picture and tint of every image under it that is drawn.
+std::vector<std::string> LookOf(GameObject* close) {
+    std::vector<std::string> out;
+    for (Image* image : close->GetComponentsInChildren<Image>())
+        if (image->gameObject()->activeInHierarchy() && image->color().a > 0) {
+            const Color c = image->color();
+            out.push_back(image->sprite() + " " + std::to_string(int(c.r * 255)) + "," +
+                          std::to_string(int(c.g * 255)) + "," + std::to_string(int(c.b * 255)));
+        }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+// The close buttons of the screens (the settings, the shop) and of the windows (the statistics, the
+// deal-number dialog) are one look, not a white X here and a red disc there.
+TEST_F(SettingsScreenTest, EveryCloseButtonWearsTheOneLook) {
+    const std::vector<std::string> settingsLook = LookOf(screen->gameObject()->FindChild("Panel/CloseBtn"));
+    ASSERT_FALSE(settingsLook.empty());
+    StatsScreen::RegisterLayout();
+    Click(row("StatsBtn"));
+    world.Step(2);
+    GameObject* stats = GUIManager::Instance().FindUI("StatsScreen");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(LookOf(stats->FindDeep("Close")), settingsLook);
+    GUIManager::Instance().PopTopUI();
+    world.Step(2);
+    Click(row("PlayDealNumberBtn"));
+    world.Step(2);
+    GameObject* dealNumber = GUIManager::Instance().GetTopUIObj();
+    ASSERT_NE(dealNumber, nullptr);
+    ASSERT_NE(dealNumber->FindDeep("Close"), nullptr);
+    EXPECT_EQ(LookOf(dealNumber->FindDeep("Close")), settingsLook);
+}
+
+// The shop opened from the settings lies wholly over them: the settings' close button is under the
+// shop's panel, and a press there is the shop's, not the settings'.
+TEST_F(SettingsScreenTest, TheShopOpenedFromTheSettingsCoversTheirCloseButton) {
+    GameObject* settingsClose = screen->gameObject()->FindChild("Panel/CloseBtn");
+    Click(row("SkinsBtn"));
+    world.RunFor(0.5);
+    auto* shop = screen->gameObject()->GetComponentInChildren<SkinShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    const Rect under = EnsureRectTransform(settingsClose)->WorldRect();
+    const Rect panel = EnsureRectTransform(shop->gameObject()->FindChild("Panel"))->WorldRect();
+    EXPECT_TRUE(panel.Contains(under.min()) && panel.Contains(under.max()))
+        << "close " << under.y << ".." << under.yMax() << ", shop panel " << panel.y << ".." << panel.yMax();
+    Ref<SkinShopScreen> shopAlive(shop);
+    world.ClickAt(under.center());
+    world.Step();
+    EXPECT_TRUE(alive && screen->gameObject()->activeSelf());
 }
 
 TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {

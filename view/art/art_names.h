@@ -29,6 +29,7 @@
 //   Sprites/btn_<colour>            a rounded button: green blue orange red gray yellow 300 x 110
 //   Sprites/panel, Sprites/panel_dark, Sprites/panel_header   dialog panels        600 x 600
 //   Sprites/circle, Sprites/round_btn   a disc and a round button                 100 x 100
+//   Sprites/btn_close               the close button of screens and windows       110 x 110
 //   Sprites/stock_refresh, Sprites/stock_lock   the stock place: recycle allowed / locked  140 x 200
 //   Sprites/icon_settings, icon_undo_btn, icon_hint_btn, icon_new_btn, icon_close, icon_back,
 //   icon_star, icon_check, icon_lock, icon_play_ad                                  96 x 96
