@@ -349,12 +349,46 @@ TEST_F(SettingsScreenTest, Pictures) {
     world.Step(2);
     SavePicture("skin_shop.png");
     SavePicture("skin_shop_full.png", 1080, 1920);
+}
+
+// The pictures of the faces for every eye and of the animation speed, at the default window and at a
+// wide one: the settings, the shop's faces scrolled to the new ones, and the table wearing each.
+TEST_F(SettingsScreenTest, PicturesOfTheFacesForEveryEyeAndTheAnimationSpeed) {
+    struct Size {
+        int w, h;
+        std::string name;
+    };
+    const Size sizes[2] = {{540, 960, "540x960"}, {1280, 720, "1280x720"}};
+    auto shoot = [&](const std::string& what) {
+        for (const Size& z : sizes) SavePicture(what + "_" + z.name + ".png", z.w, z.h);
+    };
+    Click(row("Speed1"));
+    world.Step();
+    shoot("settings_animation_speed");
+    Click(row("SkinsBtn"));
+    world.RunFor(0.5);
     auto* shop = screen->gameObject()->GetComponentInChildren<SkinShopScreen>();
     ASSERT_NE(shop, nullptr);
     shop->OnChangePageTrigger(2);
-    world.Step(2);
-    SavePicture("skin_shop_faces.png");
-    SavePicture("skin_shop_faces_1280x720.png", 1280, 720);
+    world.Step();
+    const Vector2 list = TestWorld::WorldCenter(shop->gameObject()->FindChild("Panel/CardFaceList"));
+    for (int i = 0; i < 10; ++i) {
+        world.Scroll(list, {0, -3});
+        world.Step();
+    }
+    for (auto& item : shop->items)
+        if (item && item->type == eSkinShopCurPage::cardFont && item->_index == 5) item->ChangeSkin();
+    world.RunFor(0.3);
+    shoot("skin_shop_faces");
+    GUIManager::Instance().CloseAllUI();
+    world.RunFor(1);
+    for (int face : {4, 5}) {
+        // As the shop applies a face: the choice, then the table's cards re-skinned.
+        player().mCardFrontSet = face;
+        scene.helper->ChangeCardFace();
+        world.Step(2);
+        shoot(face == 4 ? "table_four_colour" : "table_jumbo_index");
+    }
 }
 
 namespace {

@@ -118,13 +118,17 @@ void PaintJumboIndex(Painter& p, const FaceSkin& s, int suit, int rank) {
     Color c = SuitColor(s, suit);
     Font f{s.fontFamily, s.rankSize, true};
     const char* text = RankText(rank);
-    const float x = 6, top = 5;
+    // The J's hook reaches left of its origin in this font; it starts further in so it is not cut,
+    // and, the thinnest of the ranks, it is drawn a third wider.
+    const bool jack = rank == 11;
+    const float x = jack ? 17 : 9, top = 5;
     p.Save();
     p.Translate(x, 0);
-    // The corner holds about 86 units beside the suit; wide glyphs are narrowed to that.
-    const float width = p.MeasureText(text, f).x;
-    const float room = 86;
-    if (width > room) p.ScaleBy(room / width, 1);
+    // The corner holds what the suit beside it leaves; wide glyphs are narrowed to that.
+    const float width = p.MeasureText(text, f).x * (jack ? 1.33f : 1.f);
+    const float room = 92 - x;
+    const float stretch = (jack ? 1.33f : 1.f) * (width > room ? room / width : 1.f);
+    if (stretch != 1.f) p.ScaleBy(stretch, 1);
     p.Text(text, 0, top, f, c, HAlign::Left, VAlign::Top);
     p.Restore();
     const float suitSize = 40;
