@@ -124,7 +124,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
     y -= kHeadingStep;
     heading(panel, "SCORING", y);
-    Button* reset = TextButton("ResetScore", panel, {kPanelW - 50 - 230, y}, {460, 72}, "Sprites/btn_blue",
+    Button* reset = TextButton("ResetScore", panel, {kPanelW - 50 - 270, y}, {540, 72}, "Sprites/btn_blue",
                                "RESET CUMULATIVE SCORE", 28);
     reset->onClick.AddListener([s] { s->OnScoringReset(); });
     y -= 80;
