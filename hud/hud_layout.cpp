@@ -456,11 +456,14 @@ GameObject* buildVertical(GameObject* parent) {
         auto* rt = EnsureRectTransform(noHints);
         rt->SetAnchors({0.5f, 0}, {0.5f, 0});
         rt->SetSizeDelta({620, 100});
-        rt->SetAnchoredPosition({0, HudLayout::kBottomBand + 150 + 50});
+        // Over the action row, by the Hint button that asked: never over a card. It takes no
+        // clicks, so the row's buttons stay usable under it.
+        rt->SetAnchoredPosition({0, HudLayout::kTabsHeight + HudLayout::kActionRow / 2});
         auto* bg = noHints->AddComponent<Image>();
         bg->SetSprite("Sprites/panel_dark");
         bg->raycastTarget = false;
-        addText(noHints, "Text", {310, 50}, {600, 60}, 36, true, Color::White(), "No useful hints");
+        addText(noHints, "Text", {310, 50}, {600, 60}, 36, true, Color::White(), "No useful hints")
+            ->raycastTarget = false;
         noHints->SetActive(false);
     }
     hud->noHintsDetected = {noHints};

@@ -21,7 +21,9 @@ public:
     static constexpr float kWidth = 940;
     static constexpr float kHeight = 980;
     static constexpr double kBestTimePause = 0.5;
-    static constexpr float kLandscapeScale = 0.5f;
+    // A wide window shows every screen as a panel already fitted to its height: the window keeps
+    // the size its text was laid out for there too.
+    static constexpr float kLandscapeScale = 1.0f;
 
     // Needs the three lines the stage manager builds (score, time, moves); fewer is a caller's
     // mistake and raises.

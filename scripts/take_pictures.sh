@@ -24,12 +24,13 @@ shot() {  # name size frames args...
 first_frame() {  # size line args...
     local size=$1 line=$2
     shift 2
-    local lo=500 hi=8000 mid data
+    local lo=500 hi=8000 mid data log
     while ((hi - lo > 10)); do
         mid=$(((lo + hi) / 2))
         data=$(mktemp -d)
-        if "$game" --headless --width "${size%x*}" --height "${size#*x}" --frames "$mid" --data-dir "$data" "$@" 2>&1 |
-            grep -q "$line"; then
+        # The whole log first: grep -q would end the run early, and pipefail would call that a miss.
+        log=$("$game" --headless --width "${size%x*}" --height "${size#*x}" --frames "$mid" --data-dir "$data" "$@" 2>&1)
+        if grep -q "$line" <<<"$log"; then
             hi=$mid
         else
             lo=$mid

@@ -252,3 +252,18 @@ TEST(CashGuide, KeepsOffTheCountdownAndTheCards) {
         }
     }
 }
+
+// The "No useful hints" note shows where no card can be: over the action row in portrait, in the
+// top band's free middle in landscape.
+TEST(NoHintsNote, NeverLiesOverACard) {
+    HudWorld w;
+    GameObject* note = w.hud->noHintsDetected.at(0);
+    ASSERT_NE(note, nullptr);
+    note->SetActive(true);
+    for (Vector2 size : {Vector2{540, 960}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        w.world.SetScreenSize(int(size.x), int(size.y));
+        w.world.Step(2);
+        const Rect r = EnsureRectTransform(note)->WorldRect();
+        for (const Rect& card : FlyBoxGift::TableCards()) EXPECT_FALSE(r.Overlaps(card)) << size.x;
+    }
+}

@@ -183,14 +183,15 @@ TEST_F(WindowsTest, ResultWindowWantsAllThreeLines) {
     EXPECT_THROW(r->Init("", {ResultTextLineData("1", Color::White())}, false), std::logic_error);
 }
 
-TEST_F(WindowsTest, ResultWindowHalvesInLandscape) {
+// A wide window fits the screens' panel to its height already; the window is not shrunk again.
+TEST_F(WindowsTest, ResultWindowKeepsItsSizeInAWideWindow) {
     GameEndWindowsLink::Get().ShowResultWindow({{"1", "2"}, {"00:01", "00:02"}, {"3", "4"}}, false);
     auto* r = GUIManager::Instance().GetTopUI<ResultWindowScreen>();
     world.Step(2);
     EXPECT_EQ(r->transform()->localScale().x, 1.0f);
     world.SetScreenSize(960, 540);
     world.Step();
-    EXPECT_EQ(r->transform()->localScale().x, ResultWindowScreen::kLandscapeScale);
+    EXPECT_EQ(r->transform()->localScale().x, 1.0f);
     world.SetScreenSize(540, 960);
     world.Step();
     EXPECT_EQ(r->transform()->localScale().x, 1.0f);
