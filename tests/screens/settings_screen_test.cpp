@@ -510,3 +510,29 @@ TEST_F(SettingsScreenTest, EachOrientationMarkTurnsTheTableAndIsKeptAfterARestar
         EXPECT_EQ(stockBesideColumns(), c.landscape);
     }
 }
+
+// In a wide window the screen is the portrait panel, whole, centred and fitted to the height, and
+// the window round it is dimmed as the panel is.
+TEST_F(SettingsScreenTest, InAWideWindowTheScreenIsACentredPanelWithTheRestDimmed) {
+    for (Vector2 size : {Vector2{1280, 720}, Vector2{2560, 1080}, Vector2{540, 960}}) {
+        SCOPED_TRACE(size.x);
+        world.SetScreenSize(int(size.x), int(size.y));
+        world.Step(2);
+        const Vector2 w = Screen::worldSize();
+        const Rect panel = EnsureRectTransform(GUIManager::Instance().FindUI("SettingsScreen"))->WorldRect();
+        EXPECT_NEAR(panel.center().x, w.x / 2, 1);
+        EXPECT_NEAR(panel.height, std::min(w.y, w.x * 1920 / 1080), 1);
+        EXPECT_NEAR(panel.width, panel.height * 1080 / 1920, 1);
+        GameObject* backdrop = GameObject::Find("RootCanvas Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        float covered = 0;
+        for (int i = 0; i < 4; ++i) {
+            GameObject* frame = backdrop->FindChild("Frame " + std::to_string(i));
+            if (!frame->activeSelf()) continue;
+            EXPECT_GE(frame->GetComponent<Image>()->color().a, 0.5f);
+            covered += EnsureRectTransform(frame)->WorldRect().width *
+                       EnsureRectTransform(frame)->WorldRect().height;
+        }
+        EXPECT_NEAR(covered, w.x * w.y - panel.width * panel.height, w.x);  // all the rest, no more
+    }
+}
