@@ -552,6 +552,10 @@ private:
         key.file = DejaVuFontFile(q.font, q.bold);
         key.pixelSize = std::clamp(int(std::lround(q.fontSize * sy)), 4, 512);
         key.wrapWidth = q.wrap ? std::max(1, int(std::floor(q.local.width * sx + 0.5f))) : 0;
+        if (q.wrap && sy < 1) {
+            key.layoutPixelSize = std::clamp(int(std::lround(q.fontSize)), 4, 512);
+            key.layoutWrapWidth = std::max(1, int(std::floor(q.local.width + 0.5f)));
+        }
         int col3 = int(q.alignment) % 3, row3 = int(q.alignment) / 3;
         key.align = col3;
         key.lineSpacing = int(std::lround(std::clamp(q.lineSpacing, 0.1f, 10.f) * 100));

@@ -35,6 +35,8 @@ size_t TextLayoutKeyHash::operator()(const TextLayoutKey& k) const {
     mix(size_t(k.wrapWidth));
     mix(size_t(k.align));
     mix(size_t(k.lineSpacing));
+    mix(size_t(k.layoutPixelSize));
+    mix(size_t(k.layoutWrapWidth));
     return h;
 }
 
@@ -101,7 +103,14 @@ std::vector<std::string> BreakLines(TTF_Font* font, const std::string& text, int
 }  // namespace
 
 SDL_Surface* SdlTextCache::Layout(TTF_Font* font, const TextLayoutKey& key) {
-    std::vector<std::string> lines = BreakLines(font, key.text, key.wrapWidth);
+    TTF_Font* measure = font;
+    int wrapWidth = key.wrapWidth;
+    if (key.wrapWidth > 0 && key.layoutPixelSize > key.pixelSize && key.layoutWrapWidth > 0)
+        if (TTF_Font* big = FontFor(key.file, key.layoutPixelSize)) {
+            measure = big;
+            wrapWidth = key.layoutWrapWidth;
+        }
+    std::vector<std::string> lines = BreakLines(measure, key.text, wrapWidth);
     int skip = std::max(1, int(TTF_FontLineSkip(font) * key.lineSpacing / 100));
     int fontHeight = TTF_FontHeight(font);
     std::vector<SDL_Surface*> rendered;

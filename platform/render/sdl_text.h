@@ -23,6 +23,11 @@ struct TextLayoutKey {
     int wrapWidth = 0;  // pixels; 0 does not wrap
     int align = 0;      // 0 left, 1 centre, 2 right
     int lineSpacing = 100;
+    // Text drawn smaller than it was laid out breaks its lines as at the layout's size (small
+    // sizes round every glyph's width up, so a line that fits would wrap): the font size and
+    // the wrap width of the layout, 0 for none.
+    int layoutPixelSize = 0;
+    int layoutWrapWidth = 0;
     bool operator==(const TextLayoutKey&) const = default;
 };
 
