@@ -179,7 +179,8 @@ void trackGrid(HudOrientation* o, GameObject* block) {
         ++i;
         o->Track(child, [col, row](const Place& p, Vector2, bool) {
             Place q = p;
-            q.anchoredPosition = {kColumn / 2 + HudOrientation::kButtonPitchX * float(col - 1),
+            // A little left of the middle: the badges at the buttons' upper right stay inside.
+            q.anchoredPosition = {kColumn / 2 - 6 + HudOrientation::kButtonPitchX * float(col - 1),
                                   kButtonsHeight - HudOrientation::kButtonPitchY * (float(row) + 0.5f)};
             return q;
         });

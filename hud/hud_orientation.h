@@ -21,7 +21,7 @@ public:
     // The side column's figures in world units (the table keeps clear of the column).
     static constexpr float kColumnWidth = 420;
     static constexpr float kTabsBlock = 216;  // the four tabs, two by two, at the column's foot
-    static constexpr float kButtonPitchX = 140, kButtonPitchY = 172;
+    static constexpr float kButtonPitchX = 132, kButtonPitchY = 172;
     static constexpr int kButtonColumns = 3;
 
     // Remembers `go`'s place now as its portrait place.

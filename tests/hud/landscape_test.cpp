@@ -128,6 +128,17 @@ TEST(Landscape, TheHudTakesASideColumnOnThePlayersSideAndComesBack) {
         EXPECT_LE(b.yMax(), world.y - TableLayout::kLandscapeTopBand + 0.5f);
         // No card of the table under the column.
         for (const Rect& card : FlyBoxGift::TableCards()) EXPECT_FALSE(card.Overlaps(b)) << card.x;
+        // Every button whole in the window, its badge too.
+        for (const auto& button : w.Find("PokerRoot/BottomPanel/Content/MainButtons")->children()) {
+            Rect r = EnsureRectTransform(button.get())->WorldRect();
+            if (GameObject* badge = button->FindChild("Badge")) {
+                const Rect d = EnsureRectTransform(badge)->WorldRect();
+                r = Rect::MinMax({std::min(r.xMin(), d.xMin()), std::min(r.yMin(), d.yMin())},
+                                 {std::max(r.xMax(), d.xMax()), std::max(r.yMax(), d.yMax())});
+            }
+            EXPECT_GE(r.xMin(), 0) << button->name();
+            EXPECT_LE(r.xMax(), world.x) << button->name();
+        }
         w.world.SetScreenSize(540, 960);
         w.world.Step(2);
         ASSERT_FALSE(Landscape());
