@@ -91,8 +91,9 @@ bool SpriteRegistry::NativeSize(const std::string& name, Vector2& size) {
 }
 
 float SpriteRegistry::QuantizeScale(float scale) {
-    // Steps of 1/16 keep a picture within 3% of the pixels it is shown at.
-    float q = std::round(std::clamp(scale, 0.0625f, 4.f) * 16) / 16;
+    // Steps of 1/32 keep a picture within 1.6% of the pixels it is shown at (a framed button's
+    // corners then meet its edges), while a window dragged wider repaints only every few pixels.
+    float q = std::round(std::clamp(scale, 0.0625f, 4.f) * 32) / 32;
     return std::max(q, 0.0625f);
 }
 

@@ -104,10 +104,12 @@ void RegisterWidgetArt() {
         p.BeginPath().MoveTo(cx - a, cy - a).LineTo(cx + a, cy + a).Stroke(Color::White(), w * 0.11f);
         p.BeginPath().MoveTo(cx + a, cy - a).LineTo(cx - a, cy + a).Stroke(Color::White(), w * 0.11f);
     });
+    // Drawn sliced with 40-unit borders: the corners' curves end inside the borders, so the
+    // stretched edges stay straight at any size.
     Register("Sprites/round_btn", {100, 100}, [](Painter& p, float w, float h) {
-        p.BeginPath().Ellipse(w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 4).Fill(Color(0, 0, 0, 0.3f));
+        p.BeginPath().RoundedRect(3, 6, w - 6, h - 9, 34).Fill(Color(0, 0, 0, 0.3f));
         p.BeginPath()
-            .Ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 4)
+            .RoundedRect(3, 3, w - 6, h - 9, 34)
             .Fill(Paint::Linear({0, 0}, {0, h}, Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.12f)), true);
         p.Stroke(Color(1, 1, 1, 0.5f), 2);
     });
