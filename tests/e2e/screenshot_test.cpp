@@ -107,6 +107,33 @@ TEST(E2eScreenshot, RealWindowUnderXvfb) {
     fs::remove_all(dir);
 }
 
+// A wide window is the landscape table edge to edge: the picture is the whole window and its
+// edges are felt, not the black bars of a portrait strip.
+TEST(E2eScreenshot, AWideWindowIsTheTableWithoutBars) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        fs::path dir = Fresh("wide");
+        fs::path shot = dir / "shot.png";
+        ShellRun r = RunShell(Game() + " --headless --width " + std::to_string(w) + " --height " +
+                              std::to_string(h) + " --frames 150 --screenshot " + shot.string() +
+                              " --data-dir " + (dir / "data").string());
+        ASSERT_EQ(r.status, 0);
+        SpriteImage img;
+        ASSERT_TRUE(ReadPng(shot.string(), img));
+        ASSERT_EQ(img.width, w);
+        ASSERT_EQ(img.height, h);
+        // Down both side edges, in the middle third (below the status band, above the tabs):
+        // the table's green, however dark the vignette.
+        for (int x : {2, w - 3})
+            for (int y = h / 3; y < 2 * h / 3; y += 17) {
+                const uint32_t p = img.At(x, y);
+                ASSERT_GT(G(p), R(p)) << x << "," << y;
+                ASSERT_GT(G(p), 12) << x << "," << y;
+            }
+        fs::remove_all(dir);
+    }
+}
+
 TEST(E2eScreenshot, BenchmarkPrintsFramesPerSecondAndCpuTime) {
     fs::path dir = Fresh("bench");
     for (const char* renderer : {"null", "offscreen"}) {

@@ -278,3 +278,21 @@ TEST(NoHintsNote, NeverLiesOverACard) {
         for (const Rect& card : FlyBoxGift::TableCards()) EXPECT_FALSE(r.Overlaps(card)) << size.x;
     }
 }
+
+// In a wide window the cards are sized by the window: at least twice the area they had in the
+// portrait strip the window showed before (1080 x 1920 fitted to the height).
+TEST(Landscape, WideWindowsShowTheCardsAtLeastTwiceAsLarge) {
+    HudWorld w;
+    w.settings().orientationType = OrientationType::Auto;
+    for (Vector2 size : {Vector2{1280, 720}, Vector2{1920, 1080}}) {
+        SCOPED_TRACE(size.x);
+        w.world.SetScreenSize(int(size.x), int(size.y));
+        w.world.Step(2);
+        const Rect card = EnsureRectTransform(w.view().GetTableuStacks()[0]->gameObject())->WorldRect();
+        const float px = Screen::scale();
+        const float area = card.width * px * card.height * px;
+        const float strip = size.y / 1920;  // pixels per reference unit of the portrait strip
+        const float before = CardItem::kCardSize.x * strip * CardItem::kCardSize.y * strip;
+        EXPECT_GE(area, 2 * before);
+    }
+}
