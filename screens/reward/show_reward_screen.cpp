@@ -201,6 +201,8 @@ void ShowRewardScreen::closeSelf() {
 }
 
 void ShowRewardScreen::OnGetBtnTrigger() {
+    if (_finished) return;
+    _finished = true;
     click();
     PlayerData& p = GameDataManager::Instance().playerData();
     if (_getRes == ResourceType::GOLD || _getRes == ResourceType::MONEY) p.mGetGoldOrCashCount += 1;
@@ -211,6 +213,8 @@ void ShowRewardScreen::OnGetBtnTrigger() {
 }
 
 void ShowRewardScreen::OnExitBtnTrigger() {
+    if (_finished) return;
+    _finished = true;
     if (Sound* s = Sound::Instance()) s->Down();
     // Closing a take screen still pays; any other offer closed is simply declined.
     if (_curType == eShowRewardType::OnlyGet) GetReward();
@@ -219,6 +223,7 @@ void ShowRewardScreen::OnExitBtnTrigger() {
 }
 
 void ShowRewardScreen::OnBuyBtnTrigger() {
+    if (_finished || _videoAsked || _curType == eShowRewardType::OnlyGet) return;
     click();
     ManagerLogic wallet;
     const int cost = int(_costValue);
@@ -240,19 +245,24 @@ void ShowRewardScreen::OnBuyBtnTrigger() {
 }
 
 void ShowRewardScreen::playVideo(const std::string& placement, bool tripled) {
+    if (_finished || _videoAsked) return;
     SDKManager* sdk = SDKManager::Instance();
-    auto noVideo = [] {
+    Ref<ShowRewardScreen> self(this);
+    auto noVideo = [self] {
+        if (self) self->_videoAsked = false;
         if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::VIDEO_NO_PLAY});
     };
     if (!sdk) {
         noVideo();
         return;
     }
-    Ref<ShowRewardScreen> self(this);
+    _videoAsked = true;
     sdk->PlayRewardVideo(
         placement,
         [self, tripled] {
-            if (self) self->afterVideo(tripled);
+            if (!self) return;
+            self->_videoAsked = false;
+            self->afterVideo(tripled);
         },
         noVideo);
 }

@@ -62,6 +62,10 @@ public:
     std::function<void()> _call;
     bool _needRefresh = false;
     std::string _tempADID;
+    // Set before anything is paid or spent, so a second press in the same frame (the closed screen
+    // lives until the frame's end) finds the work done.
+    bool _finished = false;    // taken or closed
+    bool _videoAsked = false;  // a video of this offer is on its way
 
 private:
     void closeSelf();

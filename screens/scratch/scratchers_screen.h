@@ -71,6 +71,9 @@ public:
     std::map<int, int> showItemCountDic;
     bool _adPlayed = false;
     bool _useTicket = false;
+    bool _itemPaid = false;
+    bool _videoAsked =
+        false;  // the reveal video is on its way  // this card's payout was handed to the reward screen
     int _showCount = 2;
 
 private:
