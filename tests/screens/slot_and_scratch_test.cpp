@@ -179,12 +179,7 @@ protected:
         }
         world.ReleaseAt({r.x + 20, r.y + 20});
     }
-    int RewardScreensOpen() {
-        int n = 0;
-        for (auto& entry : GUIManager::Instance().stack())
-            if (entry && entry->GetComponent<ShowRewardScreen>()) ++n;
-        return n;
-    }
+    int RewardScreensOpen() { return Count<ShowRewardScreen>(); }
 };
 
 TEST_F(ScratchTest, ThePrizeFillsThreeCellsOneInThePrizeRowAndNoOtherSymbolMoreThanTwice) {
