@@ -1,5 +1,6 @@
 #include "screens/cashout/cash_out_item.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/tip_panel.h"
@@ -40,8 +41,8 @@ GameObject* CashOutItem::Build(GameObject* parent) {
 
 void CashOutItem::Init(const CashOutData& data) {
     _data = data;
-    _moneyText->SetText("$" + FloatText(data.mCash));
-    _goldText->SetText(std::to_string(data.mGold));
+    _moneyText->SetText(MoneyText(data.mCash, Cents::WhenNeeded));
+    _goldText->SetText(CoinText(data.mGold));
     transform()->SetLocalScale({1, 1, 1});
 }
 
@@ -59,7 +60,7 @@ void CashOutItem::OnBuyBtnTrigger() {
         return;
     }
     std::string text = GameData::CASHOUTITEM_COINS_INSUFFICIENT;
-    text.replace(text.find("{0}"), 3, std::to_string(int64_t(_data.mGold) - coins));
+    text.replace(text.find("{0}"), 3, CoinText(int64_t(_data.mGold) - coins));
     tip(text);
 }
 

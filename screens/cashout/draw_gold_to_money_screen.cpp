@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -195,7 +196,7 @@ GameObject* DrawCashToMoneyScreen::BuildLayout(GameObject* parent) {
 
 void DrawCashToMoneyScreen::Init() {
     const PlayerData* p = GameDataManager::Instance().mPlayerData.get();
-    _moneyText->SetText("$" + FloatText(p ? p->mCash : 0.0f));
+    _moneyText->SetText(MoneyText(p ? p->mCash : 0.0f));
 }
 
 void DrawCashToMoneyScreen::OnShowTipBtnTrigger() {

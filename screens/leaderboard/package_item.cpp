@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "economy/amount_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -15,7 +16,12 @@ std::string FloatText(float v) {
 
 void PackageItem::SetValue(float v) {
     mCurValue = v;
-    if (mValueText) mValueText->SetText(FloatText(v) + "/" + FloatText(mMaxValue));
+    if (mValueText) {
+        if (mType == ResourceType::MONEY)
+            mValueText->SetText(MoneyText(v) + "/" + MoneyText(mMaxValue, Cents::WhenNeeded));
+        else
+            mValueText->SetText(AmountText(mType, v) + "/" + AmountText(mType, mMaxValue));
+    }
     const bool reached = mMaxValue <= v;
     if (mCanGetRoot) mCanGetRoot->SetActive(reached);
     if (mCantGetRoot) mCantGetRoot->SetActive(!reached);

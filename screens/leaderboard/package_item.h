@@ -3,6 +3,7 @@
 // the goal is reached and a not-ready look before.
 #include <string>
 
+#include "frame/resource_type.h"
 #include "platform/object.h"
 
 class Slider;
@@ -19,6 +20,7 @@ public:
     Slider* mProgress = nullptr;  // our own: how far along the goal is
     float mMaxValue = 1;          // the goal, set by the layout
     float mCurValue = 0;
+    ResourceType mType = ResourceType::GOLD;  // how the amounts read: money in dollars, else counts
 };
 
 // A float as its shortest text: 150 reads "150", 0.5 reads "0.5".

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "economy/amount_text.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
 #include "frame/common.h"
@@ -149,8 +150,8 @@ void TopScreen::build() {
         _winRoot->SetCount(int(winRows.size()) + 1);
     }
     if (_totalBonusText)
-        _totalBonusText->SetText("$ " +
-                                 std::to_string(data.mPlayerData ? data.mPlayerData->mTotalBonus : 0u));
+        _totalBonusText->SetText(
+            MoneyText(data.mPlayerData ? double(data.mPlayerData->mTotalBonus) : 0.0, Cents::WhenNeeded));
 }
 
 void TopScreen::bindRecent(GameObject* row, int index) {

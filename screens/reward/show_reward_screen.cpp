@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/reward_flight.h"
@@ -36,6 +37,25 @@ void click() {
 // The icon sprite of a resource: "Sprites/icon_GOLD", or its large form.
 std::string iconOf(ResourceType type, bool big) {
     return "Sprites/icon_" + ResourceTypeName(type) + (big ? "_big" : "");
+}
+
+// The line under the prize says what the window's buttons do with it: a prize on a take screen is
+// the player's however the window closes, so it shows what the prize is for; any other offer is
+// given up when closed, and says so.
+std::string offerLine(eShowRewardType type, const ResData& prize) {
+    switch (type) {
+        case eShowRewardType::OnlyGet:
+            return prize.mGetDes;
+        case eShowRewardType::OnlyPlayAD:
+            return "Watch the video to receive it.\nClosing gives it up.";
+        case eShowRewardType::GetAndADMultiple:
+            return "Take it, or watch a video for three times as much.\nClosing gives it up.";
+        case eShowRewardType::OnlyBuy:
+            return "Buy it to receive it.\nClosing gives it up.";
+        case eShowRewardType::PlayADAndBuy:
+            return "Watch a video or buy it to receive it.\nClosing gives it up.";
+    }
+    return prize.mGetDes;
 }
 
 ResData resDataOf(ResourceType type) {
@@ -109,9 +129,10 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     for (Button* b : {_buyBtn, _playADBtn, _getBtn, _multipleBtn}) b->gameObject()->SetActive(false);
     _bigIcon->SetSprite(iconOf(getRes, true));
     _smallIcon->SetSprite(iconOf(getRes, false));
-    _valueText->SetText((getRes == ResourceType::MONEY ? "$" : "+") + FloatText(getValue));
+    _valueText->SetText(getRes == ResourceType::MONEY ? MoneyText(getValue)
+                                                      : "+" + AmountText(getRes, getValue));
     _valueText->SetColor(Color::FromRGB(getRes == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
-    _desText->SetText(_getResData.mGetDes);
+    _desText->SetText(offerLine(type, _getResData));
 
     std::vector<Button*> shown;
     switch (type) {
@@ -140,7 +161,7 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     costRow->SetActive(hasCost);
     if (hasCost) {
         _costIcon->SetSprite(iconOf(costRes, false));
-        _costText->SetText(FloatText(costValue));
+        _costText->SetText(AmountText(costRes, costValue));
     }
 }
 

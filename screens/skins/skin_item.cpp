@@ -1,5 +1,6 @@
 #include "screens/skins/skin_item.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
@@ -119,7 +120,7 @@ void SkinItem::InitDataM(int index, const SkinData& data, eSkinShopCurPage kind)
             break;
     }
     if (!_ifHave)
-        priceText->SetText(std::to_string(_price));
+        priceText->SetText(CoinText(_price));
     else
         _isApplied = index == selectedIndex();
     RefashDetail();

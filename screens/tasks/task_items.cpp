@@ -1,5 +1,6 @@
 #include "screens/tasks/task_items.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
@@ -22,7 +23,7 @@ void showTip(const std::string& text) {
 }
 
 std::string rewardText(ResourceType type, int count) {
-    return type == ResourceType::MONEY ? "$" + std::to_string(count) : std::to_string(count);
+    return AmountText(type, count);
 }
 
 // The reward screen's request for a task row's reward; none for rewards other than coins or money.

@@ -1,5 +1,6 @@
 #include "screens/wheel/luck_trun_panel.h"
 
+#include "economy/amount_text.h"
 #include "economy/culc_tools.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -33,7 +34,7 @@ void click() {
 
 void LuckTrunItem::SetData(const LuckTrunTableData& row) {
     mIcon->SetSprite("Sprites/" + row.mIcon);
-    mValue->SetText(row.mRewardItemType == ResourceType::MONEY ? "$" : std::to_string(row.mRewardItemCount));
+    mValue->SetText(row.mRewardItemType == ResourceType::MONEY ? "$" : CoinText(row.mRewardItemCount));
 }
 
 GameObject* LuckTrunPanel::BuildLayout(GameObject* parent) {

@@ -31,7 +31,9 @@ TEST_F(RewardScreensTest, AVideoOnlyMoneyRewardClosedWithoutItsVideoPaysNothing)
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->_playADBtn->gameObject()->activeSelf());
     EXPECT_FALSE(s->_getBtn->gameObject()->activeSelf());
-    EXPECT_EQ(s->_valueText->text(), "$2.5");
+    EXPECT_EQ(s->_valueText->text(), "$2.50");
+    // The window says what its close does: the prize needs the video.
+    EXPECT_EQ(s->_desText->text(), "Watch the video to receive it.\nClosing gives it up.");
     // The video is started and closed before its end, then the screen is closed.
     Click(s->_playADBtn);
     ASSERT_TRUE(AdService::Current().IsShowing());
@@ -131,6 +133,44 @@ TEST_F(RewardScreensTest, WithoutAVideoTheOfferStaysAndNothingIsPaid) {
     EXPECT_EQ(Player().mGetGoldOrCashCount, 0);
 }
 
+// A money card: its window's line and its close agree, with and without the video.
+TEST_F(RewardScreensTest, AMoneyCardsWindowSaysWhatItsCloseDoes) {
+    StartAds();
+    ShowRewardScreen* s = Reward(offer(eShowRewardType::OnlyPlayAD, ResourceType::MONEY, 1.5f));
+    Click(s->_playADBtn);
+    WatchVideo();
+    s = OpenReward();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_desText->text(), "Cash is added to your balance.");
+    Click(s->_closeBtn);
+    world.Step(2);
+    EXPECT_FLOAT_EQ(Player().mCash, 1.5f);  // a take screen closed still pays
+}
+
+// The multiplier's close pressed while its video plays: the window keeps the video's promise, the
+// multiplier spins and the multiplied prize is paid, once.
+TEST_F(RewardScreensTest, ClosingTheMultiplierDuringItsVideoStillPaysTheMultipliedPrize) {
+    TableDataManager::mRandomMultData = {{0, 0, {}}, {8, 10, {}}};
+    StartAds();
+    RandomMultScreen* m = nullptr;
+    GUIManager::Instance().ShowUI<RandomMultScreen>("RandomMultScreen", false, false,
+                                                    [&](RandomMultScreen* s) {
+                                                        s->InitDataM(ResourceType::GOLD, 40);
+                                                        m = s;
+                                                    });
+    world.RunFor(0.5);
+    Click(m->_playADBtn);
+    ASSERT_TRUE(AdService::Current().IsShowing());
+    Click(m->_closeBtn);
+    EXPECT_EQ(OpenReward(), nullptr);
+    WatchVideo();
+    ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));
+    EXPECT_FLOAT_EQ(OpenReward()->_getValue, 200);
+    Click(OpenReward()->_getBtn);
+    world.RunFor(2);
+    EXPECT_EQ(Player().mGold, 200);
+}
+
 TEST(RandomMultScreenValues, TheMultiplierIsFractionalForMoneyAndTruncatedOtherwise) {
     struct Case {
         ResourceType type;
@@ -159,7 +199,7 @@ TEST_F(RewardScreensTest, TheMultiplierVideoSpinsToTheDrawnIndexAndPaysTheMultip
                                                     });
     world.Step();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->_valueText->text(), "$ 0.25");
+    EXPECT_EQ(m->_valueText->text(), "$0.25");
     Click(m->_playADBtn);
     WatchVideo();
     ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));

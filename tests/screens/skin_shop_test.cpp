@@ -2,6 +2,7 @@
 // with coins, applying after a rewarded video, and the table showing an applied look at once.
 #include <gtest/gtest.h>
 
+#include "economy/amount_text.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
 #include "services/persistent_master.h"
@@ -64,7 +65,7 @@ TEST_F(SkinShopTest, AFreshPlayerUsesBackEightFaceThreeAndBackgroundSix) {
             if (i == c.owned) {
                 EXPECT_EQ(applyText(it), "Applied");
             } else {
-                EXPECT_EQ(it->priceText->text(), std::to_string(it->_price));
+                EXPECT_EQ(it->priceText->text(), CoinText(it->_price));
             }
         }
     }
