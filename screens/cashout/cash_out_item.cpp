@@ -19,6 +19,7 @@ using namespace screenkit;
 
 namespace {
 constexpr float kRowW = 800, kRowH = 150;
+constexpr float kGoldSize = 44;
 
 void tip(const std::string& text) {
     if (TipPanel* t = TipPanel::Instance()) t->ButtonOpen({text});
@@ -32,7 +33,8 @@ GameObject* CashOutItem::Build(GameObject* parent) {
     item->_moneyText =
         Label("Money", row, {150, kRowH / 2}, {240, 100}, "", 60, true, Color::FromRGB(kMoneyGreen));
     Box("CoinIcon", row, {290, kRowH / 2}, {70, 70})->AddComponent<Image>()->SetSprite("Sprites/icon_GOLD");
-    item->_goldText = Label("Gold", row, {460, kRowH / 2}, {180, 100}, "", 44, true, Color::FromRGB(kInk));
+    item->_goldText =
+        Label("Gold", row, {442, kRowH / 2}, {220, 100}, "", kGoldSize, true, Color::FromRGB(kInk));
     item->_buyBtn =
         TextButton("BuyBtn", row, {kRowW - 130, kRowH / 2}, {220, 110}, "Sprites/btn_green", "CASH OUT", 34);
     item->_buyBtn->onClick.AddListener([item] { item->OnBuyBtnTrigger(); });
@@ -42,7 +44,7 @@ GameObject* CashOutItem::Build(GameObject* parent) {
 void CashOutItem::Init(const CashOutData& data) {
     _data = data;
     _moneyText->SetText(MoneyText(data.mCash, Cents::WhenNeeded));
-    _goldText->SetText(CoinText(data.mGold));
+    SetFittedText(_goldText, CoinText(data.mGold), kGoldSize);
     transform()->SetLocalScale({1, 1, 1});
 }
 

@@ -163,14 +163,7 @@ void DrawGoldToMoneyScreen::OnCloseBtnTrigger() {
 
 void DrawGoldToMoneyScreen::OnShowTipBtnTrigger() {
     click();
-    tipsDialog(
-        "    We will process your withdraw request within 7 business days (weekend and US holidays not "
-        "inculed) \n"
-        "    Please choose the GEO where are you from, otherwise it will fail after reviews\n"
-        "    It needs you login and watch double rewards videos to achieve the cashout conditions \n"
-        "    Please DO NOT CHEAT US.We have a system to check your behaviours. Once it's found cheating, we "
-        "will "
-        "refuse to pay anything.");
+    tipsDialog(CashOutTexts::kCoinTips);
 }
 
 // ---- money cash-out
@@ -202,9 +195,7 @@ void DrawCashToMoneyScreen::Init() {
 void DrawCashToMoneyScreen::OnShowTipBtnTrigger() {
     click();
     Log::Info("OnShowTipBtnTrigger");
-    tipsDialog(
-        "    Your rewards will be sent to you within 7 business days(weekends and US holiday not included)\n"
-        "    We pay nothing related to any unhonest behaviors.");
+    tipsDialog(CashOutTexts::kMoneyTips);
 }
 
 void DrawCashToMoneyScreen::OnDrawMoneyBtnTrigger() {

@@ -6,6 +6,7 @@
 #include "economy/amount_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "screens/tasks/screen_kit.h"
 
 std::string FloatText(float v) {
     char buf[64];  // room for any float written out in full
@@ -17,10 +18,11 @@ std::string FloatText(float v) {
 void PackageItem::SetValue(float v) {
     mCurValue = v;
     if (mValueText) {
-        if (mType == ResourceType::MONEY)
-            mValueText->SetText(MoneyText(v) + "/" + MoneyText(mMaxValue, Cents::WhenNeeded));
-        else
-            mValueText->SetText(AmountText(mType, v) + "/" + AmountText(mType, mMaxValue));
+        if (mFontSize == 0) mFontSize = mValueText->fontSize;  // the layout's size, shrunk to fit
+        const std::string text = mType == ResourceType::MONEY
+                                     ? MoneyText(v) + "/" + MoneyText(mMaxValue, Cents::WhenNeeded)
+                                     : AmountText(mType, v) + "/" + AmountText(mType, mMaxValue);
+        screenkit::SetFittedText(mValueText, text, mFontSize);
     }
     const bool reached = mMaxValue <= v;
     if (mCanGetRoot) mCanGetRoot->SetActive(reached);

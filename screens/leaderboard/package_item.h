@@ -20,7 +20,9 @@ public:
     Slider* mProgress = nullptr;  // our own: how far along the goal is
     float mMaxValue = 1;          // the goal, set by the layout
     float mCurValue = 0;
-    ResourceType mType = ResourceType::GOLD;  // how the amounts read: money in dollars, else counts
+    ResourceType mType = ResourceType::GOLD;
+    float mFontSize =
+        0;  // the value text's full size  // how the amounts read: money in dollars, else counts
 };
 
 // A float as its shortest text: 150 reads "150", 0.5 reads "0.5".

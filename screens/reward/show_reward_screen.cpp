@@ -49,7 +49,7 @@ std::string offerLine(eShowRewardType type, const ResData& prize) {
         case eShowRewardType::OnlyPlayAD:
             return "Watch the video to receive it.\nClosing gives it up.";
         case eShowRewardType::GetAndADMultiple:
-            return "Take it, or watch a video for three times as much.\nClosing gives it up.";
+            return "Take it, or triple it with a video.\nClosing gives it up.";
         case eShowRewardType::OnlyBuy:
             return "Buy it to receive it.\nClosing gives it up.";
         case eShowRewardType::PlayADAndBuy:
