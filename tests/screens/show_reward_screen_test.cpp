@@ -4,9 +4,11 @@
 
 #include "economy/game_data.h"
 #include "hud/fly_box_gift.h"
+#include "platform/input_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 #include "screens/reward/random_mult_screen.h"
 
 namespace rewardtest {
@@ -159,9 +161,21 @@ TEST_F(RewardScreensTest, ClosingTheMultiplierDuringItsVideoStillPaysTheMultipli
                                                         m = s;
                                                     });
     world.RunFor(0.5);
-    Click(m->_playADBtn);
+    // The video's button and the close in one frame, before the video's overlay covers the window;
+    // then the close again under the overlay, and the key that closes the top window.
+    for (Component* b : {static_cast<Component*>(m->_playADBtn), static_cast<Component*>(m->_closeBtn)}) {
+        InputEvent e;
+        e.position = Screen::WorldToScreen(TestWorld::WorldCenter(b->gameObject()));
+        e.type = InputEvent::Type::PointerDown;
+        world.Push(e);
+        e.type = InputEvent::Type::PointerUp;
+        world.Push(e);
+    }
+    world.Step();
     ASSERT_TRUE(AdService::Current().IsShowing());
     Click(m->_closeBtn);
+    world.KeyPress(Key::Escape);
+    world.Step();
     EXPECT_EQ(OpenReward(), nullptr);
     WatchVideo();
     ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));
