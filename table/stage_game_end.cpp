@@ -236,6 +236,7 @@ void StageGameEnd::OnWinDealGame() {
         m.managerLogic->ShowDialyProgress();  // counted at the win
         d.Save();
         settings().randomDeal = false;
+        settings().isCalendarGame = false;  // the next deal is an ordinary one
         m.closeTopScreen();
         m.managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
@@ -255,6 +256,7 @@ void StageManager::FinishWonGame() {
     managerLogic->ShowDialyProgress();  // counted at the win
     data.Save();
     GameSettings::Instance().randomDeal = false;
+    GameSettings::Instance().isCalendarGame = false;
     managerLogic->SetStopStatsAndSetting();
     StageHudLink::Get().VisibleLayout(true);
 }
