@@ -1,6 +1,7 @@
 #include "screens/reward/show_reward_screen.h"
 
 #include <cctype>
+#include <utility>
 
 #include "economy/amount_text.h"
 #include "economy/game_data.h"
@@ -211,6 +212,10 @@ void ShowRewardScreen::GetReward() {
     RewardFlightLink::Get().FlyReward(target, icon);
 }
 
+void ShowRewardScreen::OnDestroy() {
+    if (auto closed = std::exchange(_onClosed, nullptr)) closed();
+}
+
 void ShowRewardScreen::closeSelf() {
     auto& gui = GUIManager::Instance();
     if (gui.topScreen() == gameObject())
@@ -337,6 +342,7 @@ bool RewardScreenOpener::ShowReward(const RewardRequest& r) {
         if (!r.title.empty()) s->SetTitleText(r.title);
         if (!r.adPlacement.empty()) s->SetAdID(r.adPlacement);
         if (r.refresh) s->SetNeedRefresh();
+        s->SetOnClosed(r.onClosed);
     };
     auto& gui = GUIManager::Instance();
     if (r.topLayer)

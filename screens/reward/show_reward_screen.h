@@ -29,6 +29,8 @@ public:
     void SetTitleText(const std::string& text);
     void SetAdID(const std::string& name) { _tempADID = name; }
     void SetNeedRefresh() { _needRefresh = true; }
+    void SetOnClosed(std::function<void()> closed) { _onClosed = std::move(closed); }
+    void OnDestroy() override;
 
     void OnExitBtnTrigger();
     void OnBuyBtnTrigger();
@@ -66,6 +68,7 @@ public:
     // lives until the frame's end) finds the work done.
     bool _finished = false;    // taken or closed
     bool _videoAsked = false;  // a video of this offer is on its way
+    std::function<void()> _onClosed;
 
 private:
     void closeSelf();

@@ -7,6 +7,7 @@
 #include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -160,7 +161,8 @@ void SkinItem::OnBuyBtnTrigger() {
         TipPanel::Instance()->ButtonOpen({kNotEnoughCoins});
         return;
     }
-    _ifHave = true;
+    _ifHave = true;  // owned before the price is spent: a second press finds it bought
+    _boughtFrame = Time::frameCount();
     wallet.CostGold(_price);
     switch (type) {
         case eSkinShopCurPage::cardBack:
@@ -181,19 +183,26 @@ void SkinItem::OnBuyBtnTrigger() {
 }
 
 void SkinItem::OnApplyBtnTrigger() {
+    if (_boughtFrame == Time::frameCount() || _videoAsked) return;
     click();
     if (_isApplied) return;
     Ref<SkinItem> self(this);
-    auto noVideo = [] { TipPanel::Instance()->ButtonOpen({GameData::VIDEO_NO_PLAY}); };
+    auto noVideo = [self] {
+        if (self) self->_videoAsked = false;
+        TipPanel::Instance()->ButtonOpen({GameData::VIDEO_NO_PLAY});
+    };
     SDKManager* sdk = SDKManager::Instance();
     if (!sdk) {
         noVideo();
         return;
     }
+    _videoAsked = true;
     sdk->PlayRewardVideo(
         AdPlacement::ChangeSkin,
         [self] {
-            if (self) self->ChangeSkin();
+            if (!self) return;
+            self->_videoAsked = false;
+            self->ChangeSkin();
         },
         noVideo);
 }

@@ -142,11 +142,21 @@ void DailyTaskItem::SetPrograss(int progress, bool isGetOver) {
         SetState(_slider->value() >= _slider->maxValue() ? eTaskState::canGet : eTaskState::cantGet);
 }
 
+void TaskItemBase::askClaim(RewardRequest request) {
+    _claimAsked = true;  // before the screen opens: the claim is under way
+    Ref<TaskItemBase> self(this);
+    request.onClosed = [self] {
+        if (self) self->_claimAsked = false;
+    };
+    if (!RewardScreenLink::Get().ShowReward(request)) _claimAsked = false;
+}
+
 void DailyTaskItem::OnGetBtnTrigger() {
     if (_curState != eTaskState::canGet) {
         showTip(GameData::TASK_TASKCANTGET);
         return;
     }
+    if (_claimAsked) return;
     auto request = taskReward(mInfo.mBaseInfo.mRewardItemType, mInfo.mBaseInfo.mRewardItemCount, true);
     if (!request) return;
     Ref<DailyTaskItem> self(this);
@@ -155,7 +165,7 @@ void DailyTaskItem::OnGetBtnTrigger() {
         TaskDataManager::Instance().SetTaskGetOver(true, id);
         if (self) self->SetState(eTaskState::getOver);
     };
-    RewardScreenLink::Get().ShowReward(*request);
+    askClaim(*request);
 }
 
 // ---- achievement rows
@@ -191,6 +201,7 @@ void AchievementTaskItem::OnGetBtnTrigger() {
         showTip(GameData::TASK_ACHIEVEMENTCANTGET);
         return;
     }
+    if (_claimAsked) return;
     auto request = taskReward(mInfo.mBaseInfo.mRewardItemType, mInfo.mBaseInfo.mRewardItemCount, false);
     if (!request) return;
     Ref<AchievementTaskItem> self(this);
@@ -202,5 +213,5 @@ void AchievementTaskItem::OnGetBtnTrigger() {
         if (self)
             if (auto* h = tasks.GetAchivementTaskInfo(head)) self->InitDataM(*h);
     };
-    RewardScreenLink::Get().ShowReward(*request);
+    askClaim(*request);
 }

@@ -2,6 +2,8 @@
 // with coins, applying after a rewarded video, and the table showing an applied look at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/amount_text.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
@@ -87,6 +89,24 @@ TEST_F(SkinShopTest, ABoughtFaceIsSelectedButShowsApplyUntilAVideoAppliesIt) {
     WatchAd();
     EXPECT_EQ(applyText(face), "Applied");
     EXPECT_EQ(applyText(item(eSkinShopCurPage::cardFont, 3)), "Apply");
+}
+
+// Buy and apply pressed twice in one frame: the price is spent once, the look bought once, and one
+// video asked for its applying.
+TEST_F(SkinShopTest, BuyAndApplyPressedTwiceInOneFrameSpendAndAskOnce) {
+    player().mGold = 5000;
+    SkinItem* back = item(eSkinShopCurPage::cardBack, 2);
+    shop->OnChangePageTrigger(int(back->type) + 1);
+    world.Step();
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(back->gameObject()->FindChild("BuyBtn")));
+    EXPECT_EQ(player().mGold, 5000 - back->_price);
+    EXPECT_EQ(std::count(player().mCardBack.begin(), player().mCardBack.end(), 2), 1);
+    const int asked = rewardedAsked();
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(back->gameObject()->FindChild("ApplyBtn")));
+    EXPECT_EQ(rewardedAsked(), asked + 1);
+    WatchAd();
+    EXPECT_EQ(applyText(back), "Applied");
+    EXPECT_EQ(player().mGold, 5000 - back->_price);
 }
 
 TEST_F(SkinShopTest, TooFewCoinsShowsTheTipAndChangesNothing) {
