@@ -43,6 +43,10 @@ std::string MoneyText(double dollars, Cents cents) {
     return "$" + digits;
 }
 
+float RoundToCents(double dollars) {
+    return float(double(toCents(dollars)) / 100.0);
+}
+
 std::string CoinText(int64_t coins) {
     const uint64_t magnitude = coins < 0 ? uint64_t(0) - uint64_t(coins) : uint64_t(coins);
     return (coins < 0 ? "-" : "") + grouped(magnitude);

@@ -16,6 +16,8 @@ enum class Cents {
 std::string MoneyText(double dollars, Cents cents = Cents::Always);
 // The same without the dollar sign, for a text that sets its own: "2.41", "1,234.50".
 std::string MoneyDigits(double dollars, Cents cents = Cents::Always);
+// Dollars rounded to the nearest cent, as MoneyText shows them.
+float RoundToCents(double dollars);
 // Whole coins with the thousands grouped: "0", "1,100,000", "-1,500".
 std::string CoinText(int64_t coins);
 // A prize of any resource: money as MoneyText, everything else as a whole count.

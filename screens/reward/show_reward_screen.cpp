@@ -123,15 +123,16 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     _costRes = costRes;
     _getResData = resDataOf(getRes);
     _costResData = resDataOf(costRes);
-    _getValue = getValue;
+    // Money is paid in whole cents, as it is shown: a multiplied $1.6949999 reads and pays $1.69.
+    _getValue = getRes == ResourceType::MONEY ? RoundToCents(getValue) : getValue;
     _costValue = costValue;
     _call = std::move(call);
 
     for (Button* b : {_buyBtn, _playADBtn, _getBtn, _multipleBtn}) b->gameObject()->SetActive(false);
     _bigIcon->SetSprite(iconOf(getRes, true));
     _smallIcon->SetSprite(iconOf(getRes, false));
-    _valueText->SetText(getRes == ResourceType::MONEY ? MoneyText(getValue)
-                                                      : "+" + AmountText(getRes, getValue));
+    _valueText->SetText(getRes == ResourceType::MONEY ? MoneyText(_getValue)
+                                                      : "+" + AmountText(getRes, _getValue));
     _valueText->SetColor(Color::FromRGB(getRes == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
     _desText->SetText(offerLine(type, _getResData));
 

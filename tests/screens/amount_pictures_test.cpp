@@ -3,6 +3,9 @@
 // its window. The pictures are kept in the build folder (docs/ shows them).
 #include "tests/screens/reward_screens_fixture.h"
 
+#include <cmath>
+
+#include "economy/amount_text.h"
 #include "hud/pop_up_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
@@ -116,6 +119,10 @@ TEST_F(AmountScreensTest, RewardAndMultiplierScreensShowTheMultipliedPrizeInCent
         world.RunFor(0.5);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->_valueText->text(), c.shown);
+        if (c.type == ResourceType::MONEY) {
+            EXPECT_EQ(MoneyText(s->_getValue), c.shown);  // what is paid is what is shown
+            EXPECT_FLOAT_EQ(s->_getValue * 100, std::round(s->_getValue * 100));
+        }
         ExpectFits(s->gameObject(), c.shown);
         if (c.offer == eShowRewardType::OnlyPlayAD) Save("reward_screen_amounts");
         GUIManager::Instance().CloseAllUI();
