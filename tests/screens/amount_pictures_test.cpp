@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "economy/amount_text.h"
+#include "hud/i_data_screen.h"
 #include "hud/pop_up_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
@@ -15,7 +16,15 @@
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/package_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
+#include "screens/leaderboard/top_screen.h"
 #include "screens/reward/random_mult_screen.h"
+#include "screens/scratch/scratchers_screen.h"
+#include "screens/slot/slot_screen.h"
+#include "screens/tasks/next_login_gift_screen.h"
+#include "screens/tasks/online_task_screen.h"
+#include "screens/tasks/register_task_screens.h"
+#include "screens/tasks/task_screen.h"
+#include "screens/wheel/luck_trun_panel.h"
 #include "tests/support/text_fit.h"
 
 namespace rewardtest {
@@ -137,6 +146,39 @@ TEST_F(AmountScreensTest, RewardAndMultiplierScreensShowTheMultipliedPrizeInCent
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->_valueText->text(), "$0.34");
     ExpectFits(m->gameObject(), "multiplier");
+}
+
+// Every other screen of the economy, opened as the HUD opens it: each text fits its rectangle.
+TEST_F(AmountScreensTest, EveryEconomyScreensTextsFit) {
+    RegisterTaskScreens();
+    TaskDataManager::Instance().InitDataM();
+    auto check = [&](const std::string& name, auto fill) {
+        GUIManager::Instance().ShowUI<UIBase>(name, true, true, fill);
+        world.RunFor(1.2);
+        GameObject* top = GUIManager::Instance().GetTopUIObj();
+        ASSERT_NE(top, nullptr) << name;
+        ExpectFits(top, name);
+        int texts = 0;
+        auto count = [&texts](auto& self, GameObject* go) -> void {
+            if (go->activeInHierarchy() && go->GetComponent<Text>()) ++texts;
+            for (auto& c : go->children()) self(self, c.get());
+        };
+        count(count, top);
+        EXPECT_GT(texts, 2) << name;  // the screen was built and shows its texts
+        GUIManager::Instance().CloseAllUI();
+        world.Step();
+    };
+    auto init = [](UIBase* s) {
+        if (auto* d = dynamic_cast<IDataScreen*>(s)) d->InitDataM();
+    };
+    for (const char* name : {"TaskScreen", "OnlineTaskScreen", "NextLoginGiftScreen", "SlotScreen",
+                             "ScratchersScreen", "TopScreen", "ChangeAgainScreen"})
+        check(name, init);
+    check("LuckTrunPanel", [](UIBase* s) {
+        auto* w = dynamic_cast<LuckTrunPanel*>(s);
+        w->_test = true;
+        w->InitDataM();
+    });
 }
 
 }  // namespace
