@@ -11,7 +11,6 @@
 #include "platform/ui/toggle.h"
 #include "screens/cashout/cash_out_texts.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "sound/sound.h"
 

@@ -17,7 +17,6 @@
 #include "screens/cashout/cash_out_item.h"
 #include "screens/cashout/cash_out_texts.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"

@@ -1,19 +1,11 @@
 #include "screens/leaderboard/package_item.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "economy/amount_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "screens/tasks/screen_kit.h"
-
-std::string FloatText(float v) {
-    char buf[64];  // room for any float written out in full
-    // Fixed notation: the shortest form alone would write 200000 as "2e+05".
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
-}
 
 void PackageItem::SetValue(float v) {
     mCurValue = v;

@@ -17,7 +17,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"
