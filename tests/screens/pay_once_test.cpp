@@ -265,5 +265,18 @@ TEST_F(PayOnceTest, TheSlotsCoinSpinPressedTwiceSpendsOnce) {
     EXPECT_EQ(Player().GetResouce(ResourceType::slotPrizePool), 1);
 }
 
+// The slot's video spin pressed twice in a frame: one video, one spin.
+TEST_F(PayOnceTest, TheSlotsVideoSpinPressedTwiceSpinsOnce) {
+    StartAds();
+    auto* slot = Open<SlotScreen>("SlotScreen");
+    ASSERT_NE(slot, nullptr);
+    DoubleClick(slot->_adBtn);
+    WatchVideo();
+    EXPECT_TRUE(slot->_isRuning);
+    ASSERT_TRUE(world.StepUntil([&] { return !slot->_isRuning; }, 45 * 15));
+    EXPECT_EQ(Player().GetResouce(ResourceType::slotPrizePool), 1);
+    EXPECT_LE(RewardScreensOpen(), 1);
+}
+
 }  // namespace
 }  // namespace rewardtest
