@@ -33,6 +33,10 @@ public:
     void OnDestroy() override;
 
     void OnExitBtnTrigger();
+    bool OnBackKey() override {
+        OnExitBtnTrigger();
+        return true;
+    }
     void OnBuyBtnTrigger();
     void OnPlayADTrigger();
     void OnGetBtnTrigger();

@@ -6,6 +6,7 @@
 #include "app/autoplay_rewards.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
+#include "platform/input_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/reward/random_mult_screen.h"
@@ -117,6 +118,36 @@ TEST(WinRewards, TheWinsDailyProgressAndWinTaskAreCountedAtTheWin) {
     w.world.RunFor(8);
     EXPECT_EQ(w.player().mDialyProgress, progress + 1);
     EXPECT_EQ(winTask(), task + 1);
+}
+
+// Esc over the multiplier and over its reward window does what their close buttons do: the prize
+// as it is, paid, and the next deal.
+TEST(WinRewards, EscOverTheMultiplierAndItsRewardPaysThePrizeAndDealsTheNextGame) {
+    StageWorld w({true, Scoring::Standard}, [] {
+        RegisterRewardScreens();
+        ConnectRewardScreens();
+        TableDataManager::mLuckTrunTableData = coinWheel();
+    });
+    w.windows.showWinWindow = [](std::function<void()> onLoaded) { onLoaded(); };
+    ASSERT_TRUE(w.PlayToWin());
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.resultWindows == 1; }, 45 * 60));
+    const Solitaire* won = w.stage().GetSolitaire();
+    const int64_t gold = w.player().mGold;
+    RewardScreenLink::Get().ShowLuckTrunPanel();
+    ASSERT_TRUE(w.world.StepUntil(
+        [] { return GUIManager::Instance().GetTopUI<RandomMultScreen>() != nullptr; }, 45 * 10));
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    auto* reward = GUIManager::Instance().GetTheTopUI<ShowRewardScreen>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FLOAT_EQ(reward->_getValue, 100);
+    w.world.KeyPress(Key::Escape);
+    w.world.Step();
+    EXPECT_EQ(w.player().mGold, gold + 100);
+    w.DealSettled(won);
+    EXPECT_NE(w.stage().GetSolitaire(), won);
+    EXPECT_EQ(GUIManager::Instance().GetTopUI<RandomMultScreen>(), nullptr);
+    EXPECT_EQ(w.player().mGold, gold + 100);  // paid once
 }
 
 TEST(WinRewards, TheAutoplayerPressesThroughTheWheelsRewardsDecliningTheVideo) {
