@@ -113,6 +113,9 @@ void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
     g->add_option("--shorten-passes", s.shortenPasses, "sweeps of the shortcut pass")->capture_default_str();
     g->add_option("--shorten-boards", s.shortenBoards, "boards the shortcut pass may look at")
         ->capture_default_str();
+    g->add_option("--first-states", s.firstStates,
+                  "boards the depth-first search of the first-answer mode may enter")
+        ->capture_default_str();
 }
 
 void addDraw(CLI::App* cmd, int& draw) {
@@ -180,6 +183,9 @@ int main(int argc, char** argv) {
     uint64_t benchStates = kBenchStates;
     ben->add_option("--max-states", benchStates, "solver states per deal")->capture_default_str();
     ben->add_flag("--verbose", verbose, "one line per deal on stderr");
+    bool firstAnswer = false;
+    ben->add_flag("--first-answer", firstAnswer,
+                  "the live verdict's mode: any solution, depth first, before the best-first phases");
     addMaxRecycles(ben, "count a deal solved only beyond this many waste turns as unknown (-1: any number)");
     addSearchFlags(ben, search);
 
@@ -264,6 +270,7 @@ int main(int argc, char** argv) {
             deals::SolveLimits limits;
             limits.maxStates = benchStates;
             limits.budgetMs = benchBudget;
+            limits.firstAnswer = firstAnswer;
             limits.maxRecycles = maxRecycles;
             limits.search = search;
             deals::BenchReport r = deals::runBench(list, draw, limits, verbose ? &std::cerr : nullptr);

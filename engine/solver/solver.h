@@ -53,6 +53,9 @@ struct SearchSettings {
     int shortenDepth = 2;
     int shortenPasses = 3;
     uint64_t shortenBoards = 200'000;
+    // The first-answer mode's depth-first search: boards it may enter before the best-first
+    // phases take over.
+    uint64_t firstStates = 20'000;
 };
 
 struct SolveLimits {
@@ -63,6 +66,10 @@ struct SolveLimits {
     // Waste turns a solution may take (-1: any number). A deal whose best solution found turns
     // the waste more often is answered as unknown, with `overRecycles` set: no proof either way.
     int maxRecycles = -1;
+    // Any solution will do, as soon as possible: a depth-first search with a greedy move order
+    // runs first, and what it finds is the answer as it stands (long, with no shortcut pass).
+    // The best-first phases only run when it finds nothing, so the proofs stay as they are.
+    bool firstAnswer = false;
     SearchSettings search;
 };
 
@@ -71,6 +78,7 @@ struct SolveResult {
     std::vector<Record> records;  // the solution, when solved
     uint64_t states = 0;          // states expanded
     bool overRecycles = false;    // solved, but only by turning the waste more than allowed
+    double firstMs = -1;          // time to the first solution found (-1: none found)
 };
 
 // `codes`: the 52 cards in deal order as codes 0..51 (the game's card id minus one); `draw` is
