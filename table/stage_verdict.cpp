@@ -153,6 +153,7 @@ void StageVerdict::onPosition(const VerdictPosition& vp) {
     deals::SolveLimits limits;
     limits.maxStates = kStateBudget;
     limits.shorten = false;
+    limits.firstAnswer = true;  // any solution will do, and the sooner the better
     limits.maxRecycles = recycleLimit(GameSettings::Instance());
     pending[serial] = vp.key;
     worker->Submit(serial, vp.position, limits);
