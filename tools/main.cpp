@@ -115,6 +115,9 @@ void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
     g->add_option("--shorten-passes", s.shortenPasses, "sweeps of the shortcut pass")->capture_default_str();
     g->add_option("--shorten-boards", s.shortenBoards, "boards the shortcut pass may look at")
         ->capture_default_str();
+    g->add_option("--cap-direct", s.capDirect,
+                  "under --max-recycles 0..2 every phase keeps to the cap (running dry: no win within it)")
+        ->capture_default_str();
     g->add_option("--first-states", s.firstStates,
                   "boards the depth-first search of the first-answer mode may enter")
         ->capture_default_str();

@@ -116,7 +116,7 @@ struct Timer {
     std::vector<double> ms;
     VerdictTimes times;
 
-    void measure(const DealTables& t, const Board& b, const VerdictBenchOptions& o) {
+    SolveResult measure(const DealTables& t, const Board& b, const VerdictBenchOptions& o) {
         const Clock::time_point t0 = Clock::now();
         const SolveResult r = solveFromBoard(t, b, o.limits, false);
         const double took = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -126,6 +126,7 @@ struct Timer {
         if (r.outcome == Outcome::Solved) ++times.solved;
         if (r.outcome == Outcome::Unsolvable) ++times.unsolvable;
         if (r.outcome == Outcome::Unknown) ++times.unknown;
+        return r;
     }
     VerdictTimes done() {
         times.medianMs = median(ms);
@@ -157,7 +158,12 @@ VerdictBenchReport runVerdictBench(const std::string& library, const VerdictBenc
                 throw std::runtime_error("verdict bench: pair " + std::to_string(i + 1) +
                                          ": a record does not play on the solver's board");
             }
-            if (r.action != kTurnCard && !b.won()) along.measure(t, b, o);
+            if (r.action == kTurnCard || b.won()) continue;
+            // A stored solution goes on from here: a position on it answered lost is a fault.
+            if (along.measure(t, b, o).outcome == Outcome::Unsolvable) {
+                ++along.times.wrong;
+                if (log) *log << "pair " << (i + 1) << ": a position on its solution answered lost\n";
+            }
         }
         if (log)
             *log << "pair " << (i + 1) << ": " << along.times.positions << " positions so far\n"
@@ -193,7 +199,9 @@ std::string formatVerdictBench(const VerdictBenchReport& r, double fastMs) {
         o << what << ": " << v.positions << " positions (" << v.solved << " winnable, " << v.unsolvable
           << " lost, " << v.unknown << " unknown); within " << fastMs << " ms: " << v.fast << " ("
           << (v.positions ? 100.0 * v.fast / v.positions : 0) << " %); ms median " << v.medianMs << ", p90 "
-          << v.p90Ms << ", max " << v.maxMs << '\n';
+          << v.p90Ms << ", max " << v.maxMs;
+        if (v.wrong) o << "; FAULT: " << v.wrong << " positions on a stored solution answered lost";
+        o << '\n';
     };
     line("along the stored solutions", r.alongSolutions);
     line("random legal play", r.randomPlay);

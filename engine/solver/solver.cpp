@@ -539,6 +539,15 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
         phaseOf(set.quick, {false, 99}, second),
         phaseOf(set.full, {true, 99}, limits.maxStates - first - zero - second),
     };
+    const bool capped = set.capDirect && limits.maxRecycles >= 0 && limits.maxRecycles < 3;
+    if (capped) {
+        // The quick search with any number of turns would be the two-turn one again: its
+        // states go to that one.
+        phases[1].maxStates += phases[2].maxStates;
+        phases[2].maxStates = 0;
+        for (Phase& phase : phases)
+            phase.gen.maxRecycles = std::min(phase.gen.maxRecycles, limits.maxRecycles);
+    }
     for (Phase& phase : phases) {
         phase.gen.kingForEmpty = set.kingForEmpty;
         phase.extraMul = set.extraMul;
@@ -604,7 +613,7 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
             best = pathOf(search, goal);
             break;
         }
-        if (exhausted && phase.gen.complete && phase.gen.maxRecycles >= 3) {
+        if (exhausted && phase.gen.complete && (capped || phase.gen.maxRecycles >= 3)) {
             result.outcome = Outcome::Unsolvable;
             return result;
         }

@@ -56,6 +56,10 @@ struct SearchSettings {
     // The first-answer mode's depth-first search: boards it may enter before the best-first
     // phases take over.
     uint64_t firstStates = 20'000;
+    // Under a cap of at most two waste turns (SolveLimits::maxRecycles), every phase keeps to
+    // the cap instead of searching freely and then again within the cap. The full search running
+    // dry then proves that no win within the cap exists, answered as unsolvable.
+    bool capDirect = false;
 };
 
 struct SolveLimits {
