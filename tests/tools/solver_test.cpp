@@ -49,6 +49,38 @@ TEST_P(SolverOnShuffledDeals, EverySolutionReplaysToAWinThroughTheEngine) {
     EXPECT_GT(solved, 0);
 }
 
+TEST_P(SolverOnShuffledDeals, TheFirstAnswerAgreesWithTheFullOneAndKeepsToTheTurnLimit) {
+    const int draw = GetParam();
+    int quicker = 0;
+    for (int cap : {-1, 2}) {
+        for (uint64_t i = 0; i < 12; ++i) {
+            SCOPED_TRACE("cap " + std::to_string(cap) + ", deal " + std::to_string(i));
+            const DealCodes codes = shuffledDeal(41, i);
+            SolveLimits full = smallLimits();
+            full.maxRecycles = cap;
+            SolveLimits first = full;
+            first.firstAnswer = true;
+            const SolveResult a = solve(codes, draw, full);
+            const SolveResult b = solve(codes, draw, first);
+            if (a.outcome != Outcome::Unknown && b.outcome != Outcome::Unknown) {
+                EXPECT_EQ(a.outcome, b.outcome);
+            }
+            if (a.outcome == Outcome::Solved) {
+                EXPECT_EQ(b.outcome, Outcome::Solved);
+            }
+            if (b.outcome != Outcome::Solved) continue;
+            EXPECT_GE(b.firstMs, 0);
+            EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(b.records), draw), "");
+            if (cap >= 0) {
+                EXPECT_LE(recyclesUsed(b.records), cap);
+            }
+            quicker += a.outcome == Outcome::Solved && b.states < a.states;
+        }
+    }
+    // The depth-first search answers most solved deals in fewer states than the best-first one.
+    EXPECT_GT(quicker, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Draws, SolverOnShuffledDeals, ::testing::Values(1, 3));
 
 TEST(Solver, ProvesADeadDealUnsolvable) {
