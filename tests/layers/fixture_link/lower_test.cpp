@@ -1,0 +1,2 @@
+int LowerAnswer();
+int main() { return LowerAnswer() == 42 ? 0 : 1; }

@@ -1,0 +1,1 @@
+int UpperAnswer() { return 41; }
