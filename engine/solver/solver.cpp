@@ -309,8 +309,8 @@ private:
         nodes_.push_back({child.board, uint32_t(h), parent << 2 | kOpen, packMove(child.move), uint16_t(g)});
         Table::set(slot, h, idx);
         table_.grow(nodes_.size());
-        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
-                   size_t(phase_.downWeight) * child.down;
+        size_t f = size_t(phase_.gWeight) * size_t(g) + size_t(phase_.hWeight) * size_t(child.rest) +
+                   size_t(phase_.downWeight) * size_t(child.down);
         f -= size_t(phase_.hWeight - phase_.stockWeight) * size_t(child.stock);
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
