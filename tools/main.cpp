@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
     vo.limits.maxStates = kVerdictStates;
     vo.limits.shorten = false;
     vo.limits.firstAnswer = true;
+    vo.limits.search.capDirect = true;  // as the live verdict asks under a turn limit
     vb->add_option("--pairs", vo.pairs, "the library's first pairs, walked along their solutions")
         ->capture_default_str();
     vb->add_option("--random-games", vo.randomGames, "random legal games on those deals")
