@@ -1,11 +1,13 @@
 #pragma once
 // Our Klondike solver. It searches the solver's own compact board (solver_board.h) best-first
 // with a transposition table over a canonical key, and answers with the game's move records.
+// When any solution will do (SolveLimits::firstAnswer) a greedy depth-first search goes first.
 //
 // The search is bounded by a count of expanded states, so the same deal and budget give the
 // same answer on any machine; a wall-clock budget may be added as an extra cap (then the answer
 // may depend on the machine). "Unsolvable" is only answered when a search over every legal move
-// ran out of states to expand.
+// ran out of states to expand (with SearchSettings::capDirect, every move within the turn cap:
+// then it means that no win within the cap exists).
 
 #include <array>
 #include <atomic>
@@ -73,6 +75,7 @@ struct SolveLimits {
     // Any solution will do, as soon as possible: a depth-first search with a greedy move order
     // runs first, and what it finds is the answer as it stands (long, with no shortcut pass).
     // The best-first phases only run when it finds nothing, so the proofs stay as they are.
+    // Its boards (at most `search.firstStates`) come on top of `maxStates`.
     bool firstAnswer = false;
     SearchSettings search;
 };
