@@ -205,9 +205,13 @@ TEST(SolvePosition, ProvesAPositionLostAndTheOneBeforeItWinnable) {
     ASSERT_TRUE(player.Apply({kShiftDeckOnece}));
     ASSERT_TRUE(player.Apply({kMove, sixHearts, sevenClubs}));
     ASSERT_TRUE(player.Apply({kShiftDeckOnece}));
+    SolveLimits first = limits();
+    first.firstAnswer = true;  // the verdict's mode: a depth-first search first
     EXPECT_EQ(solvePosition(p, limits()).outcome, Outcome::Solved);
+    EXPECT_EQ(solvePosition(p, first).outcome, Outcome::Solved);
     ASSERT_TRUE(player.Apply({kMove, fiveClubs, sixHearts}));
     EXPECT_EQ(solvePosition(p, limits()).outcome, Outcome::Unsolvable);
+    EXPECT_EQ(solvePosition(p, first).outcome, Outcome::Unsolvable);
 }
 
 // A draw-three deal whose first moves leave the Two of Hearts on the waste in mid-pass, with
