@@ -122,7 +122,11 @@ struct Timer {
         const double took = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         ms.push_back(took);
         ++times.positions;
-        if (took <= o.fastMs) ++times.fast;
+        if (took <= o.fastMs) {
+            ++times.fast;
+        } else {
+            ++times.slow[r.outcome == Outcome::Solved ? 0 : r.outcome == Outcome::Unsolvable ? 1 : 2];
+        }
         if (r.outcome == Outcome::Solved) ++times.solved;
         if (r.outcome == Outcome::Unsolvable) ++times.unsolvable;
         if (r.outcome == Outcome::Unknown) ++times.unknown;
@@ -199,7 +203,8 @@ std::string formatVerdictBench(const VerdictBenchReport& r, double fastMs) {
         o << what << ": " << v.positions << " positions (" << v.solved << " winnable, " << v.unsolvable
           << " lost, " << v.unknown << " unknown); within " << fastMs << " ms: " << v.fast << " ("
           << (v.positions ? 100.0 * v.fast / v.positions : 0) << " %); ms median " << v.medianMs << ", p90 "
-          << v.p90Ms << ", max " << v.maxMs;
+          << v.p90Ms << ", max " << v.maxMs << "; the slower ones " << v.slow[0] << " winnable, " << v.slow[1]
+          << " lost, " << v.slow[2] << " unknown";
         if (v.wrong) o << "; FAULT: " << v.wrong << " positions on a stored solution answered lost";
         o << '\n';
     };

@@ -25,8 +25,9 @@ struct VerdictBenchOptions {
 struct VerdictTimes {
     int positions = 0;
     int solved = 0, unsolvable = 0, unknown = 0;
-    int fast = 0;   // answered within `fastMs`
-    int wrong = 0;  // positions on a stored solution answered lost
+    int fast = 0;      // answered within `fastMs`
+    int wrong = 0;     // positions on a stored solution answered lost
+    int slow[3] = {};  // positions over `fastMs`, by answer: winnable, lost, unknown
     double medianMs = 0, p90Ms = 0, maxMs = 0;
 };
 
