@@ -1,1 +1,3 @@
-int UpperAnswer() { return 41; }
+int UpperAnswer() {
+    return 41;
+}
