@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
 // States a deal may take: generation keeps to deals found within a modest count (the rest are
 // skipped, and the run stays quick); solve and bench may search longer.
 constexpr uint64_t kGenerateStates = 500'000;
@@ -125,6 +127,7 @@ void addDraw(CLI::App* cmd, int& draw) {
 
 int main(int argc, char** argv) {
     CLI::App app{"solitaire-deals: makes, solves, checks and measures the game's deal libraries"};
+    app.set_version_flag("--version", std::string("solitaire-deals ") + SOLITAIRE_VERSION);
     app.require_subcommand(1);
 
     int draw = 1;
@@ -183,7 +186,12 @@ int main(int argc, char** argv) {
     addMaxRecycles(ben, "count a deal solved only beyond this many waste turns as unknown (-1: any number)");
     addSearchFlags(ben, search);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end with 0; every refused command line with 2, as GNU tools do.
+        return app.exit(e) == 0 ? 0 : kUsageError;
+    }
 
     try {
         if (*gen) {
