@@ -51,8 +51,8 @@ install(FILES packaging/copyright "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
 set(CPACK_PACKAGE_NAME solitaire)
 set(CPACK_PACKAGE_VENDOR "Solitaire developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Klondike solitaire card game with a reward economy")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Klondike solitaire card game with a reward economy
-Build the four foundations from Ace to King, drawing one card or three at a
+# The long description; dpkg's one-line synopsis is the summary above.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Build the four foundations from Ace to King, drawing one card or three at a
 time, by mouse or by keyboard alone. The game offers undo, hints, a magic wand,
 automatic completion and a replay of the stored solution that comes with every
 deal, with statistics for each kind of game and a dance of the cards at a win.

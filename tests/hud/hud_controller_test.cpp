@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
 #include "platform/ui/text.h"
+#include "screens/help/help_screen.h"
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/package_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
@@ -302,6 +305,34 @@ TEST(Counters, AnEmptyStockShowsAPlus) {
 }
 
 // ---- Keys
+
+// Each key a HUD button shows is a key of the how-to-play window's list.
+TEST(Keys, TheHelpWindowListsEveryKeyTheHudShows) {
+    HudWorld w;
+    std::vector<std::string> listed;
+    for (const HelpKey& k : HelpScreen::Keys()) {
+        std::string keys = k.keys;
+        for (size_t at = 0; at != std::string::npos;) {
+            const size_t comma = keys.find(", ", at);
+            listed.push_back(keys.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            at = comma == std::string::npos ? comma : comma + 2;
+        }
+    }
+    int shown = 0;
+    std::vector<GameObject*> todo = {GameObject::Find("Canvas HUD")};
+    ASSERT_NE(todo[0], nullptr);
+    while (!todo.empty()) {
+        GameObject* go = todo.back();
+        todo.pop_back();
+        for (const auto& child : go->children()) todo.push_back(child.get());
+        if (go->name() != "Key") continue;
+        const Text* text = go->GetComponent<Text>();
+        if (!text || text->text().empty()) continue;
+        ++shown;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), text->text()), listed.end()) << text->text();
+    }
+    EXPECT_GT(shown, 0);
+}
 
 TEST(Keys, EveryButtonShowsItsKeyAndAKeyIsRefusedWhenItsButtonIs) {
     HudWorld w;
