@@ -21,6 +21,7 @@
 #include "platform/world.h"
 #include "table/continue_match_link.h"
 #include "table/continue_mode_game.h"
+#include "table/daily_challenges.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
@@ -88,13 +89,14 @@ bool parseMode(const std::string& mode, ModeParts& out) {
         out.games = 0;  // no game: a screen is opened with its key once the table is up
         return true;
     }
-    return mode == "solution";
+    return mode == "solution" || mode == "daily";
 }
 }  // namespace
 
 const char* const Autoplayer::kModesHelp =
     "Play by itself, one of:\n"
     "  solution      play the deal's stored solution and stop after the win\n"
+    "  daily         deal today's daily challenge and play its solution\n"
     "  solution:K    play the first K gestures of the solution, then leave the table as it is\n"
     "  games:N       win N deals in a row, each through the win and result windows\n"
     "  undo          take a resumed game back to its deal, one undo at a time\n"
@@ -139,6 +141,7 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     go->DontDestroyOnLoad();
     auto* player = go->AddComponent<Autoplayer>(headless, games, stopAfter);
     player->screenMode = games == 0 ? mode : "";
+    player->dailyToStart = mode == "daily";
     Log::Info("autoplay: " + mode);
 }
 
@@ -172,6 +175,15 @@ void Autoplayer::Update() {
 
     if (gamesToPlay == 0) {
         openStats();
+        return;
+    }
+
+    // Today's daily challenge in place of the first deal, once the table is at rest.
+    if (dailyToStart) {
+        if (!tableAtRest()) return;
+        dailyToStart = false;
+        if (!DailyChallenges::Start(DailyChallenges::Today()))
+            Log::Error("autoplay: no daily challenge today");
         return;
     }
 

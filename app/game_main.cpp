@@ -28,6 +28,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/calendar/calendar_screen.h"
 #include "screens/guide/guide_screen.h"
 #include "screens/help/help_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
@@ -57,6 +58,7 @@ void RegisterGameScenes() {
     RegisterSkinScreens();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
+    CalendarScreen::RegisterLayout();
     GuideScreen::RegisterLayout();
     HelpScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
@@ -71,6 +73,7 @@ void RegisterGameScenes() {
         PopUpManager::Create();
         GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
         GameObject::Create("HelpScreenKey")->AddComponent<HelpScreenKey>();
+        GameObject::Create("CalendarScreenKey")->AddComponent<CalendarScreenKey>();
         // A saved game is laid out again behind a cover that goes once the table is live.
         if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });

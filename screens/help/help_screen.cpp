@@ -41,6 +41,7 @@ const std::vector<HelpKey>& HelpScreen::Keys() {
         {"R", "Restart this deal"},
         {"A", "Auto-complete, once every card is face up"},
         {"S", "Statistics"},
+        {"D", "Daily challenges: the calendar (arrows: the month, Enter: play)"},
         {"O", "Options"},
         {"K", "This window"},
         {"F1, F2, F3, F4", "The table, slot machine, scratch cards, packages"},

@@ -55,7 +55,7 @@ expect("${GAME}"  1 "cannot make the data folder"  --headless --frames 1 --data-
 
 # Every autoplay mode is in --help.
 execute_process(COMMAND "${GAME}" --help OUTPUT_VARIABLE help)
-foreach(mode solution solution:K games:N undo keys: settings stats packages leaderboard)
+foreach(mode solution daily solution:K games:N undo keys: settings stats packages leaderboard)
   string(FIND "${help}" "  ${mode}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--help does not list the autoplay mode ${mode}\n${help}")

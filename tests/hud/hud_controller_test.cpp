@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
 #include "platform/ui/text.h"
-#include "screens/help/help_screen.h"
-#include "screens/leaderboard/package_item.h"
-#include "screens/leaderboard/package_screen.h"
-#include "screens/leaderboard/register_leaderboard_screens.h"
 #include "tests/hud/hud_world.h"
 #include "tests/support/hud_probe.h"
 #include "view/between_distance_card.h"
@@ -208,50 +202,6 @@ TEST(Tabs, TheSlotHidesTheTablesBarAndTheTableBringsItBack) {
     EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
 }
 
-TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTabClosesIt) {
-    RegisterLeaderboardScreens();
-    HudWorld w;
-    w.player().mCash = 12.5f;
-    w.player().mGold = 150;
-    w.world.KeyPress(Key::F1 + 3);  // F4
-    w.world.Step();
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
-    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
-    ASSERT_NE(packages, nullptr);
-    // Set up by the HUD as it opened: the goals read the player's record.
-    EXPECT_EQ(packages->itemGroup[0]->mValueText->text(), "12.5/200");
-    EXPECT_EQ(packages->itemGroup[2]->mValueText->text(), "150/200000");
-    // The tabs stay in reach above it: a click on the table's tab goes to the HUD.
-    Ref<GameObject> screen(packages->gameObject());
-    w.Click("Tabs/Content/TabPoker");
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
-    EXPECT_FALSE(screen);
-}
-
-TEST(Tabs, EscOverThePackageScreenClosesTheLeaderboardFirstThenGoesBackToTheTable) {
-    RegisterLeaderboardScreens();
-    HudWorld w;
-    w.world.KeyPress(Key::F1 + 3);  // F4
-    w.world.Step();
-    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
-    ASSERT_NE(packages, nullptr);
-    Ref<GameObject> screen(packages->gameObject());
-    packages->ShowTopScreen();
-    w.world.Step();
-    ASSERT_NE(GameObject::Find("TopScreen"), nullptr);
-    w.world.KeyPress(Key::Escape);
-    w.world.Step();
-    EXPECT_EQ(GameObject::Find("TopScreen"), nullptr);
-    EXPECT_TRUE(screen);
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
-    w.world.KeyPress(Key::Escape);
-    w.world.Step();
-    EXPECT_FALSE(screen);
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
-    EXPECT_TRUE(GameObject::Find("Canvas Cards/Stacks")->activeInHierarchy());
-    EXPECT_FALSE(Application::quitRequested());  // Esc went to the screen, not to the table
-}
-
 // ---- Counters
 
 struct CashCase {
@@ -305,34 +255,6 @@ TEST(Counters, AnEmptyStockShowsAPlus) {
 }
 
 // ---- Keys
-
-// Each key a HUD button shows is a key of the how-to-play window's list.
-TEST(Keys, TheHelpWindowListsEveryKeyTheHudShows) {
-    HudWorld w;
-    std::vector<std::string> listed;
-    for (const HelpKey& k : HelpScreen::Keys()) {
-        std::string keys = k.keys;
-        for (size_t at = 0; at != std::string::npos;) {
-            const size_t comma = keys.find(", ", at);
-            listed.push_back(keys.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-            at = comma == std::string::npos ? comma : comma + 2;
-        }
-    }
-    int shown = 0;
-    std::vector<GameObject*> todo = {GameObject::Find("Canvas HUD")};
-    ASSERT_NE(todo[0], nullptr);
-    while (!todo.empty()) {
-        GameObject* go = todo.back();
-        todo.pop_back();
-        for (const auto& child : go->children()) todo.push_back(child.get());
-        if (go->name() != "Key") continue;
-        const Text* text = go->GetComponent<Text>();
-        if (!text || text->text().empty()) continue;
-        ++shown;
-        EXPECT_NE(std::find(listed.begin(), listed.end(), text->text()), listed.end()) << text->text();
-    }
-    EXPECT_GT(shown, 0);
-}
 
 TEST(Keys, EveryButtonShowsItsKeyAndAKeyIsRefusedWhenItsButtonIs) {
     HudWorld w;

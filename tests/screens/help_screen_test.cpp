@@ -1,15 +1,18 @@
 // The how-to-play window: opened by its key (once, however often the key comes in a frame), shows
-// the rules and a row for every key, and closes by its X through the pointer and by Esc's way of
-// closing the top screen.
+// the rules and a row for every key, among them each key the HUD's buttons show, and closes by its X
+// through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/gui_manager.h"
 #include "platform/input_queue.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/text.h"
 #include "screens/help/help_screen.h"
+#include "tests/hud/hud_world.h"
 
 namespace {
 
@@ -68,6 +71,34 @@ TEST_F(HelpScreenTest, ItShowsTheRulesAndOneRowForEachKey) {
         EXPECT_EQ(row->FindChild("What")->GetComponent<Text>()->text(), keys[i].what);
     }
     EXPECT_EQ(help->gameObject()->FindDeep("Row" + std::to_string(keys.size())), nullptr);
+}
+
+// Each key a HUD button shows is a key of the how-to-play window's list.
+TEST(HelpScreenKeys, TheWindowListsEveryKeyTheHudShows) {
+    hudtest::HudWorld w;
+    std::vector<std::string> listed;
+    for (const HelpKey& k : HelpScreen::Keys()) {
+        std::string keys = k.keys;
+        for (size_t at = 0; at != std::string::npos;) {
+            const size_t comma = keys.find(", ", at);
+            listed.push_back(keys.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            at = comma == std::string::npos ? comma : comma + 2;
+        }
+    }
+    int shown = 0;
+    std::vector<GameObject*> todo = {GameObject::Find("Canvas HUD")};
+    ASSERT_NE(todo[0], nullptr);
+    while (!todo.empty()) {
+        GameObject* go = todo.back();
+        todo.pop_back();
+        for (const auto& child : go->children()) todo.push_back(child.get());
+        if (go->name() != "Key") continue;
+        const Text* text = go->GetComponent<Text>();
+        if (!text || text->text().empty()) continue;
+        ++shown;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), text->text()), listed.end()) << text->text();
+    }
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace
