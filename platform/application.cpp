@@ -68,18 +68,20 @@ bool moveFile(const fs::path& from, const fs::path& to, std::string& error) {
     return true;
 }
 
-// Made if missing, then checked to be a folder the game can write in.
+// Made if missing (readable by its owner only), then checked to be a folder the game can write in.
 bool usableFolder(const fs::path& dir, const char* what, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
         error = std::string("the ") + what + " folder " + dir.string() + " is not a folder";
         return false;
     }
-    fs::create_directories(dir, ec);
+    const bool made = fs::create_directories(dir, ec);
     if (ec) {
         error = std::string("cannot make the ") + what + " folder " + dir.string() + ": " + ec.message();
         return false;
     }
+    // A folder the game makes is the player's alone, as the XDG rules ask.
+    if (made) fs::permissions(dir, fs::perms::owner_all, ec);
     if (!fs::is_directory(dir, ec)) {
         error = std::string("the ") + what + " folder " + dir.string() + " is not a folder";
         return false;

@@ -170,6 +170,12 @@ TEST_F(AppFoldersMove, OneGivenFolderHoldsEveryFileAndNothingMoves) {
     EXPECT_TRUE(fs::exists(dir / "prefs.json"));
 }
 
+TEST_F(AppFoldersMove, AFolderTheGameMakesIsItsOwnersAlone) {
+    const fs::path dir = world.dataDir() / "fresh";
+    ASSERT_TRUE(Application::Init(dir));
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST_F(AppFoldersMove, AFolderThatCannotBeUsedIsAnErrorThatSaysWhich) {
     Write(world.dataDir() / "a-file", "x");
     struct Case {
