@@ -92,7 +92,7 @@ void Put(const std::string& key, Json value) {
 }  // namespace
 
 fs::path PlayerPrefs::FilePath() {
-    return Application::persistentDataPath() / "prefs.json";
+    return Application::configPath() / "prefs.json";
 }
 
 void PlayerPrefs::Reload() {

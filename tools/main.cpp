@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
 // States a deal may take: generation keeps to deals found within a modest count (the rest are
 // skipped, and the run stays quick); solve and bench may search longer.
 constexpr uint64_t kGenerateStates = 500'000;
@@ -133,6 +135,7 @@ void addDraw(CLI::App* cmd, int& draw) {
 
 int main(int argc, char** argv) {
     CLI::App app{"solitaire-deals: makes, solves, checks and measures the game's deal libraries"};
+    app.set_version_flag("--version", std::string("solitaire-deals ") + SOLITAIRE_VERSION);
     app.require_subcommand(1);
 
     int draw = 1;
@@ -218,7 +221,12 @@ int main(int argc, char** argv) {
     addMaxRecycles(vb, "waste turns the game allows (-1: any number; Vegas: 2)");
     addSearchFlags(vb, vo.limits.search);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end with 0; every refused command line with 2, as GNU tools do.
+        return app.exit(e) == 0 ? 0 : kUsageError;
+    }
 
     try {
         if (*gen) {

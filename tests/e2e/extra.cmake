@@ -53,10 +53,13 @@ add_test(NAME e2e.autoplay_leaderboard
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_leaderboard
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_leaderboard.cmake)
 set_tests_properties(e2e.autoplay_leaderboard PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
-# Bad flags are refused with status 2 and a message; an unknown scene lists the registered ones.
+# The exit status of both programs for each kind of command line (a table of cases), the XDG folders
+# of a run without --data-dir and the one-time move of an older install's files.
 add_test(NAME e2e.command_line
   COMMAND ${CMAKE_COMMAND}
     -DGAME=$<TARGET_FILE:solitaire>
+    -DDEALS=$<TARGET_FILE:solitaire-deals>
+    -DVERSION=${PROJECT_VERSION}
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_command_line
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line.cmake)
 set_tests_properties(e2e.command_line PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
