@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     for (const auto& seed : seeds) {
         Run(seed);
         ++runs;
-        for (int m = 0; m < 400; ++m) {
+        // A large seed (the deep and large cases) gets fewer mutations: each costs its whole size.
+        const int mutations = seed.size() > 65536 ? 20 : 400;
+        for (int m = 0; m < mutations; ++m) {
             std::string s = seed;
             switch (next() % 5) {
                 case 0:
