@@ -1,6 +1,7 @@
 // Preferences round trips, atomic files and JSON records.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -364,6 +365,46 @@ TEST(PlayerPrefsTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
     second += ".2.corrupt";
     EXPECT_EQ(files::ReadAll(aside).value_or(""), "{broken");
     EXPECT_EQ(files::ReadAll(second).value_or(""), "[second");
+}
+
+// Bad keys go aside together, as they stood, and a later bad key beside the first copy. When they
+// cannot be written aside, the file is their only copy: it is left as it is for the run.
+TEST(PlayerPrefsTest, BadKeysAreKeptAsideAloneAndTheFileIsNotWrittenWhenTheyCannotBe) {
+    TestWorld world;
+    const std::string text = "{\"good\":1, \"odd\" : NaN ,\"text\":\"a,b}\",\"twice\":1,\"twice\":2}";
+    { std::ofstream(PlayerPrefs::FilePath()) << text; }
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "a,b}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("twice"));
+    fs::path aside = PlayerPrefs::FilePath();
+    aside += ".corrupt";
+    EXPECT_EQ(files::ReadAll(aside).value_or(""), "{\"odd\":NaN,\n\"twice\":1,\n\"twice\":2}");
+    EXPECT_TRUE(world.Logged("preferences key odd unreadable (not valid JSON"));
+    EXPECT_TRUE(world.Logged("preferences key twice unreadable (the key is there more than once)"));
+    ASSERT_TRUE(PlayerPrefs::Save());  // the bad keys leave the file
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), "{\n \"good\": 1,\n \"text\": \"a,b}\"\n}");
+
+    { std::ofstream(PlayerPrefs::FilePath()) << "{\"good\":2,\"odd\":NaN}"; }
+    {
+        files::FileCalls calls = files::FileCalls::System();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            if (std::string(path).find(".corrupt") != std::string::npos) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+        files::ScopedFileCalls noRoom(calls);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), 2);
+        PlayerPrefs::SetInt("good", 3);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_TRUE(world.Logged("could not be kept aside"));
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), "{\"good\":2,\"odd\":NaN}");
+    EXPECT_FALSE(fs::exists(fs::path(PlayerPrefs::FilePath()).concat(".2.corrupt")));
 }
 
 TEST(FileUtil, FailedWriteLeavesTheOldFile) {
