@@ -13,11 +13,16 @@ const char* PlayerData::Unallowed() const {
     if (mGold < 0) return "mGold";
     if (!(mCash >= 0)) return "mCash";
     const std::pair<const char*, int> counts[] = {
-        {"mUnDoTime", mUnDoTime},         {"mMagicBanTime", mMagicBanTime},
-        {"mLottoTicket", mLottoTicket},   {"mPhonePiece", mPhonePiece},
-        {"mAmazonPiece1", mAmazonPiece1}, {"mAmazonPiece2", mAmazonPiece2},
-        {"mAmazonPiece3", mAmazonPiece3}, {"mShowGuideCount", mShowGuideCount},
-        {"mWinAll", mWinAll},             {"mLoginDayAll", mLoginDayAll},
+        {"mUnDoTime", mUnDoTime},
+        {"mMagicBanTime", mMagicBanTime},
+        {"mLottoTicket", mLottoTicket},
+        {"mPhonePiece", mPhonePiece},
+        {"mAmazonPiece1", mAmazonPiece1},
+        {"mAmazonPiece2", mAmazonPiece2},
+        {"mAmazonPiece3", mAmazonPiece3},
+        {"mShowGuideCount", mShowGuideCount},
+        {"mWinAll", mWinAll},
+        {"mLoginDayAll", mLoginDayAll},
     };
     for (const auto& [name, value] : counts)
         if (value < 0) return name;

@@ -42,9 +42,8 @@ void StageScoring::Score(int score) {
     // Every table point is a coin as well. A point taken back (an undo) takes back its coin, but
     // never below none: the coins may have been spent since (the undo shop), and a negative
     // balance is no wallet the game can load.
-    int64_t coins = score;
-    if (coins < 0) coins = std::max<int64_t>(coins, -std::max<int64_t>(0, GameDataManager::Instance().playerData().mGold));
-    owner.managerLogic->AddGold(coins, true);
+    const int64_t held = std::max<int64_t>(0, GameDataManager::Instance().playerData().mGold);
+    owner.managerLogic->AddGold(std::max<int64_t>(score, -held), true);
     owner.managerLogic->AddScore(score);
 }
 

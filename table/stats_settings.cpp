@@ -34,7 +34,8 @@ constexpr std::array<RowBinding, 11> kRows{{
 // Counts, times and rates never go below zero; a score may (Vegas), and so the undo and wand rows,
 // which copy stocks, are left to the stocks' own check.
 bool allowed(StatsType type, const std::vector<int>& values) {
-    if (type == StatsType::topScore || type == StatsType::unDoTime || type == StatsType::magicBan) return true;
+    if (type == StatsType::topScore || type == StatsType::unDoTime || type == StatsType::magicBan)
+        return true;
     return std::all_of(values.begin(), values.end(), [](int v) { return v >= 0; });
 }
 
