@@ -105,6 +105,9 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     y -= 100;
     s->verdictSwitch =
         switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
+    Button* daily = TextButton("CalendarBtn", panel, {right + colW / 2, y}, {colW, 84}, "Sprites/btn_blue",
+                               "Daily challenge", 34);
+    daily->onClick.AddListener([s] { s->OnShowCalendar(); });
 
     // Draw mode.
     y -= 110;

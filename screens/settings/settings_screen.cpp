@@ -1,4 +1,5 @@
 #include "screens/settings/settings_screen.h"
+#include "screens/calendar/calendar_screen.h"
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
@@ -329,6 +330,11 @@ void SettingsScreen::OnShowStats() {
     up();
     // Stacked over this screen, which stays beneath it.
     GUIManager::Instance().ShowUI<UIBase>("StatsScreen", false, false, nullptr);
+}
+
+void SettingsScreen::OnShowCalendar() {
+    up();
+    CalendarScreen::Open();
 }
 
 void SettingsScreen::OnPlayDealNumber() {

@@ -38,6 +38,8 @@ public:
     void OnHowToPlay();
     void OnShowShopTrigger();
     void OnShowStats();
+    // The calendar of daily challenges, over this screen.
+    void OnShowCalendar();
     // Opens the deal-number window over this screen.
     void OnPlayDealNumber();
     // Closes this screen and deals the deal in play again from its start, as a fresh game.
