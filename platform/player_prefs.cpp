@@ -145,6 +145,8 @@ bool ReadKeyByKey(const fs::path& path, std::string_view text, Json& values, boo
         aside += (aside.empty() ? "{" : ",\n") + std::string(m.name) + ":" + std::string(m.value);
         bad.push_back(i);
     }
+    values = std::move(good);
+    if (bad.empty()) return true;
     fs::path kept = files::KeepAsideCopy(path, aside + "}");
     keptAll = !kept.empty();
     for (size_t i : bad) {
@@ -153,7 +155,6 @@ bool ReadKeyByKey(const fs::path& path, std::string_view text, Json& values, boo
                    (kept.empty() ? std::string("could not be kept aside") : "kept in " + kept.string()) +
                    ", the other keys are read as they are");
     }
-    values = std::move(good);
     return true;
 }
 
