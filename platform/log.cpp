@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -192,6 +193,9 @@ void Log::SetFile(const std::string& path) {
     }
     // Never through a link, and readable by the player alone.
     s.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (s.fd < 0)
+        std::fprintf(stderr, "[warn] no log file: cannot open %s: %s\n", Clean(path).c_str(),
+                     std::strerror(errno));
 }
 
 void Log::SetEcho(bool toStderr) {

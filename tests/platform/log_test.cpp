@@ -74,6 +74,19 @@ TEST(LogFile, OutsideTextCannotAddLinesToTheFile) {
     EXPECT_EQ(fs::status(log).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A link planted at the log's name is not written through: there is no log file then.
+TEST(LogFile, ALinkAtTheLogsNameIsNotFollowed) {
+    TestWorld world;
+    const fs::path log = world.dataDir() / "log.txt";
+    const fs::path other = world.dataDir() / "other.txt";
+    std::ofstream(other) << "another file";
+    fs::create_symlink(other, log);
+    Log::SetFile(log.string());
+    Log::Info("not for the other file");
+    Log::SetFile("");
+    EXPECT_EQ(files::ReadAll(other).value_or(""), "another file");
+}
+
 // A disk with no room: the lines wait in memory and go out, in order, with the first line written
 // once there is room. Only so much waits; what had to be dropped is counted in the file.
 TEST(LogFile, LinesTheFullDiskRefusedAreWrittenWhenThereIsRoomAgain) {
