@@ -80,6 +80,8 @@ TEST(LogFile, ALinkAtTheLogsNameIsNotFollowed) {
     const fs::path log = world.dataDir() / "log.txt";
     const fs::path other = world.dataDir() / "other.txt";
     std::ofstream(other) << "another file";
+    Log::SetFile("");
+    fs::remove(log);
     fs::create_symlink(other, log);
     Log::SetFile(log.string());
     Log::Info("not for the other file");
