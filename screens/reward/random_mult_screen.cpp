@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/reward_screen.h"
 #include "economy/table_data_manager.h"
@@ -70,8 +71,9 @@ GameObject* RandomMultScreen::BuildLayout(GameObject* parent) {
     Image* frame = Fill(pointer, Color::FromRGB(kGold, 0.35f), "Sprites/panel");
     frame->raycastTarget = false;
 
-    Label("Hint", panel, {kPanelW / 2, 300}, {kPanelW - 80, 80}, "Watch a video to multiply your prize!", 34,
-          false, Color::FromRGB(kInk));
+    Label("Hint", panel, {kPanelW / 2, 300}, {kPanelW - 80, 100},
+          "Watch a video to multiply your prize,\nor close to take it as it is.", 34, false,
+          Color::FromRGB(kInk));
     s->_playADBtn = VideoButton("PlayADBtn", panel, {kPanelW / 2, 140}, {520, 140}, "SPIN");
     s->_playADBtn->onClick.AddListener([s] { s->OnPlayADBtnTrigger(); });
     // The layout's strip tuning: full speed in about a third of a second, settled about two seconds
@@ -114,7 +116,7 @@ void RandomMultScreen::InitDataM(ResourceType type, float value) {
     _type = type;
     _value = value;
     _icon->SetSprite("Sprites/icon_" + ResourceTypeName(type));
-    _valueText->SetText((type == ResourceType::MONEY ? "$ " : "") + FloatText(value));
+    _valueText->SetText(AmountText(type, value));
     _valueText->SetColor(Color::FromRGB(type == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
     showOffset();
 }
@@ -207,7 +209,10 @@ void RandomMultScreen::Update() {
 void RandomMultScreen::showOffset() {
     if (!_strip) return;
     // The fraction of the offset picks the multiplier under the pointer: 0.11 per cell, x1 at -0.445.
-    const float u = _offset - std::floor(_offset + 0.5f);
+    // Before a spin the strip's rest offset would show x5, a prize nobody has won: the pointer
+    // shows x1, what closing the screen pays, until the spin starts.
+    const float shown = phase_ == Phase::Rest && _targetIndex < 0 ? kOffsets[0] : _offset;
+    const float u = shown - std::floor(shown + 0.5f);
     float cell = (u + 0.445f) / 0.11f;
     cell = std::fmod(cell + float(kCells), float(kCells));
     const float x = kWindowW / 2 - (float(kCells) + cell + 0.5f) * kCellW + kCellW * kCells * 1.5f;
@@ -234,7 +239,9 @@ void RandomMultScreen::openReward(float amount) {
 }
 
 void RandomMultScreen::OnCloseBtnTrigger() {
-    if (_isRuning || _getedItem) return;  // the multiplied prize is on its way
+    // Once its video is asked for, the window keeps its promise: the video spins the multiplier
+    // and the multiplied prize is paid (a failed or cut video frees the close again).
+    if (_adBtnTrigger || _isRuning || _getedItem) return;
     _getedItem = true;
     openReward(_value);
     _adBtnTrigger = false;

@@ -1,5 +1,6 @@
 #include "screens/skins/skin_shop_screen.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
 #include "frame/gui_manager.h"
@@ -23,11 +24,12 @@ using namespace screenkit;
 
 namespace {
 
-constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
+// As large as the settings' panel: opened from the settings, the shop covers them whole.
+constexpr float kPanelW = 1000, kPanelH = 1860, kTitleH = 140;
 constexpr const char* kPageNames[3] = {"CARD BACKS", "CARD FACES", "TABLES"};
 
 ScrollRect* list(const std::string& name, GameObject* panel) {
-    return VerticalList(name, panel, {kPanelW / 2, 800}, {kPanelW - 40, 1200});
+    return VerticalList(name, panel, {kPanelW / 2, 840}, {kPanelW - 40, 1280});
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ void SkinShopScreen::Init() {
 }
 
 void SkinShopScreen::RefreshCoins() {
-    if (coinText) coinText->SetText(std::to_string(GameDataManager::Instance().playerData().mGold));
+    if (coinText) coinText->SetText(CoinText(GameDataManager::Instance().playerData().mGold));
 }
 
 void SkinShopScreen::OnChangePageTrigger(int page) {

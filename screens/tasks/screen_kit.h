@@ -30,10 +30,15 @@ GameObject* ScreenRoot(const std::string& name, GameObject* parent);
 // top holding the title text (returned through `title`) and a close button at its upper right.
 GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHeight, Text** title,
                    Button** close);
+// "CloseBtn": the 110 px close button every screen and window wears, centred at `centre`.
+Button* CloseButton(GameObject* parent, Vector2 centre);
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size);
 Image* Fill(GameObject* go, Color color, const std::string& sprite = "");
 Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
             const std::string& text, float fontSize, bool bold, Color color);
+// Writes `text` into a one-line label at `fontSize`, or smaller (down to `minSize`) when it would
+// be wider than the label: big amounts shrink rather than run into their neighbours.
+void SetFittedText(Text* label, const std::string& text, float fontSize, float minSize = 20);
 // A wide button drawn with one of the widget sprites ("Sprites/btn_green") and a bold white label.
 Button* TextButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                    const std::string& sprite, const std::string& label, float fontSize);

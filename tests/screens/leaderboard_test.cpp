@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -131,9 +132,10 @@ struct GoalCase {
 
 TEST_F(LeaderboardTest, EachGoalShowsHeldOverNeededAndTurnsReadyAtTheGoal) {
     const GoalCase cases[] = {
-        {"coins short of the goal", 2, 1000, 150, "150/1000", false},
-        {"money exactly at the goal", 0, 0, 200, "200/200", true},
-        {"money a fifth of a dollar short", 0, 0, 199.8f, "199.8/200", false},
+        {"coins short of the goal", 2, 1000, 150, "150/1,000", false},
+        {"money exactly at the goal", 0, 0, 200, "$200.00/$200", true},
+        {"money a fifth of a dollar short", 0, 0, 199.8f, "$199.80/$200", false},
+        {"money a float sum short", 0, 0, 2.4099998f, "$2.41/$200", false},
         {"phone pieces beyond the goal", 1, 0, 101, "101/100", true},
         {"gift cards of the third kind at the goal", 5, 0, 25, "25/25", true},
     };
@@ -215,7 +217,7 @@ TEST_F(LeaderboardTest, TheTwoListsAreTwentyDistinctRowsKeptForTheDayAndDrawnAga
     EXPECT_EQ(all.size(), 40u);  // the two lists share no winner
     const std::string stored = PlayerPrefs::GetString(GameConst::CURDAYTOPSETTINGS_RECENT);
     EXPECT_EQ(std::count(stored.begin(), stored.end(), ','), 19);  // twenty ids joined by ","
-    EXPECT_EQ(top->_totalBonusText->text(), "$ " + std::to_string(player().mTotalBonus));
+    EXPECT_EQ(top->_totalBonusText->text(), MoneyText(player().mTotalBonus, Cents::WhenNeeded));
 
     // The same day, later, from a new screen: the same rows.
     closeTop(top);
@@ -302,7 +304,7 @@ TEST_F(LeaderboardTest, ThePlayersRowStandsInTheRankingByTheMoneyHeld) {
     GameObject* row = top->_winRoot->RowFor(6);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(textOf(row, "TitleText"), "You");
-    EXPECT_EQ(textOf(row, "Money"), "$" + FloatText(tie));
+    EXPECT_EQ(textOf(row, "Money"), MoneyText(tie));
     EXPECT_EQ(textOf(row, "Rank"), "7");
     EXPECT_TRUE(row->FindChild("Self")->activeSelf());
     EXPECT_FALSE(top->_winRoot->RowFor(5)->FindChild("Self")->activeSelf());
@@ -327,12 +329,40 @@ TEST_F(LeaderboardTest, PageButtonsShowOneListAndARowShowsItsTableRow) {
     GameObject* row = top->_recentRoot->RowFor(0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(textOf(row, "TitleText"), first.mName);
-    EXPECT_EQ(textOf(row, "Money"), "$" + FloatText(first.mMoney));
+    EXPECT_EQ(textOf(row, "Money"), MoneyText(first.mMoney));
     EXPECT_EQ(textOf(row, "Time"), first.mTimes);
     EXPECT_EQ(row->FindChild("HeadRoot/Icon")->GetComponent<Image>()->sprite(), "Sprites/" + first.mIcon);
     EXPECT_EQ(row->FindChild("RewardRoot/ItemIcon")->GetComponent<Image>()->sprite(), "Sprites/img_cjwp_1");
     EXPECT_FALSE(row->FindChild("Rank")->activeSelf());
     savePicture("top_screen_recent.png");
+}
+
+// The Recent page lists the wins newest first, whatever order the day's draw gave them: minutes
+// before hours, fewer before more; a time the list cannot read goes last.
+TEST_F(LeaderboardTest, TheRecentPageListsTheWinsNewestFirst) {
+    const char* times[20] = {"17 h ago",  "17 min ago", "2 h ago",  "59 min ago", "1 h ago",
+                             "5 min ago", "23 h ago",   "30 s ago", "9 min ago",  "10 h ago",
+                             "just now",  "45 min ago", "3 h ago",  "1 min ago",  "soon",
+                             "12 h ago",  "8 min ago",  "20 h ago", "33 min ago", "4 h ago"};
+    auto rows = table(20);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].mTimes = times[i];
+    TableDataManager::mTopSettingTableData = rows;
+    TopScreen* top = openTop(openPackages());
+    ASSERT_NE(top, nullptr);
+    click(top->_pageBtnGroup[1].mBtn);
+    ASSERT_EQ(top->recentRows.size(), 20u);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 20; ++i) {
+        shown.push_back(top->recentRows[size_t(i)].mTimes);
+        if (GameObject* row = top->_recentRoot->RowFor(i)) {
+            EXPECT_EQ(textOf(row, "Time"), shown.back());
+        }
+    }
+    const std::vector<std::string> expected = {
+        "just now",   "30 s ago",   "1 min ago",  "5 min ago", "8 min ago", "9 min ago", "17 min ago",
+        "33 min ago", "45 min ago", "59 min ago", "1 h ago",   "2 h ago",   "3 h ago",   "4 h ago",
+        "10 h ago",   "12 h ago",   "17 h ago",   "20 h ago",  "23 h ago",  "soon"};
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(LeaderboardTest, EightyRowsScrollOnTheRowObjectsOfOneView) {

@@ -20,6 +20,7 @@
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/image.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -253,6 +254,37 @@ TEST_F(TaskScreensTest, DailyRowsClaimCoinsAndMoneyAndRefuseTheRest) {
     EXPECT_TRUE(screen->_dailyRedPoint->activeSelf());  // the undo task waits
 }
 
+// Claims pressed twice in one frame (a fast double tap, before any reward screen covers them): one
+// reward asked for each; once its screen is gone unpaid, the claim can be made again.
+TEST_F(TaskScreensTest, AClaimPressedTwiceInOneFrameAsksForOneReward) {
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 100);
+    tasks().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
+    auto* screen = open<TaskScreen>("TaskScreen");
+    auto twice = [this](Component* c) {
+        world.ClickTwiceInOneFrame(TestWorld::WorldCenter(c->gameObject()));
+    };
+    twice(screen->_achievementItemList[0]->_getBtn);
+    EXPECT_EQ(asked.size(), 1u);
+    click(screen->_dailyBtn);
+    twice(screen->_dailyItemList[0]->_getBtn);
+    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_TRUE(asked[1].onClosed);
+    GUIManager::Instance().PopUI();
+    asked[1].onClosed();  // declined: the row may be claimed again
+    world.Step();
+    click(screen->_dailyItemList[0]->_getBtn);
+    EXPECT_EQ(asked.size(), 3u);
+    GUIManager::Instance().CloseAllUI();
+    world.Step();
+
+    tasks().SetOnlineTaskProgress(1);
+    auto* gifts = open<OnlineTaskScreen>("OnlineTaskScreen");
+    twice(gifts->_loginGiftItemGoup[0]->mBtn);
+    EXPECT_EQ(asked.size(), 4u);
+    twice(gifts->_onlineGiftItemGroup[0]->mBtn);
+    EXPECT_EQ(asked.size(), 5u);
+}
+
 TEST_F(TaskScreensTest, WithoutARewardScreenAClaimIsAskedForAndNothingIsMarked) {
     if (Resources::Has("GUI/ShowRewardScreen"))
         GTEST_SKIP() << "an earlier test of this process registered it";
@@ -382,6 +414,26 @@ TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
     asked[0].onFinish();
     world.Step();
     EXPECT_FALSE(alive);  // the completion closes the screen
+}
+
+// The gift's button says what a press does: grey and "LOCKED" while the day runs (a press only
+// tells the time left), green "CLAIM" once it is due, grey "CLAIMED" once it is taken.
+TEST_F(TaskScreensTest, TheNextLoginGiftsButtonLooksLockedUntilTheGiftIsDue) {
+    now += 23LL * 3600 * 1000;
+    auto* screen = open<NextLoginGiftScreen>("NextLoginGiftScreen");
+    ASSERT_NE(screen, nullptr);
+    GameObject* button = screen->_okBtn->gameObject();
+    auto look = [&] {
+        return button->GetComponent<Image>()->sprite() + " " +
+               button->FindChild("Text")->GetComponent<Text>()->text();
+    };
+    EXPECT_EQ(look(), "Sprites/btn_gray LOCKED");
+    now += 3600 * 1000;
+    EventDispatcher().DoEvent("1TimeManager", {});
+    EXPECT_EQ(look(), "Sprites/btn_green CLAIM");
+    click(screen->_okBtn);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(look(), "Sprites/btn_gray CLAIMED");
 }
 
 TEST_F(TaskScreensTest, PicturesOfTheTaskAndGiftScreens) {
