@@ -63,6 +63,13 @@ add_test(NAME e2e.command_line
     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_command_line
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line.cmake)
 set_tests_properties(e2e.command_line PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# A preferences key nested 100000 deep and links planted at the saves' temporary names.
+add_test(NAME e2e.deep_prefs
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_deep_prefs
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/deep_prefs.cmake)
+set_tests_properties(e2e.deep_prefs PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
 # A handful of SIGKILLs mid-play; every record still loads and nothing saved goes back.
 add_test(NAME e2e.crash_kills
   COMMAND ${CMAKE_COMMAND}
