@@ -43,11 +43,16 @@ public:
     // Puts the player into the world when the mode asks for one ("solution", or "games:N" for N
     // deals in a row, each through the win and result windows, or "stats" to open the statistics
     // screen with its key, "packages" the package screen with its tab's key, "leaderboard" the
-    // leaderboard through the package screen's button, or "solution:K" for the first K gestures of
+    // leaderboard through the package screen's button, "skins" the skin shop through the
+    // settings' button, or "solution:K" for the first K gestures of
     // the solution and then a table left as it is, or "undo" to take a resumed game back to its
     // deal, see UndoWalker); an unknown mode is logged and ignored. The player survives the load
     // of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
+    // Whether Install knows the mode; the command line refuses any other.
+    static bool KnownMode(const std::string& mode);
+    // Every mode with a line on what it does, for --help.
+    static const char* const kModesHelp;
 
     void Update() override;
 

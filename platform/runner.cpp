@@ -154,9 +154,13 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     TerminateSignal terminateSignal;
     Application::ResetQuit();
     Application::SetHeadless(options.headless);
-    Application::Init(options.dataDir);
+    // With no folder to keep the game in, nothing is saved anywhere else instead: Init has said
+    // why (on stderr too) and the run stops.
+    if (!Application::Init(options.dataDir)) return 1;
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
+    Log::Info("config folder: " + Application::configPath().string());
+    Log::Info("state folder: " + Application::statePath().string());
     Log::Info("assets folder: " + Resources::AssetsDir().string());
 
     Backend backend = MakeBackend(options);

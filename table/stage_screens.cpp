@@ -29,6 +29,20 @@ bool HasStackScreen() {
     return GUIManager::Exists() && GUIManager::Instance().GetTopUIObj() != nullptr;
 }
 
+bool Back() {
+    if (!GUIManager::Exists()) return false;
+    GUIManager& gui = GUIManager::Instance();
+    const bool top = gui.topScreen() != nullptr;
+    GameObject* screen = top ? gui.topScreen() : gui.GetTopUIObj();
+    if (!screen) return false;
+    if (UIBase* ui = screen->GetComponent<UIBase>(); ui && ui->OnBackKey()) return true;
+    if (top)
+        gui.PopTopUI();
+    else
+        gui.PopUI();
+    return true;
+}
+
 }  // namespace StageScreens
 
 void ScreenManagerEndWindows::ShowWinWindow(std::function<void()> onLoaded) {

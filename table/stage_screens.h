@@ -14,4 +14,7 @@ void PopUI();
 void PopTopUI();
 bool HasTopLayerScreen();
 bool HasStackScreen();
+// Closes the top-layer screen, else the top of the stack, as the back key does: the screen's own
+// close when it has one (UIBase::OnBackKey), else the screen manager's. False when none is open.
+bool Back();
 }  // namespace StageScreens

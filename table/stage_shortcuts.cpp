@@ -121,13 +121,6 @@ Routine StageShortcuts::DealAgain(StageManager* sm) {
 }
 
 void StageShortcuts::Back() {
-    if (StageScreens::HasTopLayerScreen()) {
-        StageScreens::PopTopUI();
-        return;
-    }
-    if (StageScreens::HasStackScreen()) {
-        StageScreens::PopUI();
-        return;
-    }
+    if (StageScreens::Back()) return;
     Application::Quit();
 }

@@ -9,6 +9,7 @@
 #include "frame/noti_const.h"
 #include "hud/hud_controller.h"
 #include "platform/log.h"
+#include "screens/help/help_screen.h"
 #include "screens/settings/deal_number_screen.h"
 #include "screens/settings/switch_script.h"
 #include "screens/skins/skin_shop_screen.h"
@@ -334,6 +335,8 @@ void SettingsScreen::OnCancel() {
 
 void SettingsScreen::OnHowToPlay() {
     up();
+    // Stacked over this screen, as the statistics are.
+    HelpScreen::Open();
 }
 
 void SettingsScreen::OnShowShopTrigger() {

@@ -342,6 +342,24 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "Win"), 1);
 }
 
+// The coins a foundation paid may be spent before its undo (the undo shop opens mid-game): the
+// undo takes the points back whole, but the coins only down to none, as a wallet never holds less.
+TEST(StageWin, AnUndoTakesBackItsCoinsOnlyDownToNone) {
+    StageWorld w;
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.player().mScore >= 3; }, 45 * 600));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.Settle();
+    const int paid = w.player().mScore;
+    w.player().mGold = 1;  // the rest spent
+    for (int i = 0; i < 400 && w.player().mScore > 0 && w.stage().CheckCanUndoCommands(); ++i) {
+        w.stage().OnUndoPressed();
+        w.Settle();
+    }
+    ASSERT_EQ(w.player().mScore, 0) << paid;
+    EXPECT_EQ(w.player().mGold, 0);
+}
+
 TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {
     StageWorld w;
     w.StartAutoplayer();
