@@ -67,3 +67,11 @@ if(X11_FOUND)
   target_link_libraries(close_window PRIVATE X11::X11)
   add_dependencies(e2e_tests close_window solitaire)
 endif()
+# Runs that end right on a move: a stale keyboard pick and the last frame's drop are both kept
+# the way the player saw them.
+add_test(NAME e2e.last_frame_moves
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_last_frame_moves
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/last_frame_moves.cmake)
+set_tests_properties(e2e.last_frame_moves PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

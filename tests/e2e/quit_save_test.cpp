@@ -14,14 +14,20 @@
 #include "app/autoplay.h"
 #include "app/game_main.h"
 #include "economy/game_data_manager.h"
+#include "engine/solitaire.h"
 #include "engine/utils.h"
+#include "frame/gui_manager.h"
 #include "platform/file_util.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/runner.h"
+#include "platform/testing/test_world.h"
+#include "platform/ui/screen.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "view/card_item.h"
+#include "view/stage_view_helper.h"
 
 namespace fs = std::filesystem;
 
@@ -157,6 +163,42 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         RunOnce(dir, {5, false});
         EXPECT_EQ(RunWatcher::first, earned);
     }
+}
+
+// The window's close request comes in one batch with the release of a tap on the stock: the draw
+// the player made is in the saved game and in the player record, and the next start has it.
+TEST_F(QuitSaveTest, ATapThatCameWithTheWindowsCloseIsKept) {
+    constexpr int kTapFrame = 400;  // the first deal is laid out and at rest
+    RunWatcher::endAt = kTapFrame;
+    RunWatcher::end = [](World& w) {
+        StageManager* sm = StageManager::Instance();
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        ASSERT_TRUE(sm && helper && sm->GetSolitaire());
+        CardItem* stock = helper->FindCard(sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER());
+        ASSERT_NE(stock, nullptr);
+        // The first start's guide and gifts are out of the way.
+        GUIManager::Instance().CloseAllUI();
+        InputEvent e;
+        e.position = Screen::WorldToScreen(TestWorld::WorldCenter(stock->gameObject()));
+        e.type = InputEvent::Type::PointerDown;
+        w.Service<InputQueue>().Push(e);
+        e.type = InputEvent::Type::PointerUp;
+        w.Service<InputQueue>().Push(e);
+        // What the loop does when the window manager asks it to close.
+        w.quitRequested = true;
+    };
+    RunOnce(dir, {100000, false});
+    EXPECT_EQ(RunWatcher::frames, kTapFrame + 1);
+
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::ordered_json::parse(*text).value("mMoves", -1), 1);
+    auto prefs = files::ReadAll(dir / "prefs.json");
+    ASSERT_TRUE(prefs);
+    const auto steps =
+        nlohmann::json::parse(nlohmann::json::parse(*prefs).value("ClickCard", std::string("{}")));
+    ASSERT_EQ(steps.value("dataCardResumes", nlohmann::json::array()).size(), 1u);
+    EXPECT_EQ(steps["dataCardResumes"][0].value("id", 0), -99);  // a draw from the stock
 }
 
 }  // namespace
