@@ -183,6 +183,12 @@ void StageVerdict::offer(StageManager& sm) {
                             UndoToWinnable();
                         }},
                        {kKeepButton, 0, [] { StageScreens::PopTopUI(); }}};
+    // Kept waiting behind another window, it comes only if the table is still at the lost
+    // position it speaks of.
+    request.stillApplies = [self = Ref<StageVerdict>(this), key = currentKey] {
+        StageVerdict* v = self.get();
+        return v && !v->rewinding && v->currentKey == key && v->current == TableVerdict::Lost;
+    };
     GameEndWindowsLink::Get().ShowDialog(request);
 }
 
@@ -202,7 +208,9 @@ void StageVerdict::UndoToWinnable() {
 
 void StageVerdict::rewindStep(StageManager& sm) {
     if (!answered) return;  // the solver is still on this position
-    if (current == TableVerdict::Winnable || !sm.CheckCanUndoCommands() || !live(sm)) {
+    // The walk ends at the newest position not proven lost: one the solver found winnable, or one
+    // its search could not decide.
+    if (current != TableVerdict::Lost || !sm.CheckCanUndoCommands() || !live(sm)) {
         rewinding = false;
         sm.StartCoroutine(sm.VisibleButtonComplete());
         return;

@@ -90,7 +90,9 @@ void StatsScreen::OnResetPressed() {
                       ResultButtonData(
                           "Cancel", 0, [] { GUIManager::Instance().PopTopUI(); }, false)},
                      false);
-    });
+    },
+    // Asked while another window is shown, it comes only if the statistics are still open.
+    [self] { return bool(self); });
 }
 
 void StatsScreen::OnBackPressed() {
