@@ -196,6 +196,9 @@ void StageDealing::OnNewGamePressed() {
 
 void StageDealing::OnRestartPressed() {
     clearAllDataCard(false);
+    // The deal starts over, and so do its score, moves and time (cumulative Vegas takes its carried
+    // score again at the restart).
+    GameDataManager::Instance().RestSingleData();
     GeneralRestartGame();
 }
 

@@ -22,11 +22,16 @@ void PopTopUI() {
 }
 
 bool HasTopLayerScreen() {
-    return GUIManager::Exists() && GUIManager::Instance().topScreen() != nullptr;
+    // A toast passing over the table does not count: it takes no input.
+    return GUIManager::Exists() && GUIManager::Instance().TopLayerTaken();
 }
 
 bool HasStackScreen() {
-    return GUIManager::Exists() && GUIManager::Instance().GetTopUIObj() != nullptr;
+    // What the player sees: a screen left on the stack but hidden (a settings screen whose dialog
+    // was cancelled) covers nothing.
+    if (!GUIManager::Exists()) return false;
+    GameObject* top = GUIManager::Instance().GetTopUIObj();
+    return top && !top->destroyPending() && top->activeInHierarchy();
 }
 
 }  // namespace StageScreens

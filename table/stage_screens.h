@@ -12,6 +12,8 @@ void Show(const std::string& layoutName, std::function<void()> onLoaded);
 void PopUI();
 // Closes the screen on the top layer (dialogs, toasts, covers).
 void PopTopUI();
+// A window is shown on the top layer (a passing toast is not one).
 bool HasTopLayerScreen();
+// The top screen of the stack is shown (a hidden one left on the stack is not).
 bool HasStackScreen();
 }  // namespace StageScreens

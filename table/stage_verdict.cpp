@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/solitaire.h"
+#include "platform/log.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
@@ -174,6 +175,7 @@ void StageVerdict::offer(StageManager& sm) {
     if (current != TableVerdict::Lost || !answered || offeredKey == currentKey) return;
     if (sm.GetManagerLogic().isGameWin || sm.IsReplayingSolution() || !sm.CheckCanUndoCommands()) return;
     offeredKey = currentKey;
+    Log::Info("verdict: no win from here, undo offered");
     StageDialogRequest request;
     request.title = kOfferTitle;
     request.text = kOfferText;
