@@ -17,15 +17,19 @@
 #include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "frame/gui_manager.h"
+#include "hud/dialog_window_screen.h"
+#include "hud/result_button_initer.h"
 #include "platform/file_util.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/runner.h"
 #include "platform/testing/test_world.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_shortcuts.h"
 #include "view/card_item.h"
 #include "view/stage_view_helper.h"
 
@@ -51,10 +55,14 @@ public:
     static inline Wallet last, first;
     static inline int endAt = -1;
     static inline std::function<void(World&)> end;
+    // A question the end asked is answered this many frames later.
+    static constexpr int kAnswerAfter = 3;
+    static inline std::function<void(World&)> answer;
 
     void Update() override {
         ++frames;
         if (frames == endAt && end) end(*World::Current());
+        if (frames == endAt + kAnswerAfter && answer) answer(*World::Current());
     }
     void LateUpdate() override {
         auto& m = GameDataManager::Instance();
@@ -67,6 +75,7 @@ public:
         last = first = {};
         endAt = -1;
         end = nullptr;
+        answer = nullptr;
     }
 };
 
@@ -135,10 +144,27 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         const char* name;
         int frames;  // the run's frame limit
         std::function<void(World&)> end;
+        std::function<void(World&)> answer = nullptr;
+    };
+    // Esc asks first: its "Quit" is pressed with the pointer.
+    auto pressQuit = [](World& w) {
+        DialogWindowScreen* dialog = GUIManager::Instance().GetTheTopUI<DialogWindowScreen>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->headText->text(), StageShortcuts::kQuitTitle);
+        for (auto& ch : dialog->buttonsRT->children())
+            if (auto* b = ch->GetComponent<ResultButtonIniter>();
+                b && b->data.Name() == StageShortcuts::kQuitButton) {
+                InputEvent e;
+                e.position = Screen::WorldToScreen(TestWorld::WorldCenter(ch.get()));
+                e.type = InputEvent::Type::PointerDown;
+                w.Service<InputQueue>().Push(e);
+                e.type = InputEvent::Type::PointerUp;
+                w.Service<InputQueue>().Push(e);
+            }
     };
     const Case cases[] = {
         {"the frames run out", kEndFrame, nullptr},
-        {"Esc", 100000, [](World& w) { PushEvent(w, InputEvent::Type::KeyDown, Key::Escape); }},
+        {"Esc", 100000, [](World& w) { PushEvent(w, InputEvent::Type::KeyDown, Key::Escape); }, pressQuit},
         {"the window is closed", 100000, [](World& w) { PushEvent(w, InputEvent::Type::Quit); }},
         {"SIGTERM", 100000, [](World&) { std::raise(SIGTERM); }},
     };
@@ -149,10 +175,13 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         RunWatcher::Reset();
         RunWatcher::endAt = kEndFrame;
         RunWatcher::end = c.end;
+        RunWatcher::answer = c.answer;
         RunOnce(dir, {c.frames, true});
-        // The run ended where it was told to (a key or a close takes effect on the next frame).
-        EXPECT_GE(RunWatcher::frames, kEndFrame);
-        EXPECT_LE(RunWatcher::frames, kEndFrame + 1);
+        // The run ended where it was told to (a key or a close takes effect on the next frame, a
+        // question once it is answered).
+        const int endFrame = kEndFrame + (c.answer ? RunWatcher::kAnswerAfter : 0);
+        EXPECT_GE(RunWatcher::frames, endFrame);
+        EXPECT_LE(RunWatcher::frames, endFrame + 1);
         const Wallet earned = RunWatcher::last;
         ASSERT_GT(earned.gold, 0) << "nothing earned by frame " << kEndFrame;
         ASSERT_GT(earned.score, 0);

@@ -8,6 +8,7 @@
 
 #include "engine/logic.h"
 #include "stage_world.h"
+#include "table/stage_shortcuts.h"
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
 
@@ -206,8 +207,8 @@ TEST(StageFinishedDeal, LeftBeforeItsWinSequenceItIsCountedAsWonAndTheNextDealIs
             ASSERT_TRUE(
                 w.world.StepUntil([&] { return !w.view().IsDealing() && w.view().IsSettled(); }, 45 * 30));
         } else {
-            if (leave == Leave::NewDealKey)
-                w.world.KeyPress('n');  // resets the game's counters before it deals
+            if (leave == Leave::NewDealKey)  // the new-game screen's deal: resets the counters first
+                w.stage().GetComponent<StageShortcuts>()->DealNewGame();
             else
                 w.stage().OnNewGamePressed();
             w.DealSettled(finished);
