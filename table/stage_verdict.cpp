@@ -152,7 +152,7 @@ void StageVerdict::onPosition(const VerdictPosition& vp) {
     show(TableVerdict::Unknown);
     if (!worker) worker = std::make_unique<VerdictWorker>();
     deals::SolveLimits limits;
-    limits.maxStates = kStateBudget;
+    limits.maxStates = stateBudget;
     limits.shorten = false;
     limits.maxRecycles = recycleLimit(GameSettings::Instance());
     pending[serial] = vp.key;
