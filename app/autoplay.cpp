@@ -1,4 +1,5 @@
 #include "app/autoplay.h"
+#include "app/autoplay_rewards.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,6 +55,13 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         go->DontDestroyOnLoad();
         go->AddComponent<UndoWalker>(headless);
         Log::Info("autoplay: undo");
+        return;
+    }
+    if (mode == "rewards") {
+        GameObject* go = GameObject::Create("RewardTaker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<RewardTaker>(headless);
+        Log::Info("autoplay: rewards");
         return;
     }
     if (mode.rfind("keys:", 0) == 0) {
