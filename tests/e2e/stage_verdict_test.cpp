@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/solver/position.h"
+#include "table/deal_numbers.h"
 #include "table/stage_verdict.h"
 #include "table/verdict_position.h"
 #include "table/verdict_worker.h"
@@ -323,6 +324,41 @@ TEST_F(StageVerdictTest, SwitchedOffNoWorkerRunsAndNoMarkShows) {
     w->world.Step();
     EXPECT_EQ(verdict().Worker(), nullptr);
     EXPECT_EQ(w->hud.verdicts.back(), TableVerdict::Off);
+}
+
+}  // namespace
+}  // namespace stagetest
+namespace stagetest {
+namespace {
+
+// The verdict asks the solver within the recycles the scoring still allows: a deal that needs more
+// turns of the waste than Vegas has left is not "can be won", though it is with standard scoring.
+TEST(StageVerdictRecycles, VegasWithItsRecyclesUsedIsNotJudgedWinnableByMoreRecycles) {
+    constexpr int kDeal = 2;  // won with standard scoring; not found without a recycle
+    for (Scoring scoring : {Scoring::Standard, Scoring::Vegas}) {
+        SCOPED_TRACE(int(scoring));
+        TableWorld w({true, scoring}, [] {
+            GameSettings::Instance().isVerdictSet = true;
+            SolutionAsset::SetTextLoader({});  // the shipped library
+        });
+        StageVerdict& v = *w.stage().gameObject()->GetComponent<StageVerdict>();
+        const Solitaire* prev = w.stage().GetSolitaire();
+        ASSERT_TRUE(DealNumbers::PlayDeal(kDeal));
+        w.DealSettled(prev);
+        w.settings().countDeckTurn = 2;  // Vegas's two recycles are used up
+        w.TapStock();
+        for (int i = 0; i < 4; ++i) {
+            w.world.Step();
+            if (VerdictWorker* worker = v.Worker()) {
+                ASSERT_TRUE(worker->WaitForAnswer(v.Serial()));
+            }
+            w.world.Step();
+        }
+        if (scoring == Scoring::Standard)
+            EXPECT_EQ(v.Verdict(), TableVerdict::Winnable);
+        else
+            EXPECT_NE(v.Verdict(), TableVerdict::Winnable);
+    }
 }
 
 }  // namespace
