@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/logic.h"
-#include "table/player_pref_api.h"
 #include "stage_world.h"
+#include "table/player_pref_api.h"
 #include "table/stage_shortcuts.h"
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
@@ -119,7 +119,8 @@ TEST(StageWandInStep, EachAceGoesHomeToItsOwnFoundation) {
     StageWorld w;
     Wand wand(w);
     const std::pair<int, int> homes[] = {{1, -102}, {14, -101}, {27, -103}, {40, -104}};
-    ASSERT_TRUE(w.engine().GetData().IdAnalizator(1).isInCommunity) << "this deal has the Ace of diamonds in the stock";
+    ASSERT_TRUE(w.engine().GetData().IdAnalizator(1).isInCommunity)
+        << "this deal has the Ace of diamonds in the stock";
     int moved = 0;
     for (auto [ace, home] : homes) {
         SCOPED_TRACE(ace);
