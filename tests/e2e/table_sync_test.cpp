@@ -140,6 +140,20 @@ TEST(StageWandInStep, EachAceGoesHomeToItsOwnFoundation) {
     EXPECT_GE(moved, 1);
 }
 
+// A move is in the saved game from the frame it is made, while its card still glides: a quit or a
+// crash before it lands keeps what the player saw.
+TEST(StageSavedSteps, AMoveIsSavedWhileItsCardStillGlides) {
+    StageWorld w;
+    ASSERT_EQ(SavedSteps(), 0u);
+    w.world.ClickAt(w.At(w.engine().GetStackHolderId().DECK_STACK_HOLDER()));
+    ASSERT_EQ(w.player().mMoves, 1);
+    EXPECT_FALSE(w.view().IsSettled());
+    EXPECT_EQ(SavedSteps(), 1u);
+    w.Settle();
+    w.stage().OnUndoPressed();  // the undo too, at once
+    EXPECT_EQ(SavedSteps(), 0u);
+}
+
 TEST(StageWandInStep, ACardSentOntoAPredecessorInTheStockGoesOnTheWasteOnBothSides) {
     StageWorld w;
     Wand wand(w);
