@@ -70,11 +70,10 @@ public:
                 return true;
             }
             Log::Info("ShowTopUI waits: " + TypeName<T>());
-            m_topQueue.push_back({TypeName<T>(),
-                                  [this, callback = std::move(callback)] {
-                                      LoadTopUI<T>(TypeName<T>(), callback);
-                                  },
-                                  std::move(stillApplies)});
+            m_topQueue.push_back(
+                {TypeName<T>(),
+                 [this, callback = std::move(callback)] { LoadTopUI<T>(TypeName<T>(), callback); },
+                 std::move(stillApplies)});
             return false;
         }
         if (m_TopUI) Object::Destroy(m_TopUI.get());

@@ -162,7 +162,8 @@ void HUDController::UpdateAllRedPoint() {
     for (const AchievementTaskInfo& t : tasks.GetAllAchivementTaskList())
         claimable |= t.mBaseInfo.mNeedCount > 0 && t.IsFinish() && !t.mGetOver;
     setActive(_taskRedPoint, claimable);
-    setActive(_onlineTaskRedPoint, !tasks.GetOnlineGiftInfo().AllGeted() || !tasks.GetLoginGiftInfo().AllGeted());
+    setActive(_onlineTaskRedPoint,
+              !tasks.GetOnlineGiftInfo().AllGeted() || !tasks.GetLoginGiftInfo().AllGeted());
 }
 
 // ---------------------------------------------------------------------------------------------

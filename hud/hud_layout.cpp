@@ -150,11 +150,20 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
         void (HUDController::*handler)();
         std::vector<GameObject*> HUDController::*dot;
     };
-    const Opener openers[] = {
-        {"TaskBtn", "Sprites/icon_check", "Tasks", {'t', 0, "T"}, 80, &HUDController::OnTaskScreenPressed,
-         &HUDController::_taskRedPoint},
-        {"OnlineTaskBtn", HudRewardArt::kGiftBox, "Gifts", {'g', 0, "G"}, 1000, &HUDController::OnOnlineTaskBtnPressed,
-         &HUDController::_onlineTaskRedPoint}};
+    const Opener openers[] = {{"TaskBtn",
+                               "Sprites/icon_check",
+                               "Tasks",
+                               {'t', 0, "T"},
+                               80,
+                               &HUDController::OnTaskScreenPressed,
+                               &HUDController::_taskRedPoint},
+                              {"OnlineTaskBtn",
+                               HudRewardArt::kGiftBox,
+                               "Gifts",
+                               {'g', 0, "G"},
+                               1000,
+                               &HUDController::OnOnlineTaskBtnPressed,
+                               &HUDController::_onlineTaskRedPoint}};
     const Vector2 size{128, 166};
     for (const Opener& o : openers) {
         GameObject* holder = CreateUIObject(std::string(o.name) + "Holder", root);
@@ -162,7 +171,8 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition({o.x, HudLayout::kBottomBand + size.y / 2 + 6});
-        Button* b = actionButton(holder, o.name, {size.x / 2, size.y / 2}, size, o.icon, o.label, o.key.label);
+        Button* b =
+            actionButton(holder, o.name, {size.x / 2, size.y / 2}, size, o.icon, o.label, o.key.label);
         auto handler = o.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
         hud->AddKeyButton(o.key, b);

@@ -81,9 +81,8 @@ void PopUpManager::ShowDialog(const StageDialogRequest& request) {
     for (const StageDialogButton& b : request.buttons)
         buttons.emplace_back(b.text, b.colorIndex, b.action, request.adLook || b.videoMark);
     GUIManager::Instance().ShowTopUI<DialogWindowScreen>(
-        [title = request.title, text = request.text, buttons, adLook = request.adLook](DialogWindowScreen* dialog) {
-            dialog->Init(title, text, buttons, adLook);
-        },
+        [title = request.title, text = request.text, buttons,
+         adLook = request.adLook](DialogWindowScreen* dialog) { dialog->Init(title, text, buttons, adLook); },
         request.stillApplies);
 }
 

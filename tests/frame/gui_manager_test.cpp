@@ -180,7 +180,8 @@ TEST_F(GUIManagerTest, ATopLayerWindowWaitsForTheShownOneAndIsDroppedWhenItNoLon
     ASSERT_NE(first, nullptr);
     int opened = 0;
     bool applies = true;
-    EXPECT_FALSE(gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
+    EXPECT_FALSE(
+        gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
     EXPECT_FALSE(gui.ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen*) { ++opened; }));
     world.Step(3);
     EXPECT_EQ(gui.topScreen(), first->gameObject());
@@ -198,7 +199,8 @@ TEST_F(GUIManagerTest, ATopLayerWindowWaitsForTheShownOneAndIsDroppedWhenItNoLon
     EXPECT_NE(gui.GetTheTopUI<DialogWindowScreen>(), nullptr);
 
     // One that stopped applying while it waited never opens.
-    EXPECT_FALSE(gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
+    EXPECT_FALSE(
+        gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
     gui.PopTopUI();
     world.Step(2);
     EXPECT_EQ(opened, 2);

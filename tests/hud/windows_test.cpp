@@ -120,7 +120,8 @@ TEST_F(WindowsTest, ASecondDialogWaitsForTheFirstAndOneThatNoLongerAppliesIsDrop
     GameEndWindowsLink::Get().ShowDialog({"Store", "a", {closeButton("Ok")}, false, {}});
     Ref<GameObject> first(gui.topScreen());
     bool stillWanted = false;
-    GameEndWindowsLink::Get().ShowDialog({"Stale", "b", {closeButton("Ok")}, false, [&] { return stillWanted; }});
+    GameEndWindowsLink::Get().ShowDialog(
+        {"Stale", "b", {closeButton("Ok")}, false, [&] { return stillWanted; }});
     GameEndWindowsLink::Get().ShowDialog({"Done", "c", {closeButton("Ok")}, false, {}});
     TipPanel::Instance()->ButtonOpen({"a toast"});
     world.Step(3);
