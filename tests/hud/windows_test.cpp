@@ -98,7 +98,8 @@ TEST_F(WindowsTest, DialogShowsItsTextsAndButtonsInOrderAndRebuildsThem) {
 TEST_F(WindowsTest, LongTitlesKeepToOneLineInTheTitleBar) {
     for (const char* title : {"Game Mode Changed", "CAN NOT BE CHANGED!", "Done"}) {
         SCOPED_TRACE(title);
-        GameEndWindowsLink::Get().ShowDialog(StageDialogRequest{title, "text", {{"Ok", 2, [] {}}}, false});
+        GameEndWindowsLink::Get().ShowDialog(
+            StageDialogRequest{title, "text", {{"Ok", 2, [] {}}}, false, {}});
         world.Step();
         ASSERT_NE(dialog(), nullptr);
         Text* head = dialog()->headText;
