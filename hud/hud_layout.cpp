@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hud/deal_label.h"
+#include "hud/felt_buttons.h"
 #include "hud/hide_bottom_panel_anim.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_focus.h"
@@ -139,7 +140,8 @@ void addDealLabel(GameObject* root) {
     label->backing = backing;
 }
 
-// The task and gift buttons at the two ends of the deal label's row, each with its red dot.
+// The task and gift buttons at the two ends of the deal label's row, each with its red dot, under
+// the cards like the label.
 void addTaskButtons(GameObject* root, HUDController* hud) {
     struct Opener {
         const char* name;
@@ -167,6 +169,7 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
     const Vector2 size{128, 166};
     for (const Opener& o : openers) {
         GameObject* holder = CreateUIObject(std::string(o.name) + "Holder", root);
+        holder->AddComponent<FeltButtons>()->follow = Ref<GameObject>(root);
         auto* rt = EnsureRectTransform(holder);
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetSizeDelta(size);

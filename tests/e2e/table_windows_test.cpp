@@ -92,7 +92,11 @@ struct FullWorld : StageWorld {
         TipPanel* tip = TipPanel::Instance();
         return tip && tip->gameObject()->activeInHierarchy() ? tip->text->text() : "";
     }
-    GameObject* HudButton(const std::string& name) { return GameObject::Find("HUD")->FindDeep(name); }
+    // A HUD button by name; the task and gift openers lie under the cards, on the felt.
+    GameObject* HudButton(const std::string& name) {
+        if (GameObject* b = GameObject::Find("HUD")->FindDeep(name)) return b;
+        return GameObject::Find("Canvas Cards")->FindDeep(name);
+    }
 
     PopUpManager* popUps = nullptr;
     HUDController* hud = nullptr;
