@@ -126,42 +126,46 @@ TEST_F(TableKeysTest, AnUndoUnderAPickedCardDropsThePick) {
 }
 
 // Random play by the keys alone, the table-changing keys mixed in: after every key both sides list
-// the same cards.
-TEST_F(TableKeysTest, RandomKeysWithUndoWandAndHintKeepEngineAndViewEqual) {
+// the same cards. Each seed is a fresh table.
+class RandomTableKeys : public TableKeysTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomTableKeys, WithUndoWandAndHintKeepEngineAndViewEqual) {
     struct Choice {
         int key;
         int mods;
         const char* name;
-        int weight;
     };
-    const Choice choices[] = {{Key::Left, 0, "left", 2},
-                              {Key::Right, 0, "right", 2},
-                              {Key::Up, 0, "up", 2},
-                              {Key::Down, 0, "down", 2},
-                              {Key::Enter, 0, "enter", 8},
-                              {'z', KeyMod::Ctrl, "ctrl+z", 3},
-                              {'w', 0, "w", 3},
-                              {'h', 0, "h", 1},
-                              {Key::Escape, 0, "esc", 1}};
-    std::vector<int> bag;
-    for (int i = 0; i < int(std::size(choices)); ++i) bag.insert(bag.end(), size_t(choices[i].weight), i);
-    std::mt19937 rng(2027);
+    const Choice arrows[] = {
+        {Key::Left, 0, "left"}, {Key::Right, 0, "right"}, {Key::Up, 0, "up"}, {Key::Down, 0, "down"}};
+    // What changes the table under a picked card.
+    const Choice changes[] = {
+        {'z', KeyMod::Ctrl, "ctrl+z"}, {'w', 0, "w"}, {'h', 0, "h"}, {Key::Enter, 0, "enter"}};
+    std::mt19937 rng(GetParam());
     Keys k{w, {}};
-    for (int n = 0; n < 800; ++n) {
-        const Choice& c = choices[size_t(bag[rng() % bag.size()])];
+    auto press = [&](const Choice& c) {
         k.Press(c.key, c.mods, c.name);
-        // Now and then the next key comes while cards still glide.
-        if (rng() % 3 != 0) k.Rest();
-        // Esc with nothing picked asks whether to quit: the answer is to stay.
+        k.Rest();
+        // A question (Esc's) or a shop is answered by closing it.
         if (GUIManager::Instance().topScreen()) {
             k.Press(Key::Escape, 0, "esc");
             k.Rest();
         }
-        k.Rest();
         ASSERT_EQ(Disagreement(w), "") << "after the keys: " << k.pressed;
-        if (w.rules().isGameWin) break;
+    };
+    // Episodes of a player's keys: to a card, pick it, now and then something that changes the
+    // table, on to another pile, drop; now and then Esc.
+    for (int episode = 0; episode < 300 && !w.rules().isGameWin; ++episode) {
+        for (auto i = rng() % 4; i > 0; --i) press(arrows[rng() % 4]);
+        press({Key::Enter, 0, "enter"});
+        for (auto i = rng() % 3; i > 0; --i) press(changes[rng() % 4]);
+        for (auto i = 1 + rng() % 3; i > 0; --i) press(arrows[rng() % 4]);
+        press({Key::Enter, 0, "enter"});
+        if (rng() % 8 == 0) press({Key::Escape, 0, "esc"});
+        if (HasFatalFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTableKeys, ::testing::Range(1u, 17u));
 
 }  // namespace
 }  // namespace hudtest
