@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/game_main.h"
 #include "economy/game_data_manager.h"
+#include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "frame/gui_manager.h"
 #include "hud/hud_controller.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "table/continue_match_link.h"
+#include "table/deal_numbers.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
 #include "table/stats_settings.h"
@@ -155,6 +157,27 @@ TEST_F(SavedGameGuards, AResumedGameCountsNoSecondGameAndItsMovesShow) {
     EXPECT_TRUE(sawResume);
     EXPECT_EQ(shownMoves, std::to_string(movesFirst));
     EXPECT_EQ(played, 1);
+}
+
+// A game whose only move is the wand's (a face-down ace pulled out from under a card and sent
+// home) comes back at the next start as it was left, not dealt anew.
+TEST_F(SavedGameGuards, AGameWithAWandMoveResumes) {
+    DealNumbers::SetStartDeal(34);  // the Ace of diamonds face down under the Ace of hearts
+    RunOnce(dir, 600, "keys:down,down,right,enter,w", nullptr);
+    ASSERT_EQ(SavedSteps(dir), 2u);  // the pull and the move
+    bool resumed = false;
+    int parent = 0;
+    RunOnce(dir, 600, "", [&](World& w) {
+        StageManager* sm = StageManager::Instance();
+        if (!sm || !TableAtRest() || !ContinueMatchLink::HasDataInMatch()) return;
+        resumed = true;
+        parent = sm->GetSolitaire()->GetParentID(1);
+        w.quitRequested = true;
+    });
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(parent, -102);
+    const std::string log = files::ReadAll(dir / "log.txt").value_or("");
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
 }
 
 }  // namespace
