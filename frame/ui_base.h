@@ -22,6 +22,9 @@ public:
     virtual void InitUI() { SetUIMode(); }
     virtual UIType GetUIType() const { return UIType::NORMAl; }
     virtual bool ShowMask() const { return false; }
+    // The back key (Esc) over this screen: true when the screen took it as its own close button
+    // would (a reward screen pays what it shows); false lets the screen manager simply close it.
+    virtual bool OnBackKey() { return false; }
 
     // Screens hook OnAddListener, OnRemoveListener and InitUI instead of these.
     void OnEnable() final { OnAddListener(); }

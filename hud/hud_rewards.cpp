@@ -59,10 +59,10 @@ void openGiftScreen() {
 }
 }  // namespace
 
-void HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
+bool HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
     lastReward = request;
     request.hideOpener = request.hideOpener || isHide;
-    RewardScreenLink::Get().ShowReward(request);
+    return RewardScreenLink::Get().ShowReward(request);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,7 +82,7 @@ void HUDController::UpdateDialyProgress(int winCount, bool showUI) {
 
 void HUDController::openBoxReward(int winCount, bool save) {
     PlayerData* p = player();
-    if (!p) return;
+    if (!p || contains(boxesAsked_, winCount)) return;
     RewardRequest r;
     if (winCount == 3 || winCount == 7) {
         r.type = eShowRewardType::GetAndADMultiple;
@@ -107,7 +107,14 @@ void HUDController::openBoxReward(int winCount, bool save) {
         if (self) self->UpdateDailyBox();
         if (save) GameDataManager::Instance().Save();
     };
-    requestReward(std::move(r), true, true);
+    auto forget = [self, winCount] {
+        if (!self) return;
+        auto& asked = self->boxesAsked_;
+        asked.erase(std::remove(asked.begin(), asked.end(), winCount), asked.end());
+    };
+    boxesAsked_.push_back(winCount);  // before the screen opens: the box is under way
+    r.onClosed = forget;
+    if (!requestReward(std::move(r), true, true)) forget();
 }
 
 void HUDController::UpdateDailyBox() {

@@ -34,6 +34,22 @@ bool HasStackScreen() {
     return top && !top->destroyPending() && top->activeInHierarchy();
 }
 
+bool Back() {
+    if (!GUIManager::Exists()) return false;
+    GUIManager& gui = GUIManager::Instance();
+    // What the player sees: a window on the top layer, else the stack's top if it is shown.
+    const bool top = HasTopLayerScreen();
+    if (!top && !HasStackScreen()) return false;
+    GameObject* screen = top ? gui.topScreen() : gui.GetTopUIObj();
+    if (!screen) return false;
+    if (UIBase* ui = screen->GetComponent<UIBase>(); ui && ui->OnBackKey()) return true;
+    if (top)
+        gui.PopTopUI();
+    else
+        gui.PopUI();
+    return true;
+}
+
 }  // namespace StageScreens
 
 void ScreenManagerEndWindows::ShowWinWindow(std::function<void()> onLoaded) {

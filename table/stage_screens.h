@@ -16,4 +16,7 @@ void PopTopUI();
 bool HasTopLayerScreen();
 // The top screen of the stack is shown (a hidden one left on the stack is not).
 bool HasStackScreen();
+// Closes the top-layer screen, else the top of the stack, as the back key does: the screen's own
+// close when it has one (UIBase::OnBackKey), else the screen manager's. False when none is open.
+bool Back();
 }  // namespace StageScreens

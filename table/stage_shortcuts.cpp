@@ -105,14 +105,7 @@ Routine StageShortcuts::DealAgain(StageManager* sm) {
 }
 
 void StageShortcuts::Back() {
-    if (StageScreens::HasTopLayerScreen()) {
-        StageScreens::PopTopUI();
-        return;
-    }
-    if (StageScreens::HasStackScreen()) {
-        StageScreens::PopUI();
-        return;
-    }
+    if (StageScreens::Back()) return;
     // At the bare table Esc asks first; a second Esc closes the question.
     StageDialogRequest request;
     request.title = kQuitTitle;

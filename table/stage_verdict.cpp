@@ -154,6 +154,9 @@ void StageVerdict::onPosition(const VerdictPosition& vp) {
     deals::SolveLimits limits;
     limits.maxStates = stateBudget;
     limits.shorten = false;
+    limits.firstAnswer = true;  // any solution will do, and the sooner the better
+    // Under a turn limit a position is lost when no win within the turns left exists.
+    limits.search.capDirect = true;
     limits.maxRecycles = recycleLimit(GameSettings::Instance());
     pending[serial] = vp.key;
     worker->Submit(serial, vp.position, limits);

@@ -73,10 +73,26 @@ find_package(X11)
 if(X11_FOUND)
   add_executable(close_window ${CMAKE_CURRENT_SOURCE_DIR}/support/close_window.cpp)
   target_link_libraries(close_window PRIVATE X11::X11)
-  add_dependencies(e2e_tests close_window solitaire)
+  # Moves and presses the pointer over a window, for the scratch card played by hand under Xvfb.
+  add_executable(pointer_path ${CMAKE_CURRENT_SOURCE_DIR}/support/pointer_path.cpp)
+  target_link_libraries(pointer_path PRIVATE X11::X11)
+  add_dependencies(e2e_tests close_window pointer_path solitaire)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    # A scratch card scratched by the pointer in a real window, and its prize taken.
+    add_test(NAME e2e.scratch_by_hand
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+        ${CMAKE_CURRENT_SOURCE_DIR}/e2e/scratch_by_hand.sh $<TARGET_FILE:solitaire>
+        ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e_scratch_by_hand)
+    set_tests_properties(e2e.scratch_by_hand PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy" TIMEOUT 200
+      FIXTURES_REQUIRED scratch_by_hand_dir)
+    add_test(NAME e2e.scratch_by_hand_dir
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/e2e_scratch_by_hand/data)
+    set_tests_properties(e2e.scratch_by_hand_dir PROPERTIES FIXTURES_SETUP scratch_by_hand_dir)
+  endif()
 endif()
-# Runs that end right on a move: a stale keyboard pick and the last frame's drop are both kept
-# the way the player saw them.
+# A keyboard pick left stale by the wand: the saved game resumes and walks back without a difference.
 add_test(NAME e2e.last_frame_moves
   COMMAND ${CMAKE_COMMAND}
     -DGAME=$<TARGET_FILE:solitaire>

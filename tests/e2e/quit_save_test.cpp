@@ -194,6 +194,62 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
     }
 }
 
+// Watches every frame from the first: ends the run once a held card's release is queued.
+struct DropWatch : Component {
+    static inline int* moves = nullptr;
+    void Update() override {
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        auto& m = GameDataManager::Instance();
+        if (!helper || !helper->clickedLast || !m.mPlayerData || *moves >= 0) return;
+        InputQueue& queue = World::Current()->Service<InputQueue>();
+        bool release = false;
+        for (const InputEvent& e : queue.Take()) {
+            release |= e.type == InputEvent::Type::PointerUp;
+            queue.Push(e);
+        }
+        if (!release || m.mPlayerData->mMoves < 3) return;
+        *moves = m.mPlayerData->mMoves;
+        World::Current()->quitRequested = true;  // as the window's close does
+    }
+};
+
+// The run ends (its frames, the window's close) right after the autoplayer lets go of a dragged
+// card: the release is still queued. The drop lands and the saved game keeps it.
+TEST_F(QuitSaveTest, ADropLetGoInTheLastFrameIsKept) {
+    int movesAtEnd = -1;
+    RunWatcher::endAt = 1;
+    RunWatcher::end = nullptr;
+    RunWatcher::answer = nullptr;
+    DropWatch::moves = &movesAtEnd;
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RunOptions options;
+    options.headless = true;
+    options.frames = 3000;
+    options.dataDir = dir.string();
+    ASSERT_EQ(RunGame(options,
+                      [](World& world) {
+                          StartSolitaire();
+                          Autoplayer::Install(world, "solution", true);
+                          GameObject* go = GameObject::Create("DropWatch");
+                          go->DontDestroyOnLoad();
+                          go->AddComponent<DropWatch>();
+                      }),
+              0);
+    GameSettings::Reset();
+    ASSERT_GE(movesAtEnd, 3) << "no drag was let go";
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    ASSERT_TRUE(text);
+    const int saved = nlohmann::ordered_json::parse(*text).value("mMoves", -1);
+    EXPECT_EQ(saved, movesAtEnd + 1);
+    auto prefs = files::ReadAll(dir / "prefs.json");
+    ASSERT_TRUE(prefs);
+    const auto steps =
+        nlohmann::json::parse(nlohmann::json::parse(*prefs).value("ClickCard", std::string("{}")));
+    EXPECT_EQ(int(steps.value("dataCardResumes", nlohmann::json::array()).size()), saved);
+}
+
 // The window's close request comes in one batch with the release of a tap on the stock: the draw
 // the player made is in the saved game and in the player record, and the next start has it.
 TEST_F(QuitSaveTest, ATapThatCameWithTheWindowsCloseIsKept) {

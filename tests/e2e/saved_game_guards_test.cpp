@@ -162,20 +162,25 @@ TEST_F(SavedGameGuards, AResumedGameCountsNoSecondGameAndItsMovesShow) {
 // A game whose only move is the wand's (a face-down ace pulled out from under a card and sent
 // home) comes back at the next start as it was left, not dealt anew.
 TEST_F(SavedGameGuards, AGameWithAWandMoveResumes) {
-    DealNumbers::SetStartDeal(34);  // the Ace of diamonds face down under the Ace of hearts
+    DealNumbers::SetStartDeal(34);  // a face-down ace under a face-up card
     RunOnce(dir, 600, "keys:down,down,right,enter,w", nullptr);
     ASSERT_EQ(SavedSteps(dir), 2u);  // the pull and the move
+    const auto steps = nlohmann::json::parse(Prefs(dir)["ClickCard"].get<std::string>())["dataCardResumes"];
+    const int card = steps[1].value("id", 0);
+    const int home = steps[1].value("bestPlaceId", 0);
+    ASSERT_EQ(steps[0].value("id", 0), card);
+    ASSERT_LE(home, -101);  // an ace sent to its foundation
     bool resumed = false;
     int parent = 0;
     RunOnce(dir, 600, "", [&](World& w) {
         StageManager* sm = StageManager::Instance();
         if (!sm || !TableAtRest() || !ContinueMatchLink::HasDataInMatch()) return;
         resumed = true;
-        parent = sm->GetSolitaire()->GetParentID(1);
+        parent = sm->GetSolitaire()->GetParentID(card);
         w.quitRequested = true;
     });
     EXPECT_TRUE(resumed);
-    EXPECT_EQ(parent, -102);
+    EXPECT_EQ(parent, home);
     const std::string log = files::ReadAll(dir / "log.txt").value_or("");
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
 }
