@@ -1,4 +1,5 @@
 #include "app/autoplay.h"
+#include "app/autoplay_rewards.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,7 +48,7 @@ Rect worldRect(const CardItem* card) {
 namespace {
 // What a mode asks for.
 struct ModeParts {
-    enum class Kind { Settings, Undo, Keys, Play } kind = Kind::Play;
+    enum class Kind { Settings, Undo, Keys, Rewards, Play } kind = Kind::Play;
     int games = 1;       // won deals to play; 0 opens a screen instead
     int stopAfter = -1;  // "solution:K": gestures before the table is left as it is
 };
@@ -61,6 +62,10 @@ bool parseMode(const std::string& mode, ModeParts& out) {
     }
     if (mode == "undo") {
         out.kind = ModeParts::Kind::Undo;
+        return true;
+    }
+    if (mode == "rewards") {
+        out.kind = ModeParts::Kind::Rewards;
         return true;
     }
     if (mode.rfind("keys:", 0) == 0) {
@@ -100,6 +105,7 @@ const char* const Autoplayer::kModesHelp =
     "  solution:K    play the first K gestures of the solution, then leave the table as it is\n"
     "  games:N       win N deals in a row, each through the win and result windows\n"
     "  undo          take a resumed game back to its deal, one undo at a time\n"
+    "  rewards       take each reward window as it comes (no videos) and leave the table alone\n"
     "  keys:K1,K2    press these keys (left, right, up, down, enter, space, esc, tab,\n"
     "                shift+tab, a letter or a digit) once the table is up\n"
     "  settings      tour the settings screen and the skin shop\n"
@@ -128,6 +134,13 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         go->DontDestroyOnLoad();
         go->AddComponent<UndoWalker>(headless);
         Log::Info("autoplay: undo");
+        return;
+    }
+    if (parts.kind == ModeParts::Kind::Rewards) {
+        GameObject* go = GameObject::Create("RewardTaker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<RewardTaker>(headless);
+        Log::Info("autoplay: rewards");
         return;
     }
     if (parts.kind == ModeParts::Kind::Keys) {

@@ -34,6 +34,11 @@ public:
         mIsInit = true;
     }
 
+    // On the top layer: a window waits for the one shown there to close; a screen that gives way
+    // (a toast) is replaced by the next one and never makes one wait (GUIManager::ShowTopUI).
+    static constexpr bool kGivesWayOnTopLayer = false;
+    virtual bool GivesWayOnTopLayer() const { return kGivesWayOnTopLayer; }
+
     // Destroys the screen's object now, or only deactivates it.
     void CloseM(bool isDestroy);
 

@@ -145,7 +145,16 @@ void HUDController::OnDialyBoxTrigger(int boxIndex) {
         if (boxPosition(boxIndex) >= 0) openBoxReward(boxIndex, false);
         return;
     }
-    if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::HUD_DIALYTIP});
+    // A box claimed says so; one not reached yet says how far it is.
+    const int missing = boxIndex - p->mDialyProgress;
+    std::string text = GameData::HUD_DIALYTIP;
+    if (missing == 1) {
+        text = GameData::HUD_DIALYTIP_WIN;
+    } else if (missing > 1) {
+        text = GameData::HUD_DIALYTIP_WINS;
+        text.replace(text.find("{0}"), 3, std::to_string(missing));
+    }
+    if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({text});
 }
 
 // ---------------------------------------------------------------------------------------------

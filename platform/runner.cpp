@@ -270,6 +270,10 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             }
         }
     }
+    // Input that reached the game but not yet a frame (the release of a drag when the window is
+    // closed, or in the last frame of a headless run) is a move the player has made and seen on
+    // screen: one more frame lands it before the quit saves the game.
+    if (!input.empty()) world.Step();
     BenchmarkFigures figures;
     figures.frames = frame;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

@@ -25,6 +25,7 @@
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
 #include "table/stage_manager.h"
+#include "table/stage_shortcuts.h"
 
 using namespace screenkit;
 using namespace rewardkit;
@@ -230,20 +231,6 @@ GameObject* ChangeAgainScreen::BuildLayout(GameObject* parent) {
     return root;
 }
 
-namespace {
-// The HUD's deal-again wait: the table ignores input for half a second, then deals a fresh game.
-struct DealAgain {
-    static Routine Run(StageManager* sm) {
-        sm->isDealing = true;
-        co_await Wait(0.5f);
-        sm->GeneralNewGame();
-        ContinueMatchLink::ClearAllDataCard(false);
-        GameSettings::Instance().randomDeal = true;
-        sm->isDealing = false;
-    }
-};
-}  // namespace
-
 void ChangeAgainScreen::OnYesBtnTrigger() {
     click();
     StageManager* sm = StageManager::Instance();
@@ -260,8 +247,10 @@ void ChangeAgainScreen::OnYesBtnTrigger() {
         AdPlacement::RestartThisGame,
         [] {
             GUIManager::Instance().PopUI();
-            GameDataManager::Instance().RestSingleData();
-            if (StageManager* stage = StageManager::Instance()) stage->StartCoroutine(DealAgain::Run(stage));
+            // The table's own deal-again sequence: the game left is counted, the counters start
+            // again and a fresh pair is drawn.
+            if (StageManager* stage = StageManager::Instance())
+                if (auto* shortcuts = stage->GetComponent<StageShortcuts>()) shortcuts->DealNewGame();
         },
         noVideo);
 }

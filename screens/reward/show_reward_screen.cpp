@@ -1,6 +1,7 @@
 #include "screens/reward/show_reward_screen.h"
 
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include "economy/amount_text.h"
@@ -337,9 +338,10 @@ void ShowRewardScreen::OnMultipleBtnTrigger() {
 }
 
 bool RewardScreenOpener::ShowReward(const RewardRequest& r) {
-    ShowRewardScreen* shown = nullptr;
-    auto fill = [&](ShowRewardScreen* s) {
-        shown = s;
+    auto shown = std::make_shared<bool>(false);
+    // Owns its request: on the top layer it may wait for the window shown there.
+    auto fill = [shown, r](ShowRewardScreen* s) {
+        *shown = true;
         s->InitData(r.type, r.resource, r.amount, r.costType, r.costValue, r.onFinish);
         if (!r.title.empty()) s->SetTitleText(r.title);
         if (!r.adPlacement.empty()) s->SetAdID(r.adPlacement);
@@ -347,10 +349,11 @@ bool RewardScreenOpener::ShowReward(const RewardRequest& r) {
         s->SetOnClosed(r.onClosed);
     };
     auto& gui = GUIManager::Instance();
-    if (r.topLayer)
-        gui.ShowTopUI<ShowRewardScreen>(fill);
-    else
+    if (r.topLayer) {
+        if (!gui.ShowTopUI<ShowRewardScreen>(fill)) return true;  // waits its turn
+    } else {
         gui.ShowUI<ShowRewardScreen>("ShowRewardScreen", r.hideOpener, r.hideOpener, fill);
-    if (!shown) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
-    return shown != nullptr;
+    }
+    if (!*shown) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
+    return *shown;
 }

@@ -219,6 +219,8 @@ void SettingsScreen::OnScoring(int value) {
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});
+    // Kept waiting behind another window, it still comes while the settings are open.
+    dialog.stillApplies = [self] { return bool(self); };
     ask(dialog);
 }
 
@@ -283,6 +285,8 @@ void SettingsScreen::OnNumberOfSuits(bool oneCardSet) {
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});
+    // Kept waiting behind another window, it still comes while the settings are open.
+    dialog.stillApplies = [self] { return bool(self); };
     ask(dialog);
 }
 

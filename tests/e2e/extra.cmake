@@ -102,3 +102,10 @@ if(X11_FOUND)
     set_tests_properties(e2e.scratch_by_hand_dir PROPERTIES FIXTURES_SETUP scratch_by_hand_dir)
   endif()
 endif()
+# A keyboard pick left stale by the wand: the saved game resumes and walks back without a difference.
+add_test(NAME e2e.last_frame_moves
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_last_frame_moves
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/last_frame_moves.cmake)
+set_tests_properties(e2e.last_frame_moves PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

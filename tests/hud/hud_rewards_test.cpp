@@ -122,9 +122,11 @@ TEST(DailyBoxes, AnUnclaimedBoxOpensAgainFromItsButtonAndTheFourthWinOpensNothin
     ASSERT_EQ(w.asked.size(), 2u);
     EXPECT_EQ(w.asked[1].amount, 300);
 
-    // The five-win box is not reached yet.
+    // The five-win box is not reached yet: the tip says how far it is.
     w.ClickObject(w.Box(1));
-    EXPECT_EQ(w.Tip(), "You have already claimed this gift bag.");
+    EXPECT_EQ(w.Tip(), "Win 1 more game today to open this gift bag.");
+    w.ClickObject(w.Box(3));
+    EXPECT_EQ(w.Tip(), "Win 6 more games today to open this gift bag.");
     EXPECT_EQ(w.asked.size(), 2u);
 
     w.Win();
