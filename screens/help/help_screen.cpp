@@ -37,19 +37,21 @@ const std::vector<HelpKey>& HelpScreen::Keys() {
         {"P", "Play the deal's solution"},
         {"X, Space", "During the solution: stop it, pause it"},
         {"1, 2, 3", "During the solution: its speed"},
-        {"N", "New deal"},
+        {"N", "New game: a video deals a new deal"},
         {"R", "Restart this deal"},
         {"A", "Auto-complete, once every card is face up"},
         {"S", "Statistics"},
         {"D", "Daily challenges: the calendar (arrows: the month, Enter: play)"},
         {"O", "Options"},
+        {"T", "Daily tasks and achievements"},
+        {"G", "Online and login gifts"},
         {"K", "This window"},
         {"F1, F2, F3, F4", "The table, slot machine, scratch cards, packages"},
         {"Arrows", "Move the ring over the piles and along a column"},
         {"Enter, Space", "Pick up the cards under the ring, or drop them where it is"},
         {"Enter twice", "Send the card to its best place"},
         {"Tab, Shift+Tab", "Move the ring over the buttons; Enter presses one"},
-        {"Esc", "Put picked cards back, close the top window, or quit"},
+        {"Esc", "Put picked cards back, close the top window, or ask to quit"},
     };
     return keys;
 }
