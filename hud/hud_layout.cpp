@@ -154,7 +154,7 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
         const char* icon;
         const char* label;
         HUDController::Key key;
-        float x;  // from the left edge
+        float x;  // from the centre of the row
         void (HUDController::*handler)();
         std::vector<GameObject*> HUDController::*dot;
     };
@@ -162,14 +162,14 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
                                "Sprites/icon_check",
                                "Tasks",
                                {'t', 0, "T"},
-                               80,
+                               -460,
                                &HUDController::OnTaskScreenPressed,
                                &HUDController::_taskRedPoint},
                               {"OnlineTaskBtn",
                                HudRewardArt::kGiftBox,
                                "Gifts",
                                {'g', 0, "G"},
-                               1000,
+                               460,
                                &HUDController::OnOnlineTaskBtnPressed,
                                &HUDController::_onlineTaskRedPoint}};
     const Vector2 size{128, 166};
@@ -177,7 +177,8 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
         GameObject* holder = CreateUIObject(std::string(o.name) + "Holder", root);
         holder->AddComponent<FeltButtons>()->follow = Ref<GameObject>(root);
         auto* rt = EnsureRectTransform(holder);
-        rt->SetAnchors({0, 0}, {0, 0});
+        // From the centre, like the action row: a portrait table in a wide window stands centred.
+        rt->SetAnchors({0.5f, 0}, {0.5f, 0});
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition({o.x, HudLayout::kBottomBand + size.y / 2 + 6});
         Button* b =

@@ -296,3 +296,23 @@ TEST(Landscape, WideWindowsShowTheCardsAtLeastTwiceAsLarge) {
         EXPECT_GE(area, 2 * before);
     }
 }
+
+// Portrait forced in a wide window: the table stands centred, and the task and gift buttons stay
+// at the ends of its deal label's row rather than at the window's edges.
+TEST(Landscape, ForcedPortraitInAWideWindowKeepsTheTaskButtonsBesideTheTable) {
+    HudWorld w;
+    w.settings().orientationType = OrientationType::Portrait;
+    for (Vector2 size : {Vector2{540, 960}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        SCOPED_TRACE(size.x);
+        w.world.SetScreenSize(int(size.x), int(size.y));
+        w.world.Step(2);
+        ASSERT_FALSE(Landscape());
+        const Rect row = EnsureRectTransform(w.Find("PokerRoot/BottomPanel"))->WorldRect();
+        const Rect tasks = EnsureRectTransform(GameObject::Find("Canvas Cards/TaskBtnHolder"))->WorldRect();
+        const Rect gifts =
+            EnsureRectTransform(GameObject::Find("Canvas Cards/OnlineTaskBtnHolder"))->WorldRect();
+        EXPECT_GE(tasks.xMin(), row.xMin() - 0.5f);
+        EXPECT_LE(gifts.xMax(), row.xMax() + 0.5f);
+        EXPECT_NEAR(tasks.center().x + gifts.center().x, 2 * row.center().x, 1);
+    }
+}
