@@ -128,7 +128,7 @@ void StageMoves::keepAfterLift(int id, const std::shared_ptr<ICommand>& command)
     pendingLiftId = 0;
 }
 
-bool StageMoves::LiftWandCard(int id) {
+bool StageMoves::LiftWandCard(int id, bool record) {
     StageManager& m = owner;
     if (!m.solitaire || !m.commandBuilder || !m.viewer) return false;
     const IdResult card = m.solitaire->GetData().IdAnalizator(id);
@@ -138,7 +138,8 @@ bool StageMoves::LiftWandCard(int id) {
     auto lift = std::make_shared<CommandsPair>(std::make_shared<LiftCardSolitCommand>(m.solitaire.get(), id),
                                                std::make_shared<LiftCardCommand>(m.viewer, id, below, open));
     lift->execute();
-    ContinueMatchLink::AddDataStep(id, StageManager::kLiftStepPlace, below, open, int(eCardType::none));
+    if (record)
+        ContinueMatchLink::AddDataStep(id, StageManager::kLiftStepPlace, below, open, int(eCardType::none));
     // An earlier pull whose move never came stays undoable on its own.
     if (pendingLift) m.executor->Keep(pendingLift);
     pendingLift = lift;
@@ -245,7 +246,8 @@ bool StageMoves::ReplayStep(int id, int near_id, int parent_id, int commandCase,
                 std::min(m.solitaire->DeckRestCardsCount(), parent_id)));
             return true;
         case StageManager::kStepLift:
-            return LiftWandCard(id);
+            // A step of the saved game being replayed: it is in the steps already.
+            return LiftWandCard(id, false);
         default: {
             // The engine plays the move as the player made it (a wand move included), so the whole
             // command is rebuilt, not only its view side.

@@ -19,7 +19,8 @@ public:
     void OnClickDeck();
     void OnTurnDeck();
     void OnClickAnywhere();
-    bool LiftWandCard(int id);
+    // `record`: the pull goes into the saved game's steps (not while those steps are replayed).
+    bool LiftWandCard(int id, bool record = true);
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
     bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
     void OnUndoPressed();

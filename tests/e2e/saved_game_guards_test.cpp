@@ -181,6 +181,7 @@ TEST_F(SavedGameGuards, AGameWithAWandMoveResumes) {
     });
     EXPECT_TRUE(resumed);
     EXPECT_EQ(parent, home);
+    EXPECT_EQ(SavedSteps(dir), 2u);  // laying the game out again adds no step of its own
     const std::string log = files::ReadAll(dir / "log.txt").value_or("");
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
 }

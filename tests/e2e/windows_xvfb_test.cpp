@@ -5,6 +5,8 @@
 // (its coins paid) the question follows. SOLITAIRE_SHOTS_DIR keeps the two pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,7 +149,10 @@ TEST(WindowsUnderXvfb, TheOfflineGiftAndTheVerdictsQuestionComeOneAfterTheOther)
     const int64_t coins = Coins(seed);
     ASSERT_GE(coins, 0);
 
-    const std::string game = std::string(SOLITAIRE_BINARY_DIR) + "/solitaire";
+    std::string game = std::string(SOLITAIRE_BINARY_DIR) + "/solitaire";
+    // Under the sanitizers the GL driver stays loaded until exit, as in the other window tests.
+    if (const char* keep = std::getenv("SOLITAIRE_XVFB_PRELOAD"); keep && *keep)
+        game = "env LD_PRELOAD=" + std::string(keep) + " " + game;
     auto windowRun = [&](const std::string& name, int frames, const std::string& autoplay) {
         const fs::path data = dir / name;
         fs::copy(seed, data, fs::copy_options::recursive);
