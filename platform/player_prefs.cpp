@@ -9,6 +9,7 @@
 #include "platform/file_util.h"
 #include "platform/json_record.h"
 #include "platform/log.h"
+#include "platform/record_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,7 @@ PrefsState& Loaded() {
     s.dirty = false;
     s.locked = false;
     s.lockReported = false;
+    records::Settle(path);
     auto text = files::ReadAll(path);
     if (!text) {
         std::error_code ec;
@@ -188,11 +190,7 @@ bool PlayerPrefs::Save() {
         return false;
     }
     if (!s.dirty) return true;
-    std::string error;
-    if (!files::WriteAtomic(s.loadedFrom, s.values.dump(1), &error)) {
-        Log::Error("preferences not saved: " + error);
-        return false;
-    }
+    records::Hand(s.loadedFrom, s.values.dump(1), "preferences not saved: ");
     s.dirty = false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/resources.h"
 
+#include <time.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
@@ -27,13 +29,22 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s "
-                  "renderer%s), slowest frame %.2f ms",
+                  "renderer%s), slowest frame %.2f ms; frame thread's own CPU, all threads %.3f ms per "
+                  "frame",
                   f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
-                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs);
+                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs, f.processCpuMsPerFrame());
     return buf;
 }
 
 namespace {
+// The CPU time of the calling thread alone: the record writer and the verdict's worker run on
+// threads of their own and are not the frame's cost.
+double FrameThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // Frames left out of the slowest-frame figure: three seconds of start-up at 30 fps.
 constexpr int kStartUpFrames = 90;
 
@@ -135,6 +146,8 @@ Backend MakeBackend(const RunOptions& o) {
 void EndRun(World& world) {
     world.SendApplicationQuit();
     PlayerPrefs::Save();
+    // Everything handed to the record writer is on the disk before the run returns.
+    records::Drain();
 }
 
 bool TerminateRequested() {
@@ -208,6 +221,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     using Clock = std::chrono::steady_clock;
     auto wallStart = Clock::now();
     std::clock_t cpuStart = std::clock();
+    const double threadCpuStart = FrameThreadCpuSeconds();
+    records::ResetFigures();
     auto deadline = Clock::now();
     InputQueue& input = world.Service<InputQueue>();
     int frame = 0;
@@ -267,7 +282,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     BenchmarkFigures figures;
     figures.frames = frame;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    figures.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    figures.cpuSeconds = FrameThreadCpuSeconds() - threadCpuStart;
+    figures.processCpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     figures.worstFrameMs = worstFrameMs;
 
     int status = 0;
@@ -286,6 +302,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         std::printf("%s\n", line.c_str());
         const std::string slowest = frame_probe::Format(slowFrames.frames());
         std::printf("slowest frames:\n%s", slowest.c_str());
+        const std::string writer = records::Format(records::Take());
+        std::printf("%s\n", writer.c_str());
         std::fflush(stdout);
         Log::Info(line);
         frame_probe::SetEnabled(false);

@@ -35,7 +35,8 @@ class World;
 // ends through EndRun, so the game saves the same way every time.
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start);
 
-// The end of a run: the quit notification to every component, then the preferences flush.
+// The end of a run: the quit notification to every component, the preferences handed over, and
+// the wait until the record writer has put everything on the disk.
 void EndRun(World& world);
 
 // Whether SIGTERM arrived during the current run.
@@ -44,11 +45,13 @@ bool TerminateRequested();
 struct BenchmarkFigures {
     int frames = 0;
     double wallSeconds = 0;
-    double cpuSeconds = 0;
+    double cpuSeconds = 0;         // the frame thread's own
+    double processCpuSeconds = 0;  // every thread of the process
     // Wall-clock milliseconds of the slowest frame after start-up (its step and its drawing).
     double worstFrameMs = 0;
     double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
+    double processCpuMsPerFrame() const { return frames > 0 ? processCpuSeconds * 1000.0 / frames : 0; }
 };
 // The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
 std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer,

@@ -19,6 +19,7 @@
 #include "frame/time_manager.h"
 #include "platform/file_util.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/testing/file_permissions.h"
 #include "platform/testing/test_world.h"
 #include "services/persistent_master.h"
@@ -82,6 +83,7 @@ protected:
         holder->AddComponent<StatsSettings>()->UpdateStats(0, StatsType::gamesPlayed, 7);
         Object::DestroyImmediate(holder);
         ASSERT_TRUE(PlayerPrefs::Save());
+        records::Drain();
         goodPlayer = ReadText(playerPath());
         goodPrefs = ReadText(prefsPath());
         GameSettings::Reset();
@@ -96,6 +98,7 @@ protected:
         GameDataManager::Instance().Save();
         PlayerPrefAPI::Set();
         PlayerPrefs::Save();
+        records::Drain();
     }
 
     void expectLoaded(int broken, const std::string& name) {

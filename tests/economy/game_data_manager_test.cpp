@@ -16,6 +16,7 @@
 #include "frame/ui_base.h"
 #include "platform/file_util.h"
 #include "platform/object.h"
+#include "platform/record_writer.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "services/my_attribution.h"
@@ -95,6 +96,7 @@ protected:
     void restartApp() {
         GameDataManager::Instance().DestroyM();
         TaskDataManager::Instance().DestroyM();
+        records::Drain();
         fs::path dir = world->dataDir();
         std::string keep = dir.string() + "-kept";
         fs::copy(dir, keep, fs::copy_options::recursive);
