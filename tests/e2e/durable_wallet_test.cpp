@@ -65,7 +65,7 @@ TEST(DurableWallet, AfterEveryFrameOfAWonGameTheDiskHoldsTheWalletAndTheTasks) {
                     std::fabs(player.value("mCash", -1.0) - double(p.mCash)) < 1e-4 &&
                     player.value("mUnDoTime", -1) == p.mUnDoTime &&
                     player.value("mMagicBanTime", -1) == p.mMagicBanTime &&
-                    player.value("mWinAll", -1) == p.mWinAll &&
+                    player.value("mWinAll", -1) == p.mWinAll && player.value("mScore", -1) == p.mScore &&
                     tasks["mLoginGiftInfo"]["mGetedReward"].size() == t.mLoginGiftInfo.mGetedReward.size() &&
                     tasks["mOnlineGiftInfo"]["mGetedReward"].size() == t.mOnlineGiftInfo.mGetedReward.size();
         for (size_t i = 0; same && i < t.mDailyTaskList.size(); ++i)
