@@ -160,6 +160,18 @@ namespace {
 constexpr int kIdleFrameRate = 10;
 }  // namespace
 
+bool IdleRest::Update(int unchangedFrames, int fps, std::chrono::steady_clock::time_point now) {
+    if (unchangedFrames == 0) {
+        // A picture that changes alone, a second or more after the one before (a countdown's
+        // tick), keeps the loop at rest; changes closer together are motion.
+        resting_ = resting_ && now - lastChange_ >= kTick;
+        lastChange_ = now;
+    } else if (unchangedFrames >= fps) {
+        resting_ = true;
+    }
+    return resting_;
+}
+
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
     // Before the window exists, so the window library keeps this handler instead of its own.
     TerminateSignal terminateSignal;
@@ -230,6 +242,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     // The benchmark names the slowest frames of play and what they spent their time on.
     frame_probe::SetEnabled(options.benchmark);
     frame_probe::SlowFrames slowFrames(5);
+    IdleRest rest;
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (TerminateRequested()) {
@@ -263,7 +276,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             // When nothing has changed on screen for a second the loop steps at the idle rate
             // and wakes at once for input, so a table left alone costs next to nothing.
             const int fps = std::max(1, Application::targetFrameRate());
-            const bool idle = renderer.unchangedFrames() >= fps;
+            const bool idle = rest.Update(renderer.unchangedFrames(), fps, Clock::now());
             auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
             auto now = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 // The program's frame loop: sets up the data folder, the clock and the renderer, builds the
 // first scene and steps frames until the frame count is reached or the game quits.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +42,20 @@ void EndRun(World& world);
 
 // Whether SIGTERM arrived during the current run.
 bool TerminateRequested();
+
+// Whether a window's loop may rest at the idle rate: after a second of unchanged frames, and
+// still while the only change is one frame every second or more (a countdown on the table), so a
+// ticking clock does not keep the loop at its full rate. Any closer change ends the rest.
+class IdleRest {
+public:
+    static constexpr std::chrono::milliseconds kTick{900};
+    // After each frame: how many frames in a row the picture has stayed the same (0: it changed).
+    bool Update(int unchangedFrames, int fps, std::chrono::steady_clock::time_point now);
+
+private:
+    bool resting_ = false;
+    std::chrono::steady_clock::time_point lastChange_{};
+};
 
 struct BenchmarkFigures {
     int frames = 0;
