@@ -45,18 +45,25 @@ public:
         {
             std::lock_guard lock(mutex_);
             ++figures_.handed;
-            auto it =
-                std::find_if(queue_.begin(), queue_.end(), [&](const Item& i) { return i.path == path; });
-            if (it != queue_.end()) {
-                // The newer text takes the older one's place; a file waiting out a failure keeps
-                // its wait.
-                it->data = std::move(data);
-                it->failure = std::move(failure);
-                it->remove = remove;
-                ++figures_.replaced;
-            } else {
-                queue_.push_back({path, std::move(data), std::move(failure), remove});
-            }
+            Put(inFrame_ ? frame_ : queue_, {path, std::move(data), std::move(failure), remove});
+            if (inFrame_) return;
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_all();
+    }
+
+    void BeginFrame() {
+        std::lock_guard lock(mutex_);
+        inFrame_ = true;
+    }
+
+    void EndFrame() {
+        {
+            std::lock_guard lock(mutex_);
+            inFrame_ = false;
+            if (frame_.empty()) return;
+            for (Item& item : frame_) Put(queue_, std::move(item));
+            frame_.clear();
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
         wake_.notify_all();
@@ -64,6 +71,10 @@ public:
 
     bool Drain() {
         std::unique_lock lock(mutex_);
+        // What the running frame has handed over so far goes first.
+        for (Item& item : frame_) Put(queue_, std::move(item));
+        frame_.clear();
+        if (!queue_.empty() && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
         if (!thread_.joinable()) return true;
         ++draining_;
         const int gaveUpBefore = gaveUp_;
@@ -76,7 +87,9 @@ public:
     bool Waiting(const fs::path& path) {
         std::lock_guard lock(mutex_);
         if (busy_ && *busy_ == path) return true;
-        return std::any_of(queue_.begin(), queue_.end(), [&](const Item& i) { return i.path == path; });
+        auto same = [&](const Item& i) { return i.path == path; };
+        return std::any_of(queue_.begin(), queue_.end(), same) ||
+               std::any_of(frame_.begin(), frame_.end(), same);
     }
 
     void SetRetryDelay(std::chrono::milliseconds delay) {
@@ -94,6 +107,20 @@ public:
     }
 
 private:
+    // Into `line`: a newer text of a file takes the older one's place; a file waiting out a
+    // failure keeps its wait.
+    void Put(std::deque<Item>& line, Item item) {
+        auto it = std::find_if(line.begin(), line.end(), [&](const Item& i) { return i.path == item.path; });
+        if (it == line.end()) {
+            line.push_back(std::move(item));
+            return;
+        }
+        it->data = std::move(item.data);
+        it->failure = std::move(item.failure);
+        it->remove = item.remove;
+        ++figures_.replaced;
+    }
+
     // The first file in line whose wait is over; while a drain waits, waits are cut short.
     std::deque<Item>::iterator Ready(Clock::time_point now, Clock::time_point* next) {
         *next = Clock::time_point::max();
@@ -188,6 +215,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Item> queue_;
+    std::deque<Item> frame_;  // handed over by the running frame, not yet in line
+    bool inFrame_ = false;
     std::optional<fs::path> busy_;
     std::thread thread_;
     bool stop_ = false;
@@ -206,6 +235,14 @@ Writer& W() {
 void Hand(const fs::path& path, std::string data, std::string failure) {
     frame_probe::Scope probe("file hand-over", path.filename().string());
     W().Hand(path, std::move(data), std::move(failure));
+}
+
+void BeginFrame() {
+    W().BeginFrame();
+}
+
+void EndFrame() {
+    W().EndFrame();
 }
 
 void Remove(const fs::path& path) {

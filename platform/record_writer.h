@@ -19,6 +19,18 @@ namespace records {
 // write that fails ("保存-PlayerData-数据失败！：" and the reason follow).
 void Hand(const std::filesystem::path& path, std::string data, std::string failure);
 
+// While a frame runs, what it hands over is held back and goes to the writer all at once when
+// the frame ends: a file saved twice in one frame is written once, as the frame left it, so the
+// disk never holds a file from the middle of a frame. Outside a frame a hand-over goes at once.
+void BeginFrame();
+void EndFrame();
+
+// While a frame runs, what it hands over is held back and goes to the writer all at once when
+// the frame ends: a file saved twice in one frame is written once, as the frame left it, so the
+// disk never holds a file from the middle of a frame. Outside a frame a hand-over goes at once.
+void BeginFrame();
+void EndFrame();
+
 // Queues the removal of the file at `path`, in line with the writes: a write of it still waiting
 // is dropped, and one handed over later makes it again.
 void Remove(const std::filesystem::path& path);

@@ -260,7 +260,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         // changes its target during start-up and again when the table opens.
         if (fixedClock) fixedClock->SetStep(1.0 / std::max(1, Application::targetFrameRate()));
         const auto stepStart = Clock::now();
+        records::BeginFrame();
         world.Step();
+        records::EndFrame();
         // The first frames load the art and build the scenes; the slowest frame is that of play.
         if (frame >= kStartUpFrames) {
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count();

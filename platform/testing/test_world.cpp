@@ -50,7 +50,9 @@ void TestWorld::Step(int frames) {
     // A test reads the files as a frame left them: the record writer finishes each frame's
     // hand-overs before the next frame starts (the game itself never waits for it).
     for (int i = 0; i < frames; ++i) {
+        records::BeginFrame();
         world_->Step();
+        records::EndFrame();
         records::Drain();
     }
 }

@@ -218,3 +218,21 @@ TEST_F(RecordWriterTest, TheEndOfARunWaitsForEverythingHandedOver) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 20);
     EXPECT_EQ(PlayerPrefs::GetString("Big").size(), 200000u);
 }
+
+// What a frame hands over waits for the frame's end and then goes as one: a record saved twice in
+// the frame is written once, as the frame left it, so no file on the disk is from mid-frame.
+TEST_F(RecordWriterTest, AFramesHandOversGoTogetherAtItsEnd) {
+    Seam seam;
+    records::BeginFrame();
+    PersistentMaster::SaveJSON(Coins{1}, "PlayerData", false);
+    PlayerPrefs::SetInt("Coins", 1);
+    PlayerPrefs::Save();
+    PersistentMaster::SaveJSON(Coins{2}, "PlayerData", false);
+    EXPECT_TRUE(records::Waiting(world.dataDir() / "PlayerData.dat"));
+    EXPECT_TRUE(seam.Renamed().empty());  // the writer has not seen any of it
+    records::EndFrame();
+    ASSERT_TRUE(records::Drain());
+    EXPECT_EQ(seam.Renamed(), (std::vector<std::string>{"PlayerData.dat", "prefs.json"}));
+    EXPECT_EQ(GoldOnDisk(world), 2);
+    EXPECT_EQ(records::Take().replaced, 1);
+}
