@@ -21,6 +21,7 @@
 #include "platform/world.h"
 #include "table/continue_match_link.h"
 #include "table/continue_mode_game.h"
+#include "table/daily_challenges.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
 #include "table/stage_screens.h"
@@ -87,7 +88,7 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
         }
     } else if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
         games = 0;  // no game: a screen is opened with its key once the table is up
-    } else if (mode != "solution") {
+    } else if (mode != "solution" && mode != "daily") {
         Log::Warn("unknown autoplay mode: " + mode);
         return;
     }
@@ -96,6 +97,7 @@ void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     go->DontDestroyOnLoad();
     auto* player = go->AddComponent<Autoplayer>(headless, games, stopAfter);
     player->screenMode = games == 0 ? mode : "";
+    player->dailyToStart = mode == "daily";
     Log::Info("autoplay: " + mode);
 }
 
@@ -129,6 +131,15 @@ void Autoplayer::Update() {
 
     if (gamesToPlay == 0) {
         openStats();
+        return;
+    }
+
+    // Today's daily challenge in place of the first deal, once the table is at rest.
+    if (dailyToStart) {
+        if (!tableAtRest()) return;
+        dailyToStart = false;
+        if (!DailyChallenges::Start(DailyChallenges::Today()))
+            Log::Error("autoplay: no daily challenge today");
         return;
     }
 

@@ -59,6 +59,8 @@ public:
     bool finished() const { return done; }
     // With no game to play: "stats", "packages" or "leaderboard", the screen to open.
     std::string screenMode;
+    // "daily": today's challenge is dealt before the first gesture.
+    bool dailyToStart = false;
     int stepsPlayed() const { return stepIndex; }
     int gamesWon() const { return wins; }
 

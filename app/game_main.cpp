@@ -29,6 +29,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "screens/calendar/calendar_screen.h"
 #include "screens/guide/guide_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/reward/register_reward_screens.h"
@@ -57,6 +58,7 @@ void RegisterGameScenes() {
     RegisterSkinScreens();
     PopUpManager::RegisterLayouts();
     StatsScreen::RegisterLayout();
+    CalendarScreen::RegisterLayout();
     GuideScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
@@ -69,6 +71,7 @@ void RegisterGameScenes() {
         // The windows of the table: the win sequence and the stage manager's dialogs.
         PopUpManager::Create();
         GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
+        GameObject::Create("CalendarScreenKey")->AddComponent<CalendarScreenKey>();
         // A saved game is laid out again behind a cover that goes once the table is live.
         if (ContinueModeGame::HasSavedGame()) AddResumeCover();
     });

@@ -54,7 +54,7 @@ void DialogWindowScreen::Init(std::string head, std::string info, std::vector<Re
     for (GameObject* old : buttons) Object::Destroy(old);
     buttons.clear();
 
-    headText->SetText(WindowLook::Capitals(headData));
+    WindowLook::FitTitle(headText, WindowLook::Capitals(headData), WindowLook::TitleRoom(kWidth));
     infoText->SetText(infoData);
 
     // The row is shared out evenly; a lone button takes a comfortable width, not the whole row.

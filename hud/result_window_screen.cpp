@@ -94,7 +94,9 @@ void ResultWindowScreen::Init(std::string title, std::vector<ResultTextLineData>
     isTitle = !titleData.empty();
     isList = !listData.empty();
     isWin = GameSettings::Instance().isGameWon;
-    titleText->SetText(WindowLook::Capitals(isTitle ? titleData : (isWin ? "You win!" : "Result")));
+    WindowLook::FitTitle(titleText,
+                         WindowLook::Capitals(isTitle ? titleData : (isWin ? "You win!" : "Result")),
+                         WindowLook::TitleRoom(kWidth));
 }
 
 Routine ResultWindowScreen::Build() {

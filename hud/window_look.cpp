@@ -1,5 +1,8 @@
 #include "hud/window_look.h"
 
+#include <algorithm>
+
+#include "platform/render/painter.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,6 +28,18 @@ std::string Capitals(const std::string& text) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return out;
+}
+
+void FitTitle(Text* text, const std::string& title, float width, float largest) {
+    if (!text) return;
+    text->wrap = false;
+    text->SetText(title);
+    // Measured in the bold face the title is drawn in, with a little slack for the two font
+    // engines' rounding; a title that does not fit is drawn smaller rather than wrapped out of its
+    // bar.
+    Painter measure(1, 1);
+    const float wide = measure.MeasureText(title, Font{"DejaVu Sans", largest, true}).x * 1.04f;
+    text->fontSize = wide > width ? std::max(40.f, largest * width / wide) : largest;
 }
 
 GameObject* Centred(const std::string& name, GameObject* parent, Vector2 offset, Vector2 size) {
@@ -78,11 +93,11 @@ Frame Build(const std::string& rootName, GameObject* parent, Vector2 size, const
     barImage->SetSprite("Sprites/panel_header");
     barImage->SetColor(kTitleBar);
     barImage->raycastTarget = false;
-    f.title = AddText(bar, "Title", 56, true, Color::White());
+    f.title = AddText(bar, "Title", kTitleFont, true, Color::White());
     auto* titleRect = EnsureRectTransform(f.title->gameObject());
     titleRect->SetOffsetMin({kCloseSize + 20, 0});
     titleRect->SetOffsetMax({-(kCloseSize + 20), 0});
-    f.title->SetText(Capitals(title));
+    FitTitle(f.title, Capitals(title), TitleRoom(size.x));
 
     if (withClose) {
         f.close = CreateUIObject("Close", bar);
@@ -92,7 +107,7 @@ Frame Build(const std::string& rootName, GameObject* parent, Vector2 size, const
         closeRect->SetSizeDelta({kCloseSize, kCloseSize});
         closeRect->SetAnchoredPosition({-12, 0});
         auto* closeImage = f.close->AddComponent<Image>();
-        closeImage->SetSprite("Sprites/icon_close");
+        closeImage->SetSprite(kCloseSprite);
         f.close->AddComponent<Button>();
     }
 

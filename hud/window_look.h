@@ -18,6 +18,9 @@ constexpr float kOpenFrom = 0.85f;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kTitleBarHeight = 130;
 constexpr float kCloseSize = 110;
+constexpr float kTitleFont = 56;
+// The one look of every close button, the windows' and the screens'.
+constexpr const char* kCloseSprite = "Sprites/btn_close";
 
 // The skins of the dialog buttons by colour index: 0 grey-blue, 1 blue, 2 green. An index
 // outside the list takes the calm one.
@@ -36,6 +39,14 @@ struct Frame {
 // `title` in capitals. With `withClose` the X sits at the panel's upper right.
 Frame Build(const std::string& rootName, GameObject* parent, Vector2 size, const std::string& title,
             bool withClose);
+
+// Sets `text` (a bold title) on one line in `width`: at `largest` when it fits, else smaller, down
+// to 40.
+void FitTitle(Text* text, const std::string& title, float width, float largest = kTitleFont);
+// The width a frame's title has beside the close button, in a panel of `panelWidth`.
+constexpr float TitleRoom(float panelWidth) {
+    return panelWidth - 2 * (kCloseSize + 20);
+}
 
 // Upper-cases ASCII letters; other bytes are kept as they are.
 std::string Capitals(const std::string& text);

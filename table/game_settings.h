@@ -8,6 +8,9 @@
 
 enum class OrientationType { Auto = 0, Portrait = 1, LandSpace = 2 };
 enum class MedalType { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
+// How fast the table's cards move: the deal, the moves, auto-complete and the win dance. Only the
+// look follows it; the rules and their timers (the auto-complete offer, the win) do not.
+enum class AnimationSpeed { Normal = 0, Fast = 1, Instant = 2 };
 
 class GameSettings {
 public:
@@ -33,6 +36,7 @@ public:
     bool isAutoCompleteSet = true;
     bool isCongratsScreenSet = true;
     bool isVerdictSet = true;  // the live verdict of the solver on the table
+    AnimationSpeed animationSpeed = AnimationSpeed::Normal;
     int scoreComulativeVegasOne = 0;
     int scoreComulativeVegasThree = 0;
     int danceCurrentCounter = 0;
@@ -65,6 +69,19 @@ public:
     void ForgetDeal() {
         calendarData = {"", ""};
         dealNumber = 0;
+    }
+
+    // The share of its normal time that a card animation takes at the chosen speed: 1 normal,
+    // 0.4 fast, 0 instant (the motion ends on the next frame).
+    float AnimationTimeScale() const {
+        switch (animationSpeed) {
+            case AnimationSpeed::Fast:
+                return 0.4f;
+            case AnimationSpeed::Instant:
+                return 0.f;
+            default:
+                return 1.f;
+        }
     }
 
     // The text of the deal library of the current draw mode; empty when it cannot be read.

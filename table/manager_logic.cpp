@@ -9,6 +9,7 @@
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "platform/log.h"
+#include "table/daily_challenges.h"
 #include "table/deal_numbers.h"
 #include "table/game_settings.h"
 #include "table/i_stage_hud.h"
@@ -180,6 +181,8 @@ void ManagerLogic::SetStatsData(const PlayerData& data) {
     if (data.mUnDoTime < stats.mUnDoTime[i]) stats.UpdateStats(type, StatsType::unDoTime, data.mUnDoTime);
     if (data.mMagicBanTime < stats.mMagicBan[i])
         stats.UpdateStats(type, StatsType::magicBan, data.mMagicBanTime);
+    // A daily challenge keeps its day won and the best medal.
+    DailyChallenges::OnWin(seconds);
 }
 
 void ManagerLogic::ShowAddScoreAni(int whereID, int value) {

@@ -8,6 +8,13 @@
 namespace {
 const char* kSettingKey = "Setting";
 
+AnimationSpeed AnimationSpeedFromInt(int v) {
+    if (v == 1) return AnimationSpeed::Fast;
+    if (v == 2) return AnimationSpeed::Instant;
+    if (v != 0) Log::Warn("settings record: animation speed " + std::to_string(v) + " unknown; normal speed");
+    return AnimationSpeed::Normal;
+}
+
 OrientationType OrientationFromInt(int v) {
     if (v == 1) return OrientationType::Portrait;
     if (v == 2) return OrientationType::LandSpace;
@@ -46,6 +53,7 @@ void PlayerPrefAPI::Set() {
     RecordPref& r = d.settings;
     CopyStoredSettings(g, r, [](const auto& setting, auto& stored) { stored = setting; });
     r.orientationType = int(g.orientationType);
+    r.animationSpeed = int(g.animationSpeed);
     r.data1 = g.calendarData[0];
     r.data2 = g.calendarData[1];
     r.dealNumber = g.dealNumber;
@@ -81,6 +89,7 @@ void PlayerPrefAPI::Get() {
     auto& g = GameSettings::Instance();
     CopyStoredSettings(g, r, [](auto& setting, const auto& stored) { setting = stored; });
     g.orientationType = OrientationFromInt(r.orientationType);
+    g.animationSpeed = AnimationSpeedFromInt(r.animationSpeed);
     g.calendarData = {r.data1, r.data2};
     // A number makes sense only beside its deal; a negative one is not a number at all.
     g.dealNumber = r.data1.empty() || r.dealNumber < 0 ? 0 : r.dealNumber;
@@ -98,6 +107,7 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
     g.isAutoCompleteSet = autoComplete;
     g.countDeckTurn = deckTurns;
     g.orientationType = OrientationFromInt(defaults.orientationType);
+    g.animationSpeed = AnimationSpeedFromInt(defaults.animationSpeed);
     g.calendarData = {defaults.data1, defaults.data2};
     g.dealNumber = defaults.dealNumber;
     g.dealNumberOneCard = defaults.dealNumberOneCard;

@@ -35,6 +35,9 @@ struct RecordPref {
     bool dealNumberOneCard = true;
     // Added after the first releases, so it goes last; a record without it keeps the default.
     bool isVerdictSet = true;
+    // Later still, after it: 0 normal, 1 fast, 2 instant; a record without it, or with a value
+    // outside these, plays at normal speed.
+    int animationSpeed = 0;
 
     static constexpr auto Fields() {
         using R = RecordPref;
@@ -59,7 +62,7 @@ struct RecordPref {
             JsonField("maxWinningStreak", &R::maxWinningStreak),
             JsonField("danceCurrentCounter", &R::danceCurrentCounter),
             JsonField("dealNumber", &R::dealNumber), JsonField("dealNumberOneCard", &R::dealNumberOneCard),
-            JsonField("isVerdictSet", &R::isVerdictSet));
+            JsonField("isVerdictSet", &R::isVerdictSet), JsonField("animationSpeed", &R::animationSpeed));
     }
 };
 

@@ -234,6 +234,7 @@ void StageGameEnd::OnWinDealGame() {
         m.managerLogic->AddDialyProgram();
         d.Save();
         settings().randomDeal = false;
+        settings().isCalendarGame = false;  // the next deal is an ordinary one
         m.closeTopScreen();
         m.managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
@@ -254,6 +255,7 @@ void StageManager::FinishWonGame() {
     managerLogic->AddDialyProgram();
     data.Save();
     GameSettings::Instance().randomDeal = false;
+    GameSettings::Instance().isCalendarGame = false;
     managerLogic->SetStopStatsAndSetting();
     StageHudLink::Get().VisibleLayout(true);
     TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);

@@ -94,7 +94,9 @@ void CardItem::Close() {
 
 void CardItem::Update() {
     if (!turn) return;
-    time -= Time::deltaTime() * speed;
+    // At the instant animation speed a turn ends on its first frame.
+    const float pace = ViewSettings::AnimationTimeScale();
+    time -= pace > 0 ? Time::deltaTime() * speed / pace : 3.f;
     if (time > 0) {
         SetFaceScale(time);
         return;

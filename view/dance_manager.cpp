@@ -72,7 +72,14 @@ void DanceManager::Abort() {
 }
 
 void DanceManager::FixedUpdate() {
-    if (isAnimate) Advance(Time::deltaTime());
+    if (!isAnimate) return;
+    // The player's animation speed plays the dance faster, or skips it at the instant speed.
+    const float pace = ViewSettings::AnimationTimeScale();
+    if (pace <= 0) {
+        StopDance(true);
+        return;
+    }
+    Advance(Time::deltaTime() / pace);
 }
 
 void DanceManager::Advance(float dt) {

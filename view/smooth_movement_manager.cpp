@@ -1,5 +1,7 @@
 #include "view/smooth_movement_manager.h"
 
+#include "view/view_settings.h"
+
 SmoothMovementManager* SmoothMovementManager::instance = nullptr;
 
 SmoothMovementManager::SmoothMovementManager() {
@@ -43,4 +45,9 @@ void SmoothMovementManager::SetMovingSpeed(Speed speed) {
         default:
             break;
     }
+    // The player's animation speed quickens the table's own motions; the solution replay keeps the
+    // pace of its own speed buttons.
+    const bool replay =
+        speed == Speed::Solution1x || speed == Speed::Solution2x || speed == Speed::Solution3x;
+    if (!replay) smoothTimeMove *= ViewSettings::AnimationTimeScale();
 }

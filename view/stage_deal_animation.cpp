@@ -16,6 +16,7 @@
 #include "view/card_move.h"
 #include "view/smooth_movement_manager.h"
 #include "view/stage_view_helper.h"
+#include "view/view_settings.h"
 
 void StageDealAnimation::InitRoot(CardItem* root, int id) {
     root->initCard(id, false, -1, -1);
@@ -170,7 +171,10 @@ Routine StageDealAnimation::DealCards(DealContract contract, float waitTime, std
             const bool faceUp = cell == "1";
             DealOneCard(top, v.mTableuStacks[i]->TopItem(), faceUp);
             if (!faceUp) v.tempItemList.push_back(Ref<CardItem>(top));
-            co_await Wait(SolitaireStageViewHelperClass::kDealInterval);
+            // At the instant speed every card sets off in the same frame.
+            const double interval =
+                SolitaireStageViewHelperClass::kDealInterval * ViewSettings::AnimationTimeScale();
+            if (interval > 0) co_await Wait(interval);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "view/dance_initer.h"
 #include "view/dance_manager.h"
 #include "view/stage_view_helper.h"
+#include "view/view_settings.h"
 
 RoutineHandle StageEndMotion::StartAutoMove() {
     return owner.StartCoroutine(AutoMoveCard());
@@ -18,12 +19,14 @@ Routine StageEndMotion::AutoMoveCard() {
     SolitaireStageViewHelperClass& v = owner;
     v.activeAutoMove = true;
     while (v.activeAutoMove) {
-        co_await Wait(0.02);
+        // At the instant speed a round takes one frame: every column's top card goes at once.
+        const double pace = ViewSettings::AnimationTimeScale();
+        co_await Wait(0.02 * pace);
         v.cardItemAutoMove.clear();
         for (CardItem* root : v.mTableuStacks)
             if (root && root->Child()) v.cardItemAutoMove.push_back(Ref<CardItem>(root->TopItem()));
         for (size_t i = 0; i < v.cardItemAutoMove.size() && v.activeAutoMove; ++i) {
-            co_await Wait(0.05);
+            if (pace > 0) co_await Wait(0.05 * pace);
             CardItem* card = v.cardItemAutoMove[i].get();
             if (!card) continue;
             Sound::Instance()->TouchCard();

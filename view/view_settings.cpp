@@ -2,6 +2,7 @@
 
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
+#include "table/game_settings.h"
 #include "view/art/art_names.h"
 #include "view/card_item.h"
 #include "view/card_visuals.h"
@@ -37,6 +38,10 @@ std::string ViewSettings::BackgroundSprite() {
 float& ViewSettings::CardScale() {
     static float scale = 1.f;
     return scale;
+}
+
+float ViewSettings::AnimationTimeScale() {
+    return GameSettings::Instance().AnimationTimeScale();
 }
 
 void ViewSettings::ApplyBack(CardItem& card) {

@@ -14,4 +14,7 @@ struct ViewSettings {
     static float& CardScale();
     // Pushes the back's picture and tint to its image.
     static void ApplyBack(CardItem& card);
+    // The share of their normal time that the card animations take at the player's animation
+    // speed: 1, 0.4, or 0 for instant.
+    static float AnimationTimeScale();
 };

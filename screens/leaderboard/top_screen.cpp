@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -62,6 +66,22 @@ template <class T>
 T* textAt(GameObject* row, const char* path) {
     GameObject* go = row->FindChild(path);
     return go ? go->GetComponent<T>() : nullptr;
+}
+
+// How long ago a "Recent" time of the table was, in seconds: "just now", "30 s ago", "17 min ago",
+// "5 h ago", "2 d ago". A text of another shape reads as older than any, so it goes last.
+int64_t ageSeconds(const std::string& text) {
+    constexpr int64_t kUnknown = std::numeric_limits<int64_t>::max();
+    if (text == "just now") return 0;
+    std::istringstream in(text);
+    int64_t amount = 0;
+    std::string unit, ago;
+    if (!(in >> amount) || !(in >> unit) || !(in >> ago) || ago != "ago" || amount < 0) return kUnknown;
+    if (unit == "s") return amount;
+    if (unit == "min") return amount * 60;
+    if (unit == "h") return amount * 3600;
+    if (unit == "d") return amount * 86400;
+    return kUnknown;
 }
 
 }  // namespace
@@ -130,6 +150,10 @@ void TopScreen::build() {
     for (int id : ListFor(GameConst::CURDAYTOPSETTINGS_WIN, newDay))
         if (const auto* row = rowWithId(id)) winRows.push_back(*row);
 
+    // The recent page is a time line, the newest win first.
+    std::stable_sort(recentRows.begin(), recentRows.end(), [](const auto& a, const auto& b) {
+        return ageSeconds(a.mTimes) < ageSeconds(b.mTimes);
+    });
     // The win page is a ranking: the largest amounts first, the player below those who hold more
     // or as much.
     std::stable_sort(winRows.begin(), winRows.end(),

@@ -207,7 +207,10 @@ void RandomMultScreen::Update() {
 void RandomMultScreen::showOffset() {
     if (!_strip) return;
     // The fraction of the offset picks the multiplier under the pointer: 0.11 per cell, x1 at -0.445.
-    const float u = _offset - std::floor(_offset + 0.5f);
+    // Before a spin the strip's rest offset would show x5, a prize nobody has won: the pointer
+    // shows x1, what closing the screen pays, until the spin starts.
+    const float shown = phase_ == Phase::Rest && _targetIndex < 0 ? kOffsets[0] : _offset;
+    const float u = shown - std::floor(shown + 0.5f);
     float cell = (u + 0.445f) / 0.11f;
     cell = std::fmod(cell + float(kCells), float(kCells));
     const float x = kWindowW / 2 - (float(kCells) + cell + 0.5f) * kCellW + kCellW * kCells * 1.5f;

@@ -136,7 +136,9 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     RowOfButtons(shown, kPanelW, kButtonY);
 
     GameObject* costRow = _costText->gameObject()->parent();
-    const bool hasCost = costRes != ResourceType::None && ResSettings::Instance().GetResouce(costRes);
+    // A price of nothing is no price: the row would read "0" beside the resource's icon.
+    const bool hasCost =
+        costRes != ResourceType::None && costValue > 0 && ResSettings::Instance().GetResouce(costRes);
     costRow->SetActive(hasCost);
     if (hasCost) {
         _costIcon->SetSprite(iconOf(costRes, false));

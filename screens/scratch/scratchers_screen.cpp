@@ -82,11 +82,7 @@ GameObject* ScratchersScreen::BuildLayout(GameObject* parent) {
     Fill(panel, Color::FromRGB(kNight), "Sprites/panel");
     Label("Title", panel, {kPanelW / 2, kPanelH - 90}, {700, 120}, "SCRATCH CARDS", 70, true,
           Color::FromRGB(kGold));
-    GameObject* closeGo = Box("CloseBtn", panel, {kPanelW - 70, kPanelH - 90}, {110, 110});
-    Image* disc = Fill(closeGo, Color::FromRGB(0xE85D4A), "Sprites/circle");
-    disc->type = Image::Type::Simple;
-    Box("Icon", closeGo, {55, 55}, {64, 64})->AddComponent<Image>()->SetSprite("Sprites/icon_close");
-    s->_closeBtn = closeGo->AddComponent<Button>();
+    s->_closeBtn = CloseButton(panel, {kPanelW - 70, kPanelH - 90});
     s->_closeBtn->onClick.AddListener([] { GUIManager::Instance().PopUI(); });
     s->_ticketCountText =
         Label("Tickets", panel, {kPanelW / 2, kPanelH - 200}, {600, 70}, "", 40, true, Color::White());

@@ -1,6 +1,7 @@
 // The settings screen's layout: a light window under a blue title bar, two columns of sliding
 // switches, three rows of choices whose selected one is lit blue with a check, and the ways to
-// deals by number, the shop and the statistics above the wide "DONE" button.
+// deals by number, the shop and the statistics above the wide "DONE" button. The reset of the
+// carried Vegas score sits on the line of the scoring heading, so four rows of choices fit.
 #include <functional>
 #include <string>
 
@@ -88,26 +89,31 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     float y = kPanelH - kTitleH - 80;
     s->soundSwitch = switchRow(panel, "Sound", "Sound", left, y, colW, [s] { s->OnSound(); });
     s->handSwitch = switchRow(panel, "LeftHand", "Left hand", right, y, colW, [s] { s->OnHand(); });
-    y -= 100;
+    constexpr float kSwitchStep = 92;
+    y -= kSwitchStep;
     s->playAutoTapMoveSwitch =
         switchRow(panel, "TapMove", "Tap to move", left, y, colW, [s] { s->OnPlayAutoTapMove(); });
     s->effectsSwitch = switchRow(panel, "Effects", "Effects", right, y, colW, [s] { s->OnEffectSet(); });
-    y -= 100;
+    y -= kSwitchStep;
     s->playAutoHintSwitch =
         switchRow(panel, "AutoHint", "Auto hint", left, y, colW, [s] { s->OnPlayAutoHint(); });
     s->viewScoreSwitch =
         switchRow(panel, "MovesTime", "Moves, time", right, y, colW, [s] { s->OnViewScore(); });
-    y -= 100;
+    y -= kSwitchStep;
     s->autoCompleteSwitch =
         switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
     s->congratsSwitch =
         switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
-    y -= 100;
+    y -= kSwitchStep;
     s->verdictSwitch =
         switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
+    Button* daily = TextButton("CalendarBtn", panel, {right + colW / 2, y}, {colW, 84}, "Sprites/btn_blue",
+                               "Daily challenge", 34);
+    daily->onClick.AddListener([s] { s->OnShowCalendar(); });
 
     // Draw mode.
-    y -= 110;
+    constexpr float kHeadingStep = 104;
+    y -= kHeadingStep;
     heading(panel, "DRAW", y);
     y -= 80;
     const Vector2 half{430, 100};
@@ -119,20 +125,19 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     // Scoring, with the reset of the carried score.
     const Vector2 third{280, 100};
     const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
-    y -= 110;
+    y -= kHeadingStep;
     heading(panel, "SCORING", y);
+    Button* reset = TextButton("ResetScore", panel, {kPanelW - 50 - 270, y}, {540, 72}, "Sprites/btn_blue",
+                               "RESET CUMULATIVE SCORE", 28);
+    reset->onClick.AddListener([s] { s->OnScoringReset(); });
     y -= 80;
     const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
     for (int i = 0; i < 3; ++i)
         s->scroingObjs[size_t(i)] = choice(panel, std::string("Scoring") + std::to_string(i), scoring[i],
                                            {xs[i], y}, third, [s, i] { s->OnScoring(i); });
-    y -= 120;
-    Button* reset = TextButton("ResetScore", panel, {kPanelW / 2, y}, {620, 96}, "Sprites/btn_blue",
-                               "RESET CUMULATIVE SCORE", 34);
-    reset->onClick.AddListener([s] { s->OnScoringReset(); });
 
     // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
-    y -= 110;
+    y -= kHeadingStep;
     heading(panel, "ORIENTATION", y);
     y -= 80;
     const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
@@ -142,8 +147,17 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
             choice(panel, std::string("Orientation") + std::to_string(i), orientation[i], {xs[i], y}, third,
                    [s, v = values[i]] { s->OnOrientation(v); });
 
+    // How fast the cards move: the deal, the moves, auto-complete and the win dance.
+    y -= kHeadingStep;
+    heading(panel, "ANIMATION SPEED", y);
+    y -= 80;
+    const char* speeds[3] = {"Normal", "Fast", "Instant"};
+    for (int i = 0; i < 3; ++i)
+        s->speedObj[size_t(i)] = choice(panel, std::string("Speed") + std::to_string(i), speeds[i],
+                                        {xs[i], y}, third, [s, i] { s->OnAnimationSpeed(i); });
+
     // The deal by its number, and the deal in play from its start.
-    y -= 135;
+    y -= 130;
     Button* byNumber = TextButton("PlayDealNumberBtn", panel, {50 + half.x / 2, y}, half, "Sprites/btn_blue",
                                   "Play deal number...", 34);
     byNumber->onClick.AddListener([s] { s->OnPlayDealNumber(); });
@@ -152,7 +166,7 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     replay->onClick.AddListener([s] { s->OnReplayDeal(); });
 
     // The other screens, then the main action.
-    y -= 125;
+    y -= 122;
     Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
     shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
     Button* stats =

@@ -1,4 +1,5 @@
 #include "screens/settings/settings_screen.h"
+#include "screens/calendar/calendar_screen.h"
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
@@ -85,6 +86,7 @@ void SettingsScreen::InitUI() {
     playAutoHintSwitch->Init(s.isAutoHintSet);
     autoCompleteSwitch->Init(s.isAutoCompleteSet);
     ShowOrientationSet();
+    ShowAnimationSpeedSet();
     handSwitch->Init(s.isHandSet);
     effectsSwitch->Init(s.isEffectSet);
     if (viewScoreSwitch) viewScoreSwitch->Init(s.isMoveTimeSet);
@@ -181,6 +183,15 @@ void SettingsScreen::OnOrientation(int value) {
                                  : value == 1 ? OrientationType::Portrait
                                               : OrientationType::LandSpace;
     ShowOrientationSet();
+}
+
+void SettingsScreen::OnAnimationSpeed(int value) {
+    up();
+    settings().animationSpeed = value == 1   ? AnimationSpeed::Fast
+                                : value == 2 ? AnimationSpeed::Instant
+                                             : AnimationSpeed::Normal;
+    ShowAnimationSpeedSet();
+    PlayerPrefAPI::Set();
 }
 
 // ---- Scoring and draw mode
@@ -331,6 +342,11 @@ void SettingsScreen::OnShowStats() {
     GUIManager::Instance().ShowUI<UIBase>("StatsScreen", false, false, nullptr);
 }
 
+void SettingsScreen::OnShowCalendar() {
+    up();
+    CalendarScreen::Open();
+}
+
 void SettingsScreen::OnPlayDealNumber() {
     up();
     DealNumberScreen::Open();
@@ -399,6 +415,12 @@ void SettingsScreen::ShowOrientationSet() {
                                       OrientationType::Auto};
     for (size_t i = 0; i < 3; ++i)
         if (orientationObj[i]) orientationObj[i]->SetActive(o == order[i]);
+}
+
+void SettingsScreen::ShowAnimationSpeedSet() {
+    const int shown = int(settings().animationSpeed);
+    for (size_t i = 0; i < speedObj.size(); ++i)
+        if (speedObj[i]) speedObj[i]->SetActive(int(i) == shown);
 }
 
 void SettingsScreen::ShowDrawCardSet(bool oneCardSet) {

@@ -31,6 +31,8 @@ public:
     void OnVerdictSet();
     // 0 Auto, 1 Portrait, anything else LandSpace.
     void OnOrientation(int value);
+    // 0 normal, 1 fast, 2 instant.
+    void OnAnimationSpeed(int value);
     // 0 standard, 1 Vegas, 2 cumulative Vegas.
     void OnScoring(int value);
     void OnNumberOfSuits(bool oneCardSet);
@@ -38,6 +40,8 @@ public:
     void OnHowToPlay();
     void OnShowShopTrigger();
     void OnShowStats();
+    // The calendar of daily challenges, over this screen.
+    void OnShowCalendar();
     // Opens the deal-number window over this screen.
     void OnPlayDealNumber();
     // Closes this screen and deals the deal in play again from its start, as a fresh game.
@@ -58,6 +62,7 @@ public:
     void UpdateView();
     void ShowScoringSet();
     void ShowOrientationSet();
+    void ShowAnimationSpeedSet();
     void ShowDrawCardSet(bool oneCardSet);
     static void SetValueScoring(int mode);
     // The scoring mode of the settings: 2 cumulative Vegas, 1 Vegas, else 0.
@@ -74,6 +79,7 @@ public:
     SwitchScript* congratsSwitch = nullptr;
     SwitchScript* verdictSwitch = nullptr;
     std::array<GameObject*, 3> orientationObj{};  // Portrait, LandSpace, Auto
+    std::array<GameObject*, 3> speedObj{};        // normal, fast, instant
     std::vector<GameObject*> suitCardObjs;        // draw one, draw three
     std::array<GameObject*, 3> scroingObjs{};     // standard, Vegas, cumulative Vegas
     int prevScoringMode = 0;

@@ -118,6 +118,8 @@ void SkinItem::InitDataM(int index, const SkinData& data, eSkinShopCurPage kind)
             _ifHave = wallet.CheckHaveDeskBG(index);
             break;
     }
+    // A look that costs nothing belongs to every player: it is never offered for "0" coins.
+    _ifHave = _ifHave || _price <= 0;
     if (!_ifHave)
         priceText->SetText(std::to_string(_price));
     else

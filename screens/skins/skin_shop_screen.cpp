@@ -23,11 +23,12 @@ using namespace screenkit;
 
 namespace {
 
-constexpr float kPanelW = 1000, kPanelH = 1780, kTitleH = 140;
+// As large as the settings' panel: opened from the settings, the shop covers them whole.
+constexpr float kPanelW = 1000, kPanelH = 1860, kTitleH = 140;
 constexpr const char* kPageNames[3] = {"CARD BACKS", "CARD FACES", "TABLES"};
 
 ScrollRect* list(const std::string& name, GameObject* panel) {
-    return VerticalList(name, panel, {kPanelW / 2, 800}, {kPanelW - 40, 1200});
+    return VerticalList(name, panel, {kPanelW / 2, 840}, {kPanelW - 40, 1280});
 }
 
 }  // namespace

@@ -134,11 +134,7 @@ GameObject* SlotScreen::BuildLayout(GameObject* parent) {
     Label("Text", s->_tipRoot, {(kReelW * 3 + 80) / 2, (kReelH + 40) / 2}, {kReelW * 3 + 20, kReelH},
           "Three equal symbols win their prize.\nA spin costs 1000 coins or a video.", 36, false,
           Color::FromRGB(kInk));
-    GameObject* closeGo = Box("CloseBtn", panel, {kPanelW - 70, kPanelH - 70}, {110, 110});
-    Image* disc = Fill(closeGo, Color::FromRGB(0xE85D4A), "Sprites/circle");
-    disc->type = Image::Type::Simple;
-    Box("Icon", closeGo, {55, 55}, {64, 64})->AddComponent<Image>()->SetSprite("Sprites/icon_close");
-    s->_closeBtn = closeGo->AddComponent<Button>();
+    s->_closeBtn = CloseButton(panel, {kPanelW - 70, kPanelH - 70});
     s->_closeBtn->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
     s->_ani = root->AddComponent<Animator>();
     s->showReels();

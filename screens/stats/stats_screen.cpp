@@ -8,10 +8,12 @@
 #include "hud/window_look.h"
 #include "platform/resources.h"
 #include "platform/ui/key_router.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "screens/stats/last_won_deals.h"
 #include "screens/stats/stats_group.h"
 #include "sound/sound.h"
+#include "table/daily_challenges.h"
 #include "table/game_settings.h"
 #include "table/stats_settings.h"
 #include "table/strings_convert.h"
@@ -73,6 +75,10 @@ void StatsScreen::ShowStats() {
         g->SetMaxWinningStreak(std::to_string(stats.maxWinningStreak[k]));
     }
     if (lastWon) lastWon->Show(stats.lastWonDeals);
+    crowns = DailyChallenges::Crowns();
+    tropy = DailyChallenges::Trophies();
+    if (textCrowns) textCrowns->SetText("Crowns " + std::to_string(crowns));
+    if (textTropy) textTropy->SetText("Trophies " + std::to_string(tropy));
 }
 
 void StatsScreen::OnResetPressed() {

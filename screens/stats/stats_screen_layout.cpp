@@ -6,9 +6,11 @@
 #include "platform/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "screens/stats/last_won_deals.h"
 #include "screens/stats/stats_group.h"
 #include "screens/stats/stats_screen.h"
+#include "screens/tasks/screen_kit.h"
 
 namespace {
 constexpr float kWidth = 1020;
@@ -47,6 +49,14 @@ GameObject* StatsScreen::BuildLayout(GameObject* parent) {
 
     AddDialogButton(f.content, "Reset", "Reset", 1, {0, kResetBottom}, {420, kResetHeight},
                     [screen] { screen->OnResetPressed(); });
+
+    // The daily challenges' crowns and trophies, either side of the reset.
+    const float sideWidth = (kWidth - 420) / 2 - 20;
+    const float rowY = kResetBottom + kResetHeight / 2;
+    screen->textCrowns = screenkit::Label("Crowns", f.content, {sideWidth / 2 + 10, rowY}, {sideWidth, 60},
+                                          "", 32, true, Color::FromRGB(screenkit::kInk));
+    screen->textTropy = screenkit::Label("Trophies", f.content, {kWidth - sideWidth / 2 - 10, rowY},
+                                         {sideWidth, 60}, "", 32, true, Color::FromRGB(screenkit::kInk));
 
     if (auto* close = f.close ? f.close->GetComponent<Button>() : nullptr)
         close->onClick.AddListener([screen] { screen->OnBackPressed(); });

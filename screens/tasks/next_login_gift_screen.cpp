@@ -66,6 +66,7 @@ void NextLoginGiftScreen::UpdateTime() {
     auto& data = GameDataManager::Instance();
     int64_t target = (data.mPlayerData ? data.mPlayerData->creatTime : 0) + kWaitMs;
     tempTargetSpan = (target - TimeManager::GetTimeStamp()) / 1000;
+    showButton();
     if (claimed() || tempTargetSpan <= 0) {
         _timeText->gameObject()->SetActive(false);
         listen(false);
@@ -73,6 +74,17 @@ void NextLoginGiftScreen::UpdateTime() {
     }
     _timeText->gameObject()->SetActive(true);
     _timeText->SetText("Claim it after " + FormatSpan(tempTargetSpan));
+}
+
+void NextLoginGiftScreen::showButton() {
+    if (!_okBtn) return;
+    // Green only when a press takes the gift; a press on the grey one just tells the time left.
+    const bool taken = claimed(), due = !taken && tempTargetSpan <= 0;
+    GameObject* go = _okBtn->gameObject();
+    if (auto* image = go->GetComponent<Image>())
+        image->SetSprite(due ? "Sprites/btn_green" : "Sprites/btn_gray");
+    if (GameObject* label = go->FindChild("Text"))
+        label->GetComponent<Text>()->SetText(taken ? "CLAIMED" : due ? "CLAIM" : "LOCKED");
 }
 
 void NextLoginGiftScreen::OnOkBtnTrigger() {
@@ -96,6 +108,7 @@ void NextLoginGiftScreen::OnOkBtnTrigger() {
     };
     // The gift counts as taken once the reward screen opens, before the video.
     GameDataManager::Instance().playerData().mGetNextLoginGift = true;
+    showButton();
     AppFacade::Instance().SendMessageCommand(NotiConst::HUD_NEXTLOGINGIFT_INFO);
     RewardScreenLink::Get().ShowReward(r);
 }

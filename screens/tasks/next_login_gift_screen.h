@@ -33,6 +33,8 @@ public:
 
 private:
     bool claimed() const;
+    // The button's look: grey "LOCKED" before the gift is due, green "CLAIM", grey "CLAIMED".
+    void showButton();
     void listen(bool on);
     eventHandlerObj secondHandler_;
     bool listening_ = false;

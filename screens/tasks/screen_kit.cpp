@@ -1,5 +1,6 @@
 #include "screens/tasks/screen_kit.h"
 
+#include "hud/window_look.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -95,15 +96,16 @@ GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHe
                     Color::White());
     if (title) *title = t;
     // The close button: a round 110 px target at the upper right.
-    GameObject* closeGo = Box("CloseBtn", panel, {size.x - 70, size.y - titleHeight / 2}, {110, 110});
-    Image* disc = Fill(closeGo, Color::FromRGB(0xE85D4A), "Sprites/circle");
-    disc->type = Image::Type::Simple;
-    GameObject* cross = Box("Icon", closeGo, {55, 55}, {64, 64});
-    cross->AddComponent<Image>()->SetSprite("Sprites/icon_close");
-    cross->GetComponent<Image>()->raycastTarget = false;
-    auto* b = closeGo->AddComponent<Button>();
+    Button* b = CloseButton(panel, {size.x - 70, size.y - titleHeight / 2});
     if (close) *close = b;
     return panel;
+}
+
+Button* CloseButton(GameObject* parent, Vector2 centre) {
+    GameObject* go = Box("CloseBtn", parent, centre, {110, 110});
+    Image* look = Fill(go, Color::White(), WindowLook::kCloseSprite);
+    look->type = Image::Type::Simple;
+    return go->AddComponent<Button>();
 }
 
 ScrollRect* VerticalList(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {

@@ -30,6 +30,8 @@ GameObject* ScreenRoot(const std::string& name, GameObject* parent);
 // top holding the title text (returned through `title`) and a close button at its upper right.
 GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHeight, Text** title,
                    Button** close);
+// "CloseBtn": the 110 px close button every screen and window wears, centred at `centre`.
+Button* CloseButton(GameObject* parent, Vector2 centre);
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size);
 Image* Fill(GameObject* go, Color color, const std::string& sprite = "");
 Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,

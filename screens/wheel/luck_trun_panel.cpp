@@ -75,11 +75,7 @@ GameObject* LuckTrunPanel::BuildLayout(GameObject* parent) {
     Image* glow = Fill(s->_effect, Color::FromRGB(kGold, 0.45f), "Sprites/circle");
     glow->type = Image::Type::Simple;
     glow->raycastTarget = false;
-    GameObject* closeGo = Box("CloseBtn", frame, {kFrameW - 70, kFrameH - 90}, {110, 110});
-    Image* disc = Fill(closeGo, Color::FromRGB(0xE85D4A), "Sprites/circle");
-    disc->type = Image::Type::Simple;
-    Box("Icon", closeGo, {55, 55}, {64, 64})->AddComponent<Image>()->SetSprite("Sprites/icon_close");
-    s->_closeBtn = closeGo->AddComponent<Button>();
+    s->_closeBtn = CloseButton(frame, {kFrameW - 70, kFrameH - 90});
     s->_closeBtn->onClick.AddListener([s] { s->ButtonClose(); });
     return root;
 }

@@ -88,7 +88,7 @@ TEST_F(ArtAssets, EveryFaceShowsItsRankInTheCornerAtHalfScale) {
     for (int skin = 0; skin < ArtNames::kFaceSkins; ++skin) {
         const FaceSkin& style = FaceSkinAt(skin);
         for (int suit = 0; suit < 4; ++suit) {
-            Color c = suit < 2 ? style.red : style.black;
+            Color c = FaceSuitColor(style, suit);
             for (int rank = 1; rank <= 13; ++rank) {
                 auto img = SpriteRegistry::Get(ArtNames::CardFace(skin, suit, rank), 0.5f);
                 ASSERT_TRUE(img);
@@ -110,5 +110,94 @@ TEST_F(ArtAssets, EveryFaceShowsItsRankInTheCornerAtHalfScale) {
                 EXPECT_GT(suitInk, 45);  // the small suit, right
             }
         }
+    }
+}
+// The shop shows each face by a fan of three cards; the fan must lie wholly inside its picture,
+// or the shop's thumbnail shows cards cut off at the edge.
+TEST_F(ArtAssets, EveryFacePreviewKeepsItsFanInsideThePicture) {
+    for (int skin = 0; skin < ArtNames::kFaceSkins; ++skin) {
+        SCOPED_TRACE(skin);
+        auto img = SpriteRegistry::Get("Cards/skin" + std::to_string(skin) + "/preview", 1.f);
+        ASSERT_TRUE(img);
+        int edgeInk = 0, ink = 0;
+        for (int y = 0; y < img->height; ++y)
+            for (int x = 0; x < img->width; ++x) {
+                const bool inked = (img->At(x, y) >> 24) > 8;
+                ink += inked;
+                const bool edge = x < 2 || y < 2 || x >= img->width - 2 || y >= img->height - 2;
+                edgeInk += inked && edge;
+            }
+        EXPECT_EQ(edgeInk, 0);
+        // And it fills the picture well: the fan covers at least a third of it.
+        EXPECT_GT(ink, img->width * img->height / 3);
+    }
+}
+
+namespace {
+// WCAG contrast of two colours.
+float Luminance(Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(Color a, Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// Pixels of ink `c` in the part of a face at half scale that a covered card shows (its top 32
+// rows), in the left `share` of the width where the rank stands.
+int CornerInk(const SpriteImage& img, Color c, float share = 0.6f) {
+    int ink = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < int(float(img.width) * share); ++x) {
+            uint32_t p = img.At(x, y);
+            float r = float((p >> 16) & 255) / 255.f, g = float((p >> 8) & 255) / 255.f,
+                  b = float(p & 255) / 255.f;
+            ink += std::abs(r - c.r) < 0.12f && std::abs(g - c.g) < 0.12f && std::abs(b - c.b) < 0.12f;
+        }
+    return ink;
+}
+}  // namespace
+
+// The four-colour face: four inks, no two alike, each readable on the face; the painted corner of
+// each suit is in its own ink.
+TEST_F(ArtAssets, TheFourColourFaceGivesEachSuitItsOwnReadableInk) {
+    const int skin = 4;
+    const FaceSkin& style = FaceSkinAt(skin);
+    EXPECT_STREQ(style.name, "Four Colour");
+    for (int a = 0; a < 4; ++a) {
+        const Color ca = FaceSuitColor(style, a);
+        EXPECT_GE(Contrast(ca, style.faceTop), 4.5f) << a;
+        EXPECT_GE(Contrast(ca, style.faceBottom), 4.5f) << a;
+        for (int b = a + 1; b < 4; ++b) {
+            const Color cb = FaceSuitColor(style, b);
+            const float d = std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b);
+            EXPECT_GT(d, 0.5f) << a << " " << b;
+        }
+        auto img = SpriteRegistry::Get(ArtNames::CardFace(skin, a, 7), 0.5f);
+        ASSERT_TRUE(img);
+        EXPECT_GT(CornerInk(*img, ca), 100) << a;
+    }
+}
+
+// The jumbo face's corner rank is drawn larger in a covered card's strip than any other face's,
+// by at least a third more ink, and keeps the contrast of black on white.
+TEST_F(ArtAssets, TheJumboFaceHasTheLargestCornerRank) {
+    const int jumbo = 5;
+    const FaceSkin& style = FaceSkinAt(jumbo);
+    EXPECT_STREQ(style.name, "Jumbo Index");
+    EXPECT_GE(Contrast(style.red, style.faceTop), 7.f);
+    EXPECT_GE(Contrast(style.black, style.faceTop), 7.f);
+    for (int rank = 1; rank <= 13; ++rank) {
+        SCOPED_TRACE(rank);
+        int largestOther = 0;
+        for (int skin = 0; skin < ArtNames::kFaceSkins; ++skin) {
+            if (skin == jumbo) continue;
+            auto img = SpriteRegistry::Get(ArtNames::CardFace(skin, 3, rank), 0.5f);
+            ASSERT_TRUE(img);
+            largestOther = std::max(largestOther, CornerInk(*img, FaceSkinAt(skin).black));
+        }
+        auto img = SpriteRegistry::Get(ArtNames::CardFace(jumbo, 3, rank), 0.5f);
+        ASSERT_TRUE(img);
+        EXPECT_GE(CornerInk(*img, style.black), largestOther * 4 / 3);
     }
 }

@@ -16,6 +16,14 @@ add_test(NAME e2e.autoplay_solution
     -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_solution.cmake)
 set_tests_properties(e2e.autoplay_solution PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
 
+# Today's daily challenge, won by the autoplayer, keeps its medal.
+add_test(NAME e2e.autoplay_daily
+  COMMAND ${CMAKE_COMMAND}
+    -DGAME=$<TARGET_FILE:solitaire>
+    -DDATA=${CMAKE_CURRENT_BINARY_DIR}/e2e_autoplay_daily
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/autoplay_daily.cmake)
+set_tests_properties(e2e.autoplay_daily PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT 300)
+
 # The services' files of a first start, and the attribution's say over the money display.
 add_test(NAME e2e.services_files
   COMMAND ${CMAKE_COMMAND}

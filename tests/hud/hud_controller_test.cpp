@@ -3,9 +3,6 @@
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
 #include "platform/ui/text.h"
-#include "screens/leaderboard/package_item.h"
-#include "screens/leaderboard/package_screen.h"
-#include "screens/leaderboard/register_leaderboard_screens.h"
 #include "tests/hud/hud_world.h"
 #include "tests/support/hud_probe.h"
 #include "view/between_distance_card.h"
@@ -203,50 +200,6 @@ TEST(Tabs, TheSlotHidesTheTablesBarAndTheTableBringsItBack) {
     w.world.RunFor(HUDController::kFlyGiftDelay + 0.1);
     EXPECT_TRUE(w.hud->FlyGiftShown());  // the gift's time has come, and the next one is due
     EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
-}
-
-TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTabClosesIt) {
-    RegisterLeaderboardScreens();
-    HudWorld w;
-    w.player().mCash = 12.5f;
-    w.player().mGold = 150;
-    w.world.KeyPress(Key::F1 + 3);  // F4
-    w.world.Step();
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
-    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
-    ASSERT_NE(packages, nullptr);
-    // Set up by the HUD as it opened: the goals read the player's record.
-    EXPECT_EQ(packages->itemGroup[0]->mValueText->text(), "12.5/200");
-    EXPECT_EQ(packages->itemGroup[2]->mValueText->text(), "150/200000");
-    // The tabs stay in reach above it: a click on the table's tab goes to the HUD.
-    Ref<GameObject> screen(packages->gameObject());
-    w.Click("Tabs/Content/TabPoker");
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
-    EXPECT_FALSE(screen);
-}
-
-TEST(Tabs, EscOverThePackageScreenClosesTheLeaderboardFirstThenGoesBackToTheTable) {
-    RegisterLeaderboardScreens();
-    HudWorld w;
-    w.world.KeyPress(Key::F1 + 3);  // F4
-    w.world.Step();
-    auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
-    ASSERT_NE(packages, nullptr);
-    Ref<GameObject> screen(packages->gameObject());
-    packages->ShowTopScreen();
-    w.world.Step();
-    ASSERT_NE(GameObject::Find("TopScreen"), nullptr);
-    w.world.KeyPress(Key::Escape);
-    w.world.Step();
-    EXPECT_EQ(GameObject::Find("TopScreen"), nullptr);
-    EXPECT_TRUE(screen);
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::cashOut);
-    w.world.KeyPress(Key::Escape);
-    w.world.Step();
-    EXPECT_FALSE(screen);
-    EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
-    EXPECT_TRUE(GameObject::Find("Canvas Cards/Stacks")->activeInHierarchy());
-    EXPECT_FALSE(Application::quitRequested());  // Esc went to the screen, not to the table
 }
 
 // ---- Counters

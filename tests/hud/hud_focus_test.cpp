@@ -8,8 +8,6 @@
 #include "hud/hud_focus.h"
 #include "platform/input_queue.h"
 #include "platform/ui/button.h"
-#include "screens/settings/register_settings_screens.h"
-#include "screens/settings/settings_screen.h"
 #include "table/command_list_updater.h"
 #include "tests/hud/hud_world.h"
 #include "view/stage_key_focus.h"
@@ -77,25 +75,6 @@ TEST(HudFocus, TheHudButtonsInTabOrderAreTheShownOnesTopRowFirst) {
     }
     // The solution's controls are hidden at the table: Tab does not stop on them.
     for (Button* b : buttons) EXPECT_NE(b->gameObject()->name(), "Pause");
-}
-
-TEST(HudFocus, KeysPassOnWhileAWindowCoversTheTable) {
-    RegisterSettingsScreens();
-    FocusWorld w;
-    w.world.KeyPress(Key::Down);
-    ASSERT_TRUE(w.table().Ring()->activeInHierarchy());
-    w.world.KeyPress('o');  // the settings screen, over the table
-    w.world.Step(2);
-    ASSERT_NE(GUIManager::Instance().GetTopUI<SettingsScreen>(), nullptr);
-    ASSERT_TRUE(w.table().PileRoot(StageKeyFocus::kFirstColumn)->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(w.table().KeysAllowed());
-    EXPECT_FALSE(w.table().Ring()->activeInHierarchy());
-    const int pile = w.table().FocusPile();
-    w.world.KeyPress(Key::Right);
-    w.world.KeyPress(Key::Tab);
-    EXPECT_EQ(w.table().FocusPile(), pile);
-    EXPECT_FALSE(w.focus().Ring()->activeInHierarchy());
-    EXPECT_EQ(w.focus().Focused(), nullptr);
 }
 
 TEST(HudFocus, SpaceStillPausesTheSolutionsReplayOnceTheKeyboardWasUsed) {

@@ -11,11 +11,16 @@
 #include "hud/result_window_screen.h"
 #include "hud/win_windows_screen.h"
 #include "platform/player_prefs.h"
+#include "platform/render/painter.h"
+#include "platform/render/renderer.h"
 #include "platform/testing/test_world.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
+#include "view/art/game_art.h"
 
 namespace {
 
@@ -84,6 +89,37 @@ TEST_F(WindowsTest, DialogShowsItsTextsAndButtonsInOrderAndRebuildsThem) {
     world.Step();
     ASSERT_EQ(rowButtons().size(), 1u);
     EXPECT_EQ(rowButtons()[0]->text->text(), "Ok");
+}
+
+// A dialog's title stays on one line inside its bar, the longest titles the game asks for too
+// (at 56 px "GAME MODE CHANGED" is wider than the bar beside the close button).
+TEST_F(WindowsTest, LongTitlesKeepToOneLineInTheTitleBar) {
+    for (const char* title : {"Game Mode Changed", "CAN NOT BE CHANGED!", "Done"}) {
+        SCOPED_TRACE(title);
+        GameEndWindowsLink::Get().ShowDialog(StageDialogRequest{title, "text", {{"Ok", 2, [] {}}}, false});
+        world.Step();
+        ASSERT_NE(dialog(), nullptr);
+        Text* head = dialog()->headText;
+        const float room = EnsureRectTransform(head->gameObject())->size().x;
+        Painter measure(1, 1);
+        const float width = measure.MeasureText(head->text(), Font{"DejaVu Sans", head->fontSize, true}).x;
+        EXPECT_FALSE(head->wrap);
+        EXPECT_LE(width, room);
+        EXPECT_GE(head->fontSize, 40.f);  // shrunk a little at most, never to a footnote
+        if (std::string(title) == "Game Mode Changed") {
+            RegisterGameArt();
+            world.RunFor(0.5);  // opened
+            auto renderer = MakeOffscreenRenderer(540, 960);
+            ASSERT_TRUE(renderer);
+            DrawList list;
+            BuildDrawList(world.world(), list);
+            renderer->Draw(list);
+            EXPECT_TRUE(
+                renderer->SaveScreenshot(std::string(SOLITAIRE_BINARY_DIR) + "/dialog_mode_changed.png"));
+        }
+        GUIManager::Instance().PopTopUI();
+        world.Step();
+    }
 }
 
 TEST_F(WindowsTest, TheVideoLookOnlyChangesTheLook) {

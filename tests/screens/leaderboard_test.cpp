@@ -335,6 +335,34 @@ TEST_F(LeaderboardTest, PageButtonsShowOneListAndARowShowsItsTableRow) {
     savePicture("top_screen_recent.png");
 }
 
+// The Recent page lists the wins newest first, whatever order the day's draw gave them: minutes
+// before hours, fewer before more; a time the list cannot read goes last.
+TEST_F(LeaderboardTest, TheRecentPageListsTheWinsNewestFirst) {
+    const char* times[20] = {"17 h ago",  "17 min ago", "2 h ago",  "59 min ago", "1 h ago",
+                             "5 min ago", "23 h ago",   "30 s ago", "9 min ago",  "10 h ago",
+                             "just now",  "45 min ago", "3 h ago",  "1 min ago",  "soon",
+                             "12 h ago",  "8 min ago",  "20 h ago", "33 min ago", "4 h ago"};
+    auto rows = table(20);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].mTimes = times[i];
+    TableDataManager::mTopSettingTableData = rows;
+    TopScreen* top = openTop(openPackages());
+    ASSERT_NE(top, nullptr);
+    click(top->_pageBtnGroup[1].mBtn);
+    ASSERT_EQ(top->recentRows.size(), 20u);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 20; ++i) {
+        shown.push_back(top->recentRows[size_t(i)].mTimes);
+        if (GameObject* row = top->_recentRoot->RowFor(i)) {
+            EXPECT_EQ(textOf(row, "Time"), shown.back());
+        }
+    }
+    const std::vector<std::string> expected = {
+        "just now",   "30 s ago",   "1 min ago",  "5 min ago", "8 min ago", "9 min ago", "17 min ago",
+        "33 min ago", "45 min ago", "59 min ago", "1 h ago",   "2 h ago",   "3 h ago",   "4 h ago",
+        "10 h ago",   "12 h ago",   "17 h ago",   "20 h ago",  "23 h ago",  "soon"};
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(LeaderboardTest, EightyRowsScrollOnTheRowObjectsOfOneView) {
     TopScreen* top = openTop(openPackages());
     ASSERT_NE(top, nullptr);

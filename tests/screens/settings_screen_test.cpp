@@ -3,9 +3,12 @@
 // Vegas score, and leaving the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hud/hud_controller.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/settings/switch_script.h"
 #include "screens/stats/stats_screen.h"
 #include "settings_fixture.h"
@@ -284,6 +287,35 @@ TEST_F(SettingsScreenTest, TheShopOpensOverTheSettings) {
     EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
 }
 
+// The animation speed row: a click lights its choice alone, sets the speed and stores it in the
+// settings record at once; a screen opened later shows the stored choice.
+TEST_F(SettingsScreenTest, TheAnimationSpeedRowSetsAndStoresTheSpeed) {
+    EXPECT_TRUE(screen->speedObj[0]->activeSelf());  // a new player plays at normal speed
+    struct Case {
+        const char* row;
+        AnimationSpeed speed;
+        int stored;
+    };
+    for (Case c : {Case{"Speed1", AnimationSpeed::Fast, 1}, Case{"Speed2", AnimationSpeed::Instant, 2},
+                   Case{"Speed0", AnimationSpeed::Normal, 0}, Case{"Speed2", AnimationSpeed::Instant, 2}}) {
+        SCOPED_TRACE(c.row);
+        Click(row(c.row));
+        world.Step();
+        EXPECT_EQ(settings().animationSpeed, c.speed);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->speedObj[size_t(i)]->activeSelf(), i == c.stored) << i;
+        EXPECT_NE(PlayerPrefs::GetString("Setting").find("\"animationSpeed\":" + std::to_string(c.stored)),
+                  std::string::npos);
+    }
+    screen->OnBack();
+    world.RunFor(2);
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    SettingsScreen* again = OpenSettings();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->speedObj[2]->activeSelf());
+    EXPECT_FALSE(again->speedObj[0]->activeSelf());
+}
+
 // Without a video the mode change waits: the tip shows and the choice stays until "Cancel".
 class SettingsWithoutVideoTest : public SettingsFixture {
 protected:
@@ -317,6 +349,100 @@ TEST_F(SettingsScreenTest, Pictures) {
     world.Step(2);
     SavePicture("skin_shop.png");
     SavePicture("skin_shop_full.png", 1080, 1920);
+}
+
+// The pictures of the faces for every eye and of the animation speed, at the default window and at a
+// wide one: the settings, the shop's faces scrolled to the new ones, and the table wearing each.
+TEST_F(SettingsScreenTest, PicturesOfTheFacesForEveryEyeAndTheAnimationSpeed) {
+    struct Size {
+        int w, h;
+        std::string name;
+    };
+    const Size sizes[2] = {{540, 960, "540x960"}, {1280, 720, "1280x720"}};
+    auto shoot = [&](const std::string& what) {
+        for (const Size& z : sizes) SavePicture(what + "_" + z.name + ".png", z.w, z.h);
+    };
+    Click(row("Speed1"));
+    world.Step();
+    shoot("settings_animation_speed");
+    Click(row("SkinsBtn"));
+    world.RunFor(0.5);
+    auto* shop = screen->gameObject()->GetComponentInChildren<SkinShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    shop->OnChangePageTrigger(2);
+    world.Step();
+    const Vector2 list = TestWorld::WorldCenter(shop->gameObject()->FindChild("Panel/CardFaceList"));
+    for (int i = 0; i < 10; ++i) {
+        world.Scroll(list, {0, -3});
+        world.Step();
+    }
+    for (auto& item : shop->items)
+        if (item && item->type == eSkinShopCurPage::cardFont && item->_index == 5) item->ChangeSkin();
+    world.RunFor(0.3);
+    shoot("skin_shop_faces");
+    GUIManager::Instance().CloseAllUI();
+    world.RunFor(1);
+    for (int face : {4, 5}) {
+        // As the shop applies a face: the choice, then the table's cards re-skinned.
+        player().mCardFrontSet = face;
+        scene.helper->ChangeCardFace();
+        world.Step(2);
+        shoot(face == 4 ? "table_four_colour" : "table_jumbo_index");
+    }
+}
+
+namespace {
+// What a close button shows: the picture and tint of every image under it that is drawn.
+std::vector<std::string> LookOf(GameObject* close) {
+    std::vector<std::string> out;
+    for (Image* image : close->GetComponentsInChildren<Image>())
+        if (image->gameObject()->activeInHierarchy() && image->color().a > 0) {
+            const Color c = image->color();
+            out.push_back(image->sprite() + " " + std::to_string(int(c.r * 255)) + "," +
+                          std::to_string(int(c.g * 255)) + "," + std::to_string(int(c.b * 255)));
+        }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+// The close buttons of the screens (the settings, the shop) and of the windows (the statistics, the
+// deal-number dialog) are one look, not a white X here and a red disc there.
+TEST_F(SettingsScreenTest, EveryCloseButtonWearsTheOneLook) {
+    const std::vector<std::string> settingsLook = LookOf(screen->gameObject()->FindChild("Panel/CloseBtn"));
+    ASSERT_FALSE(settingsLook.empty());
+    StatsScreen::RegisterLayout();
+    Click(row("StatsBtn"));
+    world.Step(2);
+    GameObject* stats = GUIManager::Instance().FindUI("StatsScreen");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(LookOf(stats->FindDeep("Close")), settingsLook);
+    GUIManager::Instance().PopTopUI();
+    world.Step(2);
+    Click(row("PlayDealNumberBtn"));
+    world.Step(2);
+    GameObject* dealNumber = GUIManager::Instance().GetTopUIObj();
+    ASSERT_NE(dealNumber, nullptr);
+    ASSERT_NE(dealNumber->FindDeep("Close"), nullptr);
+    EXPECT_EQ(LookOf(dealNumber->FindDeep("Close")), settingsLook);
+}
+
+// The shop opened from the settings lies wholly over them: the settings' close button is under the
+// shop's panel, and a press there is the shop's, not the settings'.
+TEST_F(SettingsScreenTest, TheShopOpenedFromTheSettingsCoversTheirCloseButton) {
+    GameObject* settingsClose = screen->gameObject()->FindChild("Panel/CloseBtn");
+    Click(row("SkinsBtn"));
+    world.RunFor(0.5);
+    auto* shop = screen->gameObject()->GetComponentInChildren<SkinShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    const Rect under = EnsureRectTransform(settingsClose)->WorldRect();
+    const Rect panel = EnsureRectTransform(shop->gameObject()->FindChild("Panel"))->WorldRect();
+    EXPECT_TRUE(panel.Contains(under.min()) && panel.Contains(under.max()))
+        << "close " << under.y << ".." << under.yMax() << ", shop panel " << panel.y << ".." << panel.yMax();
+    Ref<SkinShopScreen> shopAlive(shop);
+    world.ClickAt(under.center());
+    world.Step();
+    EXPECT_TRUE(alive && screen->gameObject()->activeSelf());
 }
 
 TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "screens/reward/random_mult_screen.h"
 
 namespace rewardtest {
@@ -172,6 +173,44 @@ TEST_F(RewardScreensTest, TheMultiplierVideoSpinsToTheDrawnIndexAndPaysTheMultip
     world.RunFor(2);
     EXPECT_FLOAT_EQ(Player().mCash, 1.25f);
     EXPECT_EQ(OpenReward(), nullptr);
+}
+
+// The multiplier in the eyes of the player: before the spin its pointer stands on x1 (what closing
+// it pays), never on the x5 that no spin has won yet; after the spin on the drawn multiple. The prize
+// it opens costs nothing, so the reward screen shows no cost row ("money 0").
+TEST_F(RewardScreensTest, TheMultiplierPointsAtX1BeforeItsSpinAndItsPrizeShowsNoCostRow) {
+    TableDataManager::mRandomMultData = {{0, 0, {}}, {8, 10, {}}};
+    StartAds();
+    RandomMultScreen* m = nullptr;
+    GUIManager::Instance().ShowUI<RandomMultScreen>("RandomMultScreen", false, false,
+                                                    [&](RandomMultScreen* s) {
+                                                        s->InitDataM(ResourceType::MONEY, 0.25f);
+                                                        m = s;
+                                                    });
+    world.Step();
+    ASSERT_NE(m, nullptr);
+    // The cell nearest the pointer, by where the strip really stands.
+    auto pointed = [&] {
+        const float x = TestWorld::WorldCenter(m->gameObject()->FindDeep("Pointer")).x;
+        std::string text;
+        float best = 1e9f;
+        for (const auto& child : m->_strip->children()) {
+            GameObject* cell = child.get();
+            const float d = std::abs(TestWorld::WorldCenter(cell).x - x);
+            if (d >= best) continue;
+            best = d;
+            text = cell->FindChild("Text")->GetComponent<Text>()->text();
+        }
+        return text;
+    };
+    EXPECT_EQ(pointed(), "x1");
+    Click(m->_playADBtn);
+    WatchVideo();
+    ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));
+    EXPECT_EQ(pointed(), "x5");
+    ShowRewardScreen* s = OpenReward();
+    EXPECT_FLOAT_EQ(s->_getValue, 1.25f);
+    EXPECT_FALSE(s->_costText->gameObject()->parent()->activeSelf());
 }
 
 }  // namespace

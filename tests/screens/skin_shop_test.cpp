@@ -46,27 +46,83 @@ protected:
 }  // namespace
 
 TEST_F(SkinShopTest, AFreshPlayerUsesBackEightFaceThreeAndBackgroundSix) {
-    ASSERT_EQ(shop->items.size(), 9u + 4u + 7u);
+    ASSERT_EQ(shop->items.size(), 9u + 6u + 7u);
     struct Case {
         eSkinShopCurPage kind;
-        int owned;
+        int applied;
         int count;
     };
-    for (Case c : {Case{eSkinShopCurPage::cardBack, 8, 9}, Case{eSkinShopCurPage::cardFont, 3, 4},
+    for (Case c : {Case{eSkinShopCurPage::cardBack, 8, 9}, Case{eSkinShopCurPage::cardFont, 3, 6},
                    Case{eSkinShopCurPage::playBG, 6, 7}}) {
         for (int i = 0; i < c.count; ++i) {
             SCOPED_TRACE(testing::Message() << int(c.kind) << " " << i);
             SkinItem* it = item(c.kind, i);
             ASSERT_NE(it, nullptr);
-            EXPECT_EQ(it->_ifHave, i == c.owned);
-            EXPECT_EQ(it->applyBtn->activeSelf(), i == c.owned);
-            EXPECT_EQ(it->buyBtn->activeSelf(), i != c.owned);
-            if (i == c.owned) {
-                EXPECT_EQ(applyText(it), "Applied");
+            // The look in use and every look that costs nothing are the player's: never priced "0".
+            const bool owned = i == c.applied || it->_price == 0;
+            EXPECT_EQ(it->_ifHave, owned);
+            EXPECT_EQ(it->applyBtn->activeSelf(), owned);
+            EXPECT_EQ(it->buyBtn->activeSelf(), !owned);
+            if (owned) {
+                EXPECT_EQ(applyText(it), i == c.applied ? "Applied" : "Apply");
             } else {
+                EXPECT_GT(it->_price, 0);
                 EXPECT_EQ(it->priceText->text(), std::to_string(it->_price));
             }
         }
+    }
+}
+
+// The four-colour and the jumbo-index faces belong to every player, an old record's too: each is
+// applied by touch (after the video, as every look), the table's faces change at once and the
+// choice is stored.
+TEST_F(SkinShopTest, TheFacesForEveryEyeAreOwnedAppliedToTheTableAndStored) {
+    // A record from before these faces: it owns face 3 alone.
+    player().mCardFront = {3};
+    GUIManager::Instance().PopUI();
+    world.Step(2);
+    GUIManager::Instance().ShowUI<SkinShopScreen>("SkinShopScreen", true, true,
+                                                  [&](SkinShopScreen* s) { shop = s; });
+    world.Step(2);
+    struct Case {
+        int index;
+        const char* name;
+    };
+    for (Case c : {Case{4, "Four Colour"}, Case{5, "Jumbo Index"}}) {
+        SCOPED_TRACE(c.name);
+        SkinItem* face = item(eSkinShopCurPage::cardFont, c.index);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->nameText->text(), c.name);
+        EXPECT_TRUE(face->_ifHave);
+        EXPECT_FALSE(face->buyBtn->activeSelf());
+        EXPECT_EQ(applyText(face), "Apply");
+        // The list is scrolled by the wheel until the item stands in its window.
+        shop->OnChangePageTrigger(2);
+        world.Step();
+        const Vector2 list = TestWorld::WorldCenter(shop->gameObject()->FindChild("Panel/CardFaceList"));
+        for (int i = 0; i < 40 && TestWorld::WorldCenter(face->gameObject()).y < list.y - 400; ++i) {
+            world.Scroll(list, {0, -3});
+            world.Step();
+        }
+        const int asked = rewardedAsked();
+        world.ClickAt(TestWorld::WorldCenter(face->gameObject()->FindChild("ApplyBtn")));
+        EXPECT_EQ(rewardedAsked(), asked + 1);
+        WatchAd();
+        EXPECT_EQ(applyText(face), "Applied");
+        EXPECT_EQ(player().mCardFrontSet, c.index);
+        // Every face-up card of the table shows this skin's picture.
+        const std::string skin = "Cards/skin" + std::to_string(c.index) + "/";
+        int shown = 0, other = 0;
+        for (CardItem* card : scene.root->GetComponentsInChildren<CardItem>()) {
+            if (card->isRoot() || !card->isOppened() || !card->face()) continue;
+            const std::string& sprite = card->face()->GetComponent<Image>()->sprite();
+            (sprite.rfind(skin, 0) == 0 ? shown : other)++;
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(other, 0);
+        auto saved = PersistentMaster::GetJSONData<PlayerData>("PlayerData");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->mCardFrontSet, c.index);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/testing/test_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/image.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -382,6 +383,26 @@ TEST_F(TaskScreensTest, TheNextLoginGiftWaitsADayAfterTheFirstStart) {
     asked[0].onFinish();
     world.Step();
     EXPECT_FALSE(alive);  // the completion closes the screen
+}
+
+// The gift's button says what a press does: grey and "LOCKED" while the day runs (a press only
+// tells the time left), green "CLAIM" once it is due, grey "CLAIMED" once it is taken.
+TEST_F(TaskScreensTest, TheNextLoginGiftsButtonLooksLockedUntilTheGiftIsDue) {
+    now += 23LL * 3600 * 1000;
+    auto* screen = open<NextLoginGiftScreen>("NextLoginGiftScreen");
+    ASSERT_NE(screen, nullptr);
+    GameObject* button = screen->_okBtn->gameObject();
+    auto look = [&] {
+        return button->GetComponent<Image>()->sprite() + " " +
+               button->FindChild("Text")->GetComponent<Text>()->text();
+    };
+    EXPECT_EQ(look(), "Sprites/btn_gray LOCKED");
+    now += 3600 * 1000;
+    EventDispatcher().DoEvent("1TimeManager", {});
+    EXPECT_EQ(look(), "Sprites/btn_green CLAIM");
+    click(screen->_okBtn);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(look(), "Sprites/btn_gray CLAIMED");
 }
 
 TEST_F(TaskScreensTest, PicturesOfTheTaskAndGiftScreens) {

@@ -29,7 +29,7 @@ constexpr const char* kFreshSetting =
     R"("orientationType":1,"data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,)"
     R"("countDeckTurn":0,"moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"",)"
     R"("shortestTime":"","currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
-    R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true,"isVerdictSet":true}})";
+    R"("danceCurrentCounter":0,"dealNumber":0,"dealNumberOneCard":true,"isVerdictSet":true,"animationSpeed":0}})";
 
 TEST_F(GameSettingsTest, FreshInstallAppliesDefaultsAndWritesOnlyOnSet) {
     GameProgress().InitPlayerPref();
@@ -128,6 +128,44 @@ TEST_F(GameSettingsTest, TheVerdictSwitchDefaultsOnForOldRecordsAndRoundTrips) {
     GameSettings::Reset();
     PlayerPrefAPI::Get();
     EXPECT_FALSE(GameSettings::Instance().isVerdictSet);
+}
+
+// The animation speed came later still: a record without it plays at normal speed, each speed
+// reads back as stored, and a number that names no speed reads as normal rather than as a broken
+// record.
+TEST_F(GameSettingsTest, TheAnimationSpeedDefaultsToNormalForOldRecordsAndRoundTrips) {
+    std::string old = kFreshSetting;
+    old.erase(old.find(",\"animationSpeed\":0"), std::string(",\"animationSpeed\":0").size());
+    old.replace(old.find("\"isSoundSet\":true"), 17, "\"isSoundSet\":false");
+    GameSettings::Instance().animationSpeed = AnimationSpeed::Instant;
+    PlayerPrefs::SetString("Setting", old);
+    PlayerPrefAPI::Get();
+    EXPECT_FALSE(GameSettings::Instance().isSoundSet);  // the old record was read...
+    EXPECT_EQ(GameSettings::Instance().animationSpeed, AnimationSpeed::Normal);
+    EXPECT_FLOAT_EQ(GameSettings::Instance().AnimationTimeScale(), 1.f);
+
+    struct Case {
+        int stored;
+        AnimationSpeed read;
+        float scale;
+    };
+    for (Case c : {Case{0, AnimationSpeed::Normal, 1.f}, Case{1, AnimationSpeed::Fast, 0.4f},
+                   Case{2, AnimationSpeed::Instant, 0.f}, Case{7, AnimationSpeed::Normal, 1.f},
+                   Case{-1, AnimationSpeed::Normal, 1.f}}) {
+        SCOPED_TRACE(c.stored);
+        std::string text = kFreshSetting;
+        text.replace(text.find("\"animationSpeed\":0"), 18, "\"animationSpeed\":" + std::to_string(c.stored));
+        PlayerPrefs::SetString("Setting", text);
+        PlayerPrefAPI::Get();
+        EXPECT_EQ(GameSettings::Instance().animationSpeed, c.read);
+        EXPECT_FLOAT_EQ(GameSettings::Instance().AnimationTimeScale(), c.scale);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Setting.corrupt"));
+    }
+    GameSettings::Instance().animationSpeed = AnimationSpeed::Fast;
+    PlayerPrefAPI::Set();
+    GameSettings::Reset();
+    PlayerPrefAPI::Get();
+    EXPECT_EQ(GameSettings::Instance().animationSpeed, AnimationSpeed::Fast);
 }
 
 TEST_F(GameSettingsTest, StatisticMembersAreAlwaysWrittenEmpty) {

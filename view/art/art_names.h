@@ -3,7 +3,7 @@
 // game_art.h); these are the names the views, the screens and ImageSettings.json use.
 //
 //   Cards/back_<i>                  card back i, 0..8 (8 is the default)          140 x 200
-//   Cards/skin<k>/<s>_<r>           whole face of skin k (0..3, 3 the default),    140 x 200
+//   Cards/skin<k>/<s>_<r>           whole face of skin k (0..5, 3 the default),    140 x 200
 //                                   suit s = d h c s (0 Diamonds, 1 Hearts, 2 Clubs, 3 Spades),
 //                                   rank r = 1 (ace) .. 13 (king): "Cards/skin3/h_12" = queen of hearts
 //   Cards/skin<k>/blank             the face without index or picture (blankCard)  140 x 200
@@ -29,6 +29,7 @@
 //   Sprites/btn_<colour>            a rounded button: green blue orange red gray yellow 300 x 110
 //   Sprites/panel, Sprites/panel_dark, Sprites/panel_header   dialog panels        600 x 600
 //   Sprites/circle, Sprites/round_btn   a disc and a round button                 100 x 100
+//   Sprites/btn_close               the close button of screens and windows       110 x 110
 //   Sprites/stock_refresh, Sprites/stock_lock   the stock place: recycle allowed / locked  140 x 200
 //   Sprites/icon_settings, icon_undo_btn, icon_hint_btn, icon_new_btn, icon_close, icon_back,
 //   icon_star, icon_check, icon_lock, icon_play_ad                                  96 x 96
@@ -37,7 +38,7 @@
 namespace ArtNames {
 constexpr int kCardBacks = 9;
 constexpr int kDefaultCardBack = 8;
-constexpr int kFaceSkins = 4;
+constexpr int kFaceSkins = 6;
 constexpr int kDefaultFaceSkin = 3;
 constexpr int kBackgrounds = 7;
 constexpr int kDefaultBackground = 6;

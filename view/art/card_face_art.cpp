@@ -8,7 +8,7 @@
 #include "view/art/suit_shapes.h"
 
 namespace {
-const FaceSkin kSkins[4] = {
+const FaceSkin kSkins[ArtNames::kFaceSkins] = {
     {"Classic",
      "The traditional serif face",
      "DejaVu Serif",
@@ -60,12 +60,83 @@ const FaceSkin kSkins[4] = {
      60,
      false,
      0},
+    // The four-colour deck: spades black, hearts red, diamonds blue, clubs green. Each colour
+    // holds at least 4.5 : 1 against the face, and the four differ in hue and in lightness, so
+    // they stay apart for the common colour-vision deficiencies too.
+    {"Four Colour",
+     "Each suit its own colour",
+     "DejaVu Sans",
+     "DejaVuSans-Bold",
+     Color::FromRGB(0xC8102E),
+     Color::FromRGB(0x111111),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0xF3F4F6),
+     Color::FromRGB(0x7D8590),
+     false,
+     {},
+     {},
+     Color::FromRGB(0xD4A017),
+     60,
+     false,
+     0,
+     true,
+     Color::FromRGB(0x0B5CC4),
+     Color::FromRGB(0x137A2A)},
+    // For low vision: black and a deep red on pure white, the corner rank as tall as a covered
+    // card lets it be, a thick border to find the card's edge.
+    {"Jumbo Index",
+     "Extra-large corners for low vision",
+     "DejaVu Sans",
+     "DejaVuSans-Bold",
+     Color::FromRGB(0xB00020),
+     Color::FromRGB(0x000000),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0xFFFFFF),
+     Color::FromRGB(0x222222),
+     false,
+     {},
+     {},
+     Color::FromRGB(0x222222),
+     80,
+     false,
+     0,
+     false,
+     {},
+     {},
+     true},
 };
 
 constexpr float kRadius = 12;
 
 Color SuitColor(const FaceSkin& s, int suit) {
-    return IsRedSuit(suit) ? s.red : s.black;
+    return FaceSuitColor(s, suit);
+}
+
+// The jumbo corner: the rank in the top strip at full height, the suit beside it; two-digit ranks
+// are narrowed rather than shrunk, so every rank keeps the same height.
+void PaintJumboIndex(Painter& p, const FaceSkin& s, int suit, int rank) {
+    Color c = SuitColor(s, suit);
+    Font f{s.fontFamily, s.rankSize, true};
+    const char* text = RankText(rank);
+    // The J's hook reaches left of its origin in this font; it starts further in so it is not cut,
+    // and, the thinnest of the ranks, it is drawn a third wider.
+    const bool jack = rank == 11;
+    const float x = jack ? 17 : 9, top = 5;
+    p.Save();
+    p.Translate(x, 0);
+    // The corner holds what the suit beside it leaves; wide glyphs are narrowed to that.
+    const float width = p.MeasureText(text, f).x * (jack ? 1.33f : 1.f);
+    const float room = 92 - x;
+    const float stretch = (jack ? 1.33f : 1.f) * (width > room ? room / width : 1.f);
+    if (stretch != 1.f) p.ScaleBy(stretch, 1);
+    p.Text(text, 0, top, f, c, HAlign::Left, VAlign::Top);
+    p.Restore();
+    const float suitSize = 40;
+    DrawSuit(p, suit, kCardWidth - 8 - suitSize / 2, top + suitSize / 2 + 2, suitSize, c);
+}
+
+void PaintJumboBody(Painter& p, const FaceSkin& s, int suit) {
+    DrawSuit(p, suit, kCardWidth / 2, 138, 92, SuitColor(s, suit));
 }
 
 // Rank in the corner and the small suit beside it: everything a covered card in a fanned column
@@ -84,7 +155,7 @@ void PaintIndex(Painter& p, const FaceSkin& s, int skin, int suit, int rank) {
         p.Text(text, x, top, f, c, HAlign::Left, VAlign::Top);
     }
     p.Restore();
-    float suitSize = skin == 3 ? 40 : 36;
+    float suitSize = skin == 3 || s.fourColour ? 40 : 36;
     DrawSuit(p, suit, kCardWidth - 11 - suitSize / 2, top + suitSize / 2 + 2, suitSize, c);
 }
 
@@ -148,9 +219,10 @@ void PaintAce(Painter& p, const FaceSkin& s, int skin, int suit) {
 void PaintBlankInto(Painter& p, const FaceSkin& s, bool black) {
     Color top = black && s.blackBlank ? s.blackFaceTop : s.faceTop;
     Color bottom = black && s.blackBlank ? s.blackFaceBottom : s.faceBottom;
-    p.BeginPath().RoundedRect(1, 1, kCardWidth - 2, kCardHeight - 2, kRadius);
+    const float border = s.jumbo ? 4 : 2;
+    p.BeginPath().RoundedRect(border / 2, border / 2, kCardWidth - border, kCardHeight - border, kRadius);
     p.Fill(Paint::Linear({0, 0}, {0, kCardHeight}, top, bottom), true);
-    p.Stroke(s.border, 2);
+    p.Stroke(s.border, border);
     // A faint inner line gives the edge some depth.
     p.BeginPath().RoundedRect(4, 4, kCardWidth - 8, kCardHeight - 8, kRadius - 3);
     p.Stroke(Color(1, 1, 1, 0.8f), 1.5f);
@@ -158,7 +230,13 @@ void PaintBlankInto(Painter& p, const FaceSkin& s, bool black) {
 }  // namespace
 
 const FaceSkin& FaceSkinAt(int skin) {
-    return kSkins[std::clamp(skin, 0, 3)];
+    return kSkins[std::clamp(skin, 0, ArtNames::kFaceSkins - 1)];
+}
+
+Color FaceSuitColor(const FaceSkin& s, int suit) {
+    if (s.fourColour && suit == 0) return s.diamonds;
+    if (s.fourColour && suit == 2) return s.clubs;
+    return IsRedSuit(suit) ? s.red : s.black;
 }
 
 const char* RankText(int rank) {
@@ -173,6 +251,11 @@ void PaintCardBlank(Painter& p, int skin, bool blackSuit) {
 void PaintCardFace(Painter& p, int skin, int suit, int rank) {
     const FaceSkin& s = FaceSkinAt(skin);
     PaintBlankInto(p, s, !IsRedSuit(suit));
+    if (s.jumbo) {
+        PaintJumboIndex(p, s, suit, rank);
+        PaintJumboBody(p, s, suit);
+        return;
+    }
     PaintIndex(p, s, skin, suit, rank);
     if (rank == 1)
         PaintAce(p, s, skin, suit);
@@ -193,15 +276,17 @@ void PaintRankPicture(Painter& p, int skin, int rank, bool red, float w, float h
 }
 
 void PaintSkinPreview(Painter& p, int skin) {
-    // Three small faces fanned from the bottom centre.
+    // Three small faces fanned from the bottom centre, spread wide enough that each shows its
+    // corner, and kept inside the picture with a margin (the shop shows it whole).
     const int ranks[3] = {12, 13, 1}, suits[3] = {1, 3, 0};
+    constexpr float kScale = 0.58f, kSpread = 4, kTurn = 12, kPivotY = 180;
     for (int i = 0; i < 3; ++i) {
         p.Save();
-        p.Translate(kCardWidth / 2, kCardHeight * 0.92f)
-            .Rotate(-13.f + 13.f * float(i))
-            .ScaleBy(0.55f, 0.55f);
+        p.Translate(kCardWidth / 2 + kSpread * float(i - 1), kPivotY)
+            .Rotate(kTurn * float(i - 1))
+            .ScaleBy(kScale, kScale);
         p.Translate(-kCardWidth / 2, -kCardHeight * 0.95f);
-        p.BeginPath().RoundedRect(3, 5, kCardWidth, kCardHeight, kRadius).Fill(Color(0, 0, 0, 0.18f));
+        p.BeginPath().RoundedRect(2, 4, kCardWidth, kCardHeight, kRadius).Fill(Color(0, 0, 0, 0.18f));
         PaintCardFace(p, skin, suits[i], ranks[i]);
         p.Restore();
     }
@@ -209,7 +294,7 @@ void PaintSkinPreview(Painter& p, int skin) {
 
 void RegisterCardFaceArt() {
     Vector2 card{kCardWidth, kCardHeight};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < ArtNames::kFaceSkins; ++k) {
         std::string base = "Cards/skin" + std::to_string(k) + "/";
         // Whole faces: "Cards/skin3/h_12".
         SpriteRegistry::RegisterPainter(

@@ -1,6 +1,8 @@
 #pragma once
-// The four card-face skins: their colours and fonts, and the painters of whole faces and of the
-// parts a face is put together from (blank, suit symbols, rank pictures, court pictures).
+// The card-face skins: their colours and fonts, and the painters of whole faces and of the parts a
+// face is put together from (blank, suit symbols, rank pictures, court pictures). Two of them are
+// there for the eye rather than for taste: a four-colour face (diamonds blue, clubs green, so no
+// two suits share a colour) and a jumbo-index face for low vision.
 #include <string>
 
 #include "platform/math.h"
@@ -20,13 +22,22 @@ struct FaceSkin {
     float rankSize;           // corner rank height in card units
     bool useImageTextNumber;  // ranks drawn as pictures by the card view
     int price;
+    // Four-colour faces paint diamonds and clubs in colours of their own; `red` stays hearts' and
+    // `black` spades'.
+    bool fourColour = false;
+    Color diamonds{}, clubs{};
+    // Jumbo faces: the corner rank as tall as the strip a covered card shows, and one big suit
+    // in the body instead of pips and court pictures.
+    bool jumbo = false;
 };
 
 constexpr float kCardWidth = 140;
 constexpr float kCardHeight = 200;
 
-const FaceSkin& FaceSkinAt(int skin);  // 0..3, clamped
-const char* RankText(int rank);        // "A", "2".."10", "J", "Q", "K" for 1..13
+const FaceSkin& FaceSkinAt(int skin);  // 0..kFaceSkins - 1, clamped
+// The colour a skin paints suit 0..3 in.
+Color FaceSuitColor(const FaceSkin& skin, int suit);
+const char* RankText(int rank);  // "A", "2".."10", "J", "Q", "K" for 1..13
 
 // Whole face of a card (rank 1..13, suit 0..3).
 void PaintCardFace(Painter& p, int skin, int suit, int rank);

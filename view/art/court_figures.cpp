@@ -45,7 +45,9 @@ void Crown(Painter& p, float cx, float top, float w, float h) {
 
 void PaintCourtFigure(Painter& p, int skin, int rank, int suit, float x, float y, float w, float h) {
     const FaceSkin& s = FaceSkinAt(skin);
-    Color robe = suit < 0 ? Color::FromRGB(0x2F5DA8) : (IsRedSuit(suit) ? s.red : Shade(s.black, 1.25f));
+    // The robe in the suit's ink; black is lifted a little so the folds still show.
+    const Color ink = suit < 0 ? Color::FromRGB(0x2F5DA8) : FaceSuitColor(s, suit);
+    Color robe = suit >= 0 && ink == s.black ? Shade(s.black, 1.25f) : ink;
     Color robeDark = Shade(robe, 0.7f);
     float cx = x + w / 2;
 

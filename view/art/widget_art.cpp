@@ -90,6 +90,20 @@ void RegisterWidgetArt() {
     Register("Sprites/circle", {100, 100}, [](Painter& p, float w, float h) {
         p.BeginPath().Ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1).Fill(Color::White());
     });
+    // The close button of every screen and window: a red disc with a white X, one picture so the
+    // two never part at any scale.
+    Register("Sprites/btn_close", {110, 110}, [](Painter& p, float w, float h) {
+        const float cx = w / 2, cy = h / 2, r = w / 2 - 4;
+        p.BeginPath().Circle(cx, cy + 3, r).Fill(Color(0, 0, 0, 0.28f));
+        p.BeginPath().Circle(cx, cy, r);
+        p.Fill(Paint::Linear({0, cy - r}, {0, cy + r}, Color::FromRGB(0xF07562), Color::FromRGB(0xD94A37)),
+               true)
+            .Stroke(Color(1, 1, 1, 0.85f), 3);
+        const float a = r * 0.42f;
+        p.SetLineCap(LineCap::Round);
+        p.BeginPath().MoveTo(cx - a, cy - a).LineTo(cx + a, cy + a).Stroke(Color::White(), w * 0.11f);
+        p.BeginPath().MoveTo(cx + a, cy - a).LineTo(cx - a, cy + a).Stroke(Color::White(), w * 0.11f);
+    });
     Register("Sprites/round_btn", {100, 100}, [](Painter& p, float w, float h) {
         p.BeginPath().Ellipse(w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 4).Fill(Color(0, 0, 0, 0.3f));
         p.BeginPath()

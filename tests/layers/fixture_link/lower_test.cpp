@@ -1,0 +1,4 @@
+int LowerAnswer();
+int main() {
+    return LowerAnswer() == 42 ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+int UpperAnswer() {
+    return 41;
+}
