@@ -24,6 +24,7 @@ struct Item {
     std::string data;
     std::string failure;
     bool remove = false;
+    uint64_t seq = 0;       // when its newest text was handed over
     int failures = 0;       // failed writes of this file in a row
     int drainFailures = 0;  // of them, while a drain waited
     Clock::time_point notBefore{};
@@ -79,7 +80,7 @@ public:
         ++draining_;
         const int gaveUpBefore = gaveUp_;
         wake_.notify_all();
-        done_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        done_.wait(lock, [&] { return idle(); });
         --draining_;
         return gaveUp_ == gaveUpBefore;
     }
@@ -89,6 +90,7 @@ public:
         if (busy_ && *busy_ == path) return true;
         auto same = [&](const Item& i) { return i.path == path; };
         return std::any_of(queue_.begin(), queue_.end(), same) ||
+               std::any_of(round_.begin(), round_.end(), same) ||
                std::any_of(frame_.begin(), frame_.end(), same);
     }
 
@@ -110,6 +112,7 @@ private:
     // Into `line`: a newer text of a file takes the older one's place; a file waiting out a
     // failure keeps its wait.
     void Put(std::deque<Item>& line, Item item) {
+        item.seq = ++handedSeq_;
         auto it = std::find_if(line.begin(), line.end(), [&](const Item& i) { return i.path == item.path; });
         if (it == line.end()) {
             line.push_back(std::move(item));
@@ -118,25 +121,43 @@ private:
         it->data = std::move(item.data);
         it->failure = std::move(item.failure);
         it->remove = item.remove;
+        it->seq = item.seq;
         ++figures_.replaced;
     }
 
-    // The first file in line whose wait is over; while a drain waits, waits are cut short.
-    std::deque<Item>::iterator Ready(Clock::time_point now, Clock::time_point* next) {
+    // The next file to write. The writer goes through the line in rounds: a round takes every
+    // file waiting (whose wait after a failure is over; while a drain waits, waits are cut
+    // short) and writes them in the order of their newest hand-over, while newer texts gather for
+    // the next round. So every file gets its turn however fast the frames hand over, and a file
+    // never reaches the disk with a frame's change before a file that frame changed first (the
+    // saved game's step before the coins it paid).
+    bool Next(Clock::time_point now, Clock::time_point* next, Item* out) {
         *next = Clock::time_point::max();
-        for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-            if (draining_ > 0 || it->notBefore <= now) return it;
-            *next = std::min(*next, it->notBefore);
+        if (round_.empty()) {
+            for (auto it = queue_.begin(); it != queue_.end();) {
+                if (draining_ > 0 || it->notBefore <= now) {
+                    round_.push_back(std::move(*it));
+                    it = queue_.erase(it);
+                } else {
+                    *next = std::min(*next, it->notBefore);
+                    ++it;
+                }
+            }
+            std::sort(round_.begin(), round_.end(),
+                      [](const Item& a, const Item& b) { return a.seq < b.seq; });
         }
-        return queue_.end();
+        if (round_.empty()) return false;
+        *out = std::move(round_.front());
+        round_.pop_front();
+        return true;
     }
 
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
             Clock::time_point next;
-            auto it = Ready(Clock::now(), &next);
-            if (it == queue_.end()) {
+            Item item;
+            if (!Next(Clock::now(), &next, &item)) {
                 if (stop_) return;
                 if (next == Clock::time_point::max())
                     wake_.wait(lock);
@@ -144,9 +165,6 @@ private:
                     wake_.wait_until(lock, next);
                 continue;
             }
-            Item item = std::move(*it);
-            const auto at = size_t(it - queue_.begin());
-            queue_.erase(it);
             busy_ = item.path;
             lock.unlock();
 
@@ -184,15 +202,17 @@ private:
                               std::to_string(item.failures) + " failed tries");
             } else {
                 ++figures_.failed;
-                Failed(std::move(item), at, error);
+                Failed(std::move(item), error);
             }
-            if (queue_.empty() && !busy_) done_.notify_all();
+            if (idle()) done_.notify_all();
         }
     }
 
-    // A failed write goes back to its place in line unless a newer text of the file came
+    bool idle() const { return queue_.empty() && round_.empty() && !busy_; }
+
+    // A failed write goes back in line for the next round unless a newer text of the file came
     // meanwhile; it waits a little longer after each failure, so a full disk is not hammered.
-    void Failed(Item item, size_t at, const std::string& error) {
+    void Failed(Item item, const std::string& error) {
         ++item.failures;
         if (draining_ > 0) ++item.drainFailures;
         const bool newer =
@@ -209,12 +229,14 @@ private:
         const auto wait = retry_ * (1 << std::min(item.failures - 1, 5));
         Log::Error(item.failure + error + "; tried again in " + std::to_string(wait.count()) + " ms");
         item.notBefore = Clock::now() + wait;
-        queue_.insert(queue_.begin() + std::ptrdiff_t(std::min(at, queue_.size())), std::move(item));
+        queue_.push_back(std::move(item));
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Item> queue_;
+    std::deque<Item> round_;  // taken from the line, being written one after the other
+    uint64_t handedSeq_ = 0;
     std::deque<Item> frame_;  // handed over by the running frame, not yet in line
     bool inFrame_ = false;
     std::optional<fs::path> busy_;

@@ -5,7 +5,9 @@
 // then the folder flushed), so no frame ever waits on the disk.
 //
 // Files are written in the order they were handed over. A file handed over again while its
-// earlier text still waits is written once, with the newest text, in the earlier one's place.
+// earlier text still waits is written once, with the newest text, in the newest one's place; the
+// writer goes in rounds (what waits when a round starts), so no file waits for ever behind files
+// that keep changing.
 // A write that fails is logged and tried again with the newest text; the old file stays as it
 // was until a write succeeds. Drain() waits for everything handed over, and every way out of the
 // game goes through it.
@@ -18,12 +20,6 @@ namespace records {
 // Queues `data` as the next content of the file at `path`. `failure` starts the log line of a
 // write that fails ("保存-PlayerData-数据失败！：" and the reason follow).
 void Hand(const std::filesystem::path& path, std::string data, std::string failure);
-
-// While a frame runs, what it hands over is held back and goes to the writer all at once when
-// the frame ends: a file saved twice in one frame is written once, as the frame left it, so the
-// disk never holds a file from the middle of a frame. Outside a frame a hand-over goes at once.
-void BeginFrame();
-void EndFrame();
 
 // While a frame runs, what it hands over is held back and goes to the writer all at once when
 // the frame ends: a file saved twice in one frame is written once, as the frame left it, so the

@@ -137,8 +137,8 @@ protected:
 }  // namespace
 
 // Files reach the disk in the order they were handed over, whichever store handed them, and a
-// record handed over again while it waits is written once, with its newest text, in its first
-// place in the line.
+// record handed over again while it waits is written once, with its newest text, in the place of
+// that newest hand-over: the files a later change touched first are on the disk before it.
 TEST_F(RecordWriterTest, KeepsTheOrderAndTheNewestTextOfARecordWins) {
     Seam seam;
     seam.HoldTheWriter();
@@ -154,7 +154,7 @@ TEST_F(RecordWriterTest, KeepsTheOrderAndTheNewestTextOfARecordWins) {
     seam.LetGo();
     ASSERT_TRUE(records::Drain());
     EXPECT_EQ(seam.Renamed(),
-              (std::vector<std::string>{"Hold.dat", "PlayerData.dat", "TaskData.dat", "prefs.json"}));
+              (std::vector<std::string>{"Hold.dat", "TaskData.dat", "prefs.json", "PlayerData.dat"}));
     EXPECT_EQ(GoldOnDisk(world), 3);
     const records::Figures f = records::Take();
     EXPECT_EQ(f.handed, 6);
