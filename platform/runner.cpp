@@ -281,6 +281,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             const bool idle = rest.Update(renderer.unchangedFrames(), fps, Clock::now());
             auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
+            // At rest the picture changes at most once a second: no step before the next tick
+            // can be due, unless input comes, which wakes the loop at once.
+            if (idle) deadline = std::max(deadline, rest.NextTickDue());
             auto now = Clock::now();
             if (deadline < now - budget) {
                 deadline = now;
