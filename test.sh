@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 build=${BUILD_DIR:-build}
 rm -rf "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings stop the build only when asked (.ci/run does: SOLITAIRE_WERROR=ON).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLITAIRE_WERROR="${SOLITAIRE_WERROR:-OFF}"
 cmake --build "$build" -j"$(nproc)"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

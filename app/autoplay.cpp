@@ -1,4 +1,5 @@
 #include "app/autoplay.h"
+#include "app/autoplay_rewards.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,54 +45,110 @@ Rect worldRect(const CardItem* card) {
 
 }  // namespace
 
+namespace {
+// What a mode asks for.
+struct ModeParts {
+    enum class Kind { Settings, Undo, Keys, Rewards, Play } kind = Kind::Play;
+    int games = 1;       // won deals to play; 0 opens a screen instead
+    int stopAfter = -1;  // "solution:K": gestures before the table is left as it is
+};
+
+// False for a mode the game does not know.
+bool parseMode(const std::string& mode, ModeParts& out) {
+    out = {};
+    if (mode == "settings") {
+        out.kind = ModeParts::Kind::Settings;
+        return true;
+    }
+    if (mode == "undo") {
+        out.kind = ModeParts::Kind::Undo;
+        return true;
+    }
+    if (mode == "rewards") {
+        out.kind = ModeParts::Kind::Rewards;
+        return true;
+    }
+    if (mode.rfind("keys:", 0) == 0) {
+        std::vector<KeyAutoplayer::Press> keys;
+        out.kind = ModeParts::Kind::Keys;
+        return KeyAutoplayer::Parse(mode.substr(5), keys);
+    }
+    const std::string partial = "solution:";
+    if (mode.rfind(partial, 0) == 0) {
+        const char* first = mode.data() + partial.size();
+        const char* last = mode.data() + mode.size();
+        auto r = std::from_chars(first, last, out.stopAfter);
+        return first != last && r.ec == std::errc() && r.ptr == last && out.stopAfter >= 0;
+    }
+    if (mode.rfind("games:", 0) == 0) {
+        const std::string count = mode.substr(6);
+        int games = 0;
+        for (char c : count) {
+            if (c < '0' || c > '9' || games > 100000) return false;
+            games = games * 10 + (c - '0');
+        }
+        out.games = games;
+        return games > 0;
+    }
+    if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
+        out.games = 0;  // no game: a screen is opened with its key once the table is up
+        return true;
+    }
+    return mode == "solution" || mode == "daily";
+}
+}  // namespace
+
+const char* const Autoplayer::kModesHelp =
+    "Play by itself, one of:\n"
+    "  solution      play the deal's stored solution and stop after the win\n"
+    "  daily         deal today's daily challenge and play its solution\n"
+    "  solution:K    play the first K gestures of the solution, then leave the table as it is\n"
+    "  games:N       win N deals in a row, each through the win and result windows\n"
+    "  undo          take a resumed game back to its deal, one undo at a time\n"
+    "  rewards       take each reward window as it comes (no videos) and leave the table alone\n"
+    "  keys:K1,K2    press these keys (left, right, up, down, enter, space, esc, tab,\n"
+    "                shift+tab, a letter or a digit) once the table is up\n"
+    "  settings      tour the settings screen and the skin shop\n"
+    "  stats         open the statistics screen with its key\n"
+    "  packages      open the package screen with its tab's key\n"
+    "  leaderboard   open the leaderboard through the package screen";
+
+bool Autoplayer::KnownMode(const std::string& mode) {
+    ModeParts parts;
+    return parseMode(mode, parts);
+}
+
 void Autoplayer::Install(World& world, const std::string& mode, bool headless) {
     if (mode.empty()) return;
-    if (mode == "settings") {
+    ModeParts parts;
+    if (!parseMode(mode, parts)) {
+        Log::Warn("unknown autoplay mode: " + mode);
+        return;
+    }
+    if (parts.kind == ModeParts::Kind::Settings) {
         SettingsTour::Install(world, headless);
         return;
     }
-    if (mode == "undo") {
+    if (parts.kind == ModeParts::Kind::Undo) {
         GameObject* go = GameObject::Create("UndoWalker");
         go->DontDestroyOnLoad();
         go->AddComponent<UndoWalker>(headless);
         Log::Info("autoplay: undo");
         return;
     }
-    if (mode.rfind("keys:", 0) == 0) {
+    if (parts.kind == ModeParts::Kind::Rewards) {
+        GameObject* go = GameObject::Create("RewardTaker");
+        go->DontDestroyOnLoad();
+        go->AddComponent<RewardTaker>(headless);
+        Log::Info("autoplay: rewards");
+        return;
+    }
+    if (parts.kind == ModeParts::Kind::Keys) {
         KeyAutoplayer::Install(world, mode.substr(5));
         return;
     }
-    int games = 1;
-    int stopAfter = -1;
-    const std::string partial = "solution:";
-    if (mode.rfind(partial, 0) == 0) {
-        const char* first = mode.data() + partial.size();
-        const char* last = mode.data() + mode.size();
-        auto r = std::from_chars(first, last, stopAfter);
-        if (r.ec != std::errc() || r.ptr != last || stopAfter < 0) {
-            Log::Warn("unknown autoplay mode: " + mode);
-            return;
-        }
-    } else if (mode.rfind("games:", 0) == 0) {
-        const std::string count = mode.substr(6);
-        games = 0;
-        for (char c : count) {
-            if (c < '0' || c > '9' || games > 100000) {
-                games = 0;
-                break;
-            }
-            games = games * 10 + (c - '0');
-        }
-        if (games <= 0) {
-            Log::Warn("unknown autoplay mode: " + mode);
-            return;
-        }
-    } else if (mode == "stats" || mode == "packages" || mode == "leaderboard") {
-        games = 0;  // no game: a screen is opened with its key once the table is up
-    } else if (mode != "solution" && mode != "daily") {
-        Log::Warn("unknown autoplay mode: " + mode);
-        return;
-    }
+    const int games = parts.games;
+    const int stopAfter = parts.stopAfter;
     (void)world;
     GameObject* go = GameObject::Create("Autoplayer");
     go->DontDestroyOnLoad();

@@ -48,6 +48,10 @@ public:
     // deal, see UndoWalker); an unknown mode is logged and ignored. The player survives the load
     // of the table scene.
     static void Install(World& world, const std::string& mode, bool headless);
+    // Whether Install knows the mode; the command line refuses any other.
+    static bool KnownMode(const std::string& mode);
+    // Every mode with a line on what it does, for --help.
+    static const char* const kModesHelp;
 
     void Update() override;
 

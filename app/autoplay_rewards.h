@@ -3,6 +3,7 @@
 // its reward) it takes what is offered and declines every video, pressing the screens' own
 // buttons through the input queue as a player would. The lucky wheel is left to spin by itself.
 #include "platform/math.h"
+#include "platform/object.h"
 
 class Button;
 
@@ -27,4 +28,15 @@ private:
     double shownSince_ = -1;
     bool pressing_ = false;  // a press is down; it is released on the next frame
     Vector2 at_{};
+};
+
+// `--autoplay rewards`: takes each reward screen's plain reward as it comes (declining videos) and
+// leaves the table alone, so a start's gifts can be watched being paid.
+class RewardTaker : public Component {
+public:
+    explicit RewardTaker(bool headless) : presser(headless) {}
+    void Update() override { presser.Update(); }
+
+private:
+    RewardScreensPresser presser;
 };

@@ -31,6 +31,7 @@
 #include "platform/world.h"
 #include "screens/calendar/calendar_screen.h"
 #include "screens/guide/guide_screen.h"
+#include "screens/help/help_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/reward/register_reward_screens.h"
 #include "screens/settings/register_settings_screens.h"
@@ -60,6 +61,7 @@ void RegisterGameScenes() {
     StatsScreen::RegisterLayout();
     CalendarScreen::RegisterLayout();
     GuideScreen::RegisterLayout();
+    HelpScreen::RegisterLayout();
     FrameSetup::RegisterLaunchScene();
     SceneManager::RegisterScene("StageVerticalMode", [] {
         TableScene table = BuildTableScene();
@@ -71,6 +73,7 @@ void RegisterGameScenes() {
         // The windows of the table: the win sequence and the stage manager's dialogs.
         PopUpManager::Create();
         GameObject::Create("StatsScreenKey")->AddComponent<StatsScreenKey>();
+        GameObject::Create("HelpScreenKey")->AddComponent<HelpScreenKey>();
         GameObject::Create("CalendarScreenKey")->AddComponent<CalendarScreenKey>();
         // A saved game is laid out again behind a cover that goes once the table is live.
         if (ContinueModeGame::HasSavedGame()) AddResumeCover();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/game_main.h"
 #include "table/deal_numbers.h"
 #include "table/game_settings.h"
@@ -45,25 +46,39 @@ const CLI::Validator kDealNumber(
         return std::string();
     },
     "1..deals", "deal number");
+const CLI::Validator kAutoplayMode(
+    [](std::string& value) {
+        return Autoplayer::KnownMode(value) ? std::string() : "unknown autoplay mode '" + value + "'";
+    },
+    "", "autoplay mode");
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Klondike solitaire"};
+    cli.set_version_flag("--version", std::string("solitaire ") + SOLITAIRE_VERSION);
     cli.footer(
         "Environment:\n"
         "  SOLITAIRE_ASSETS   folder of the game's assets (deals/, settings/, Xml/); by default the\n"
         "                     assets beside the program, then PREFIX/share/solitaire/assets\n"
-        "  SDL_VIDEODRIVER, SDL_AUDIODRIVER   SDL's drivers, e.g. dummy for a machine without a display");
+        "  SDL_VIDEODRIVER, SDL_AUDIODRIVER   SDL's drivers, e.g. dummy for a machine without a display\n"
+        "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_STATE_HOME   the folders below, instead of ~/.local/share,\n"
+        "                     ~/.config and ~/.local/state\n"
+        "\n"
+        "Files (without --data-dir):\n"
+        "  ~/.local/share/solitaire    the saves (PlayerData.dat, TaskData.dat)\n"
+        "  ~/.config/solitaire         the preferences (prefs.json: settings, game in progress, statistics)\n"
+        "  ~/.local/state/solitaire    the log (log.txt) and the services' records\n");
     GameLaunch launch;
     cli.add_flag("--headless", launch.run.headless, "Run without a window, with a fixed frame time");
     cli.add_option("--frames", launch.run.frames, "Stop after this many frames (1 or more)")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    cli.add_option("--data-dir", launch.run.dataDir, "Folder for saves, preferences and the log")
+    cli.add_option("--data-dir", launch.run.dataDir,
+                   "Keep every file (saves, preferences, log) in this folder")
         ->check(kNotEmpty);
     cli.add_option("--screenshot", launch.run.screenshot, "Write the last frame to this PNG file");
-    cli.add_option("--autoplay", launch.autoplay,
-                   "Play by itself: 'solution' plays the deal's stored solution, 'settings' tours the "
-                   "settings and the skin shop");
+    cli.add_option("--autoplay", launch.autoplay, Autoplayer::kModesHelp)
+        ->type_name("MODE")
+        ->check(kAutoplayMode);
     uint64_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed for every random choice, for repeatable runs")
                         ->check(kSeedRange);

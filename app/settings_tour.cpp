@@ -175,7 +175,7 @@ Routine SettingsTour::Run(SettingsTour* self) {
         co_await closed;
     }
 
-    // A new deal, and a tap on the stock.
+    // A new deal (through the new-game screen's video), and a tap on the stock.
     const Solitaire* before = StageManager::Instance()->GetSolitaire();
     InputEvent key;
     key.type = InputEvent::Type::KeyDown;
@@ -183,6 +183,14 @@ Routine SettingsTour::Run(SettingsTour* self) {
     World::Current()->Service<InputQueue>().Push(key);
     key.type = InputEvent::Type::KeyUp;
     World::Current()->Service<InputQueue>().Push(key);
+    // N opens the new-game screen; its video deals.
+    {
+        auto asked = Until([] { return screenObject("ChangeAgainScreen") != nullptr; });
+        co_await asked;
+    }
+    Log::Info("tour: the new-game screen");
+    co_await Pause(self->headless);
+    co_await Click(self, "ChangeAgainScreen", "Panel/YesBtn");
     {
         auto dealt =
             Until([before] { return StageManager::Instance()->GetSolitaire() != before && tableAtRest(); });

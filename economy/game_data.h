@@ -15,6 +15,9 @@ public:
         "The bonus is not ready.Please claim it later.";
     static inline const std::string BUY_ITEM_FULL = "This tool can be got 2 times in this level!";
     static inline const std::string HUD_DIALYTIP = "You have already claimed this gift bag.";
+    // A daily box not reached yet: {0} is the wins still needed today.
+    static inline const std::string HUD_DIALYTIP_WINS = "Win {0} more games today to open this gift bag.";
+    static inline const std::string HUD_DIALYTIP_WIN = "Win 1 more game today to open this gift bag.";
     static inline const std::string CASHOUTITEM_COINS_INSUFFICIENT = "You need {0} coins to cash out.";
     static inline const std::string CASHOUTITEM_NEED_NET = "Connect error,please check your network!";
     static inline const std::string NOTIFICATION_12 = NotificationTexts::kMidday;

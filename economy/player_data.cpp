@@ -1,11 +1,33 @@
 #include "economy/player_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/culc_tools.h"
 #include "platform/json_record.h"
 
 PlayerData::PlayerData() : mTotalBonus(uint32_t(CulcTools::RandomInt(10205, 10505))) {}
+
+const char* PlayerData::Unallowed() const {
+    // Every spending checks the stock first, so none goes below zero in play; the score may (Vegas).
+    if (mGold < 0) return "mGold";
+    if (!(mCash >= 0)) return "mCash";
+    const std::pair<const char*, int> counts[] = {
+        {"mUnDoTime", mUnDoTime},
+        {"mMagicBanTime", mMagicBanTime},
+        {"mLottoTicket", mLottoTicket},
+        {"mPhonePiece", mPhonePiece},
+        {"mAmazonPiece1", mAmazonPiece1},
+        {"mAmazonPiece2", mAmazonPiece2},
+        {"mAmazonPiece3", mAmazonPiece3},
+        {"mShowGuideCount", mShowGuideCount},
+        {"mWinAll", mWinAll},
+        {"mLoginDayAll", mLoginDayAll},
+    };
+    for (const auto& [name, value] : counts)
+        if (value < 0) return name;
+    return nullptr;
+}
 
 int PlayerData::GetResouce(ResourceType type) const {
     auto it = resDic.find(ResourceTypeName(type));

@@ -94,6 +94,9 @@ public:
     DateTime GetCreateTime() const;
     DateTime GetLoginTime() const;
 
+    // The first stock or count below zero (no rule takes any of them there), or null.
+    const char* Unallowed() const;
+
     static constexpr auto Fields();
 };
 

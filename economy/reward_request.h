@@ -27,4 +27,7 @@ struct RewardRequest {
     bool topLayer = false;    // shown over everything, else pushed over the opener
     bool hideOpener = false;  // pushed with the opener hidden (the table's own rewards)
     std::function<void()> onFinish;
+    // Runs once the screen is gone, whether the reward was paid or given up: what opened it may be
+    // asked again from then on (a claim is refused while its reward screen is up).
+    std::function<void()> onClosed;
 };

@@ -26,6 +26,7 @@ struct DailyTaskInfo {
     bool mIsFinish = false;  // written for information only; IsFinish() is the truth
 
     bool IsFinish() const { return mProgress >= mBaseInfo.mNeedCount; }
+    const char* Unallowed() const { return mProgress < 0 ? "mProgress" : nullptr; }
     static constexpr auto Fields() {
         using T = DailyTaskInfo;
         return std::make_tuple(JsonField("mID", &T::mID), JsonField("mProgress", &T::mProgress),
@@ -41,6 +42,7 @@ struct AchievementTaskInfo {
     bool mIsFinish = false;
 
     bool IsFinish() const { return mProgress >= mBaseInfo.mNeedCount; }
+    const char* Unallowed() const { return mProgress < 0 ? "mProgress" : nullptr; }
     static constexpr auto Fields() {
         using T = AchievementTaskInfo;
         return std::make_tuple(JsonField("mID", &T::mID), JsonField("mProgress", &T::mProgress),
@@ -55,6 +57,7 @@ struct GiftInfo {
     bool mAllGeted = false;         // written for information only; AllGeted() is the truth
 
     bool AllGeted() const { return int(mGetedReward.size()) >= mProgress + 1; }
+    const char* Unallowed() const { return mProgress < -1 ? "mProgress" : nullptr; }
     static constexpr auto Fields() {
         using T = GiftInfo;
         return std::make_tuple(JsonField("mProgress", &T::mProgress),

@@ -14,6 +14,9 @@ class Text;
 
 class TipPanel : public UIBase {
 public:
+    // A toast: it never keeps a window waiting.
+    static constexpr bool kGivesWayOnTopLayer = true;
+    bool GivesWayOnTopLayer() const override { return kGivesWayOnTopLayer; }
     static constexpr float kSlideY = -500;        // where the toast ends, below its start
     static constexpr float kSlideSeconds = 1.0f;  // the whole showing
     static constexpr float kScaleInSeconds = 0.25f;

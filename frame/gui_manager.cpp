@@ -154,7 +154,35 @@ void GUIManager::PopTopUI() {
     m_TopUI = nullptr;
 }
 
+bool GUIManager::TopLayerTaken() const {
+    GameObject* top = m_TopUI.get();
+    if (!top || top->destroyPending() || !top->activeInHierarchy()) return false;
+    const UIBase* screen = top->GetComponent<UIBase>();
+    return !screen || !screen->GivesWayOnTopLayer();
+}
+
+std::vector<std::string> GUIManager::WaitingTopUI() const {
+    std::vector<std::string> names;
+    for (const WaitingTop& w : m_topQueue) names.push_back(w.name);
+    return names;
+}
+
+void GUIManager::Update() {
+    while (!m_topQueue.empty() && !TopLayerTaken()) {
+        WaitingTop next = std::move(m_topQueue.front());
+        m_topQueue.erase(m_topQueue.begin());
+        if (next.stillApplies && !next.stillApplies()) {
+            Log::Info("ShowTopUI dropped: " + next.name + " no longer applies");
+            continue;
+        }
+        if (m_TopUI) Object::Destroy(m_TopUI.get());
+        m_TopUI = nullptr;
+        next.open();
+    }
+}
+
 void GUIManager::ClearM() {
+    m_topQueue.clear();
     CloseAllUI();
     m_uiPrefabCache.clear();
 }

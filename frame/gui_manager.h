@@ -56,13 +56,37 @@ public:
     void ShowUIFromResource(const std::string& layoutName, bool isPop, bool isHide, Callback<T> callback) {
         LoadUI<T>(layoutName, true, isPop, isHide, std::move(callback));
     }
-    // One screen on the top layer at a time: the previous one is destroyed first.
+    // One screen on the top layer at a time. A window shown there (a dialog, a reward) is never
+    // destroyed by another: the new one waits its turn and opens once the shown one is closed,
+    // unless `stillApplies`, asked then, says it no longer does. A screen that gives way (the tip
+    // toast) is replaced at once, and a toast asked for over a window is laid over it without
+    // taking its place. True when the screen was opened now; the callback of a waiting one runs
+    // when it opens, so it must own what it uses.
     template <class T>
-    void ShowTopUI(Callback<T> callback) {
+    bool ShowTopUI(Callback<T> callback, std::function<bool()> stillApplies = {}) {
+        if (TopLayerTaken()) {
+            if (T::kGivesWayOnTopLayer) {
+                LoadOverTopUI<T>(TypeName<T>(), std::move(callback));
+                return true;
+            }
+            Log::Info("ShowTopUI waits: " + TypeName<T>());
+            m_topQueue.push_back(
+                {TypeName<T>(),
+                 [this, callback = std::move(callback)] { LoadTopUI<T>(TypeName<T>(), callback); },
+                 std::move(stillApplies)});
+            return false;
+        }
         if (m_TopUI) Object::Destroy(m_TopUI.get());
         m_TopUI = nullptr;
         LoadTopUI<T>(TypeName<T>(), std::move(callback));
+        return true;
     }
+    // A window is shown on the top layer (a screen that gives way does not count).
+    bool TopLayerTaken() const;
+    // Names of the top-layer screens waiting their turn, first first.
+    std::vector<std::string> WaitingTopUI() const;
+    // Opens the next waiting top-layer screen once the layer is free (every frame).
+    void Update() override;
     template <class T>
     void ShowChildUI(const std::string& layoutName, GameObject* parent, Callback<T> callback) {
         if (T* existing = GetChildUI<T>()) {
@@ -196,6 +220,21 @@ private:
             if (m_lastLoadingUIName == name) show(CreateUIFromPrefab(tmpl));
         });
     }
+    // A toast over a shown window: on the top layer, but the window keeps its place.
+    template <class T>
+    void LoadOverTopUI(const std::string& name, Callback<T> callback) {
+        auto show = [&](GameObject* obj) {
+            T* screen = ScreenOf<T>(obj, name);
+            AddTopUI(obj);
+            obj->SetAsLastSibling();
+            if (callback) callback(screen);
+        };
+        if (GameObject* obj = TryLoadUIFromCache(name)) {
+            show(obj);
+            return;
+        }
+        LoadingUI(name, true, [&](const UITemplate& tmpl) { show(CreateUIFromPrefab(tmpl)); });
+    }
     template <class T>
     void LoadChildUI(const std::string& name, GameObject* parent, Callback<T> callback) {
         auto place = [&](const UITemplate& tmpl) {
@@ -224,6 +263,12 @@ private:
     std::set<std::string> m_missingLayouts;  // names already reported as having no layout
     std::vector<Ref<GameObject>> m_uiStack;
     Ref<GameObject> m_TopUI;
+    struct WaitingTop {
+        std::string name;
+        std::function<void()> open;
+        std::function<bool()> stillApplies;
+    };
+    std::vector<WaitingTop> m_topQueue;
     Ref<Canvas> m_rootCanvas;
     Ref<Canvas> m_topCanvas;
     Ref<Canvas> m_buttomCanvas;  // never set

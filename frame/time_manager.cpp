@@ -9,6 +9,7 @@
 #include "frame/app_facade.h"
 #include "frame/singleton.h"
 #include "frame/time_request.h"
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -63,6 +64,8 @@ void TimeManager::GetSeverTime(std::function<void()> cb) {
 
 bool TimeManager::OnTimeAnswer(const std::string& text) {
     if (text.empty()) return false;
+    // Outside text: measured first, so a deep or huge answer costs nothing.
+    if (!jsonrec::CheckShape(text)) return false;
     try {
         auto root = nlohmann::json::parse(text, nullptr, false);
         if (root.is_discarded() || !root.is_object()) return false;

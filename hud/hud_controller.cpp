@@ -6,6 +6,7 @@
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/reward_screen.h"
+#include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
 #include "frame/app_const.h"
 #include "frame/app_facade.h"
@@ -153,9 +154,16 @@ void HUDController::OnMessage(const IMessage& message) {
 }
 
 void HUDController::UpdateAllRedPoint() {
-    // The gifts and the tasks have no claimable entry until their screens report one through the
-    // messages above.
-    setActive(_taskRedPoint, false);
+    auto& tasks = TaskDataManager::Instance();
+    // A task with no row of its table has nothing to claim.
+    bool claimable = false;
+    for (const DailyTaskInfo& t : tasks.GetAllDialyTaskList())
+        claimable |= t.mBaseInfo.mNeedCount > 0 && t.IsFinish() && !t.mGetOver;
+    for (const AchievementTaskInfo& t : tasks.GetAllAchivementTaskList())
+        claimable |= t.mBaseInfo.mNeedCount > 0 && t.IsFinish() && !t.mGetOver;
+    setActive(_taskRedPoint, claimable);
+    setActive(_onlineTaskRedPoint,
+              !tasks.GetOnlineGiftInfo().AllGeted() || !tasks.GetLoginGiftInfo().AllGeted());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -258,7 +258,7 @@ private:
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
     Routine FlyGiftTimer();
     Routine CloseGuildLater();
-    void requestReward(RewardRequest request, bool isPop, bool isHide);
+    bool requestReward(RewardRequest request, bool isPop, bool isHide);
     void openBoxReward(int winCount, bool save);
     void resetDailyBoxes();
     void listenCountdown(bool on);
@@ -275,6 +275,7 @@ private:
     RoutineHandle noHintsRoutine;
     std::optional<HudShopRequest> lastShop;
     std::optional<RewardRequest> lastReward;
+    std::vector<int> boxesAsked_;  // boxes whose reward screen is up: a second press asks nothing
     RoutineHandle guideRoutine;
     bool countdownListening = false;
     eventHandlerObj countdownHandler;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "hud/deal_label.h"
+#include "hud/felt_buttons.h"
 #include "hud/hide_bottom_panel_anim.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_focus.h"
 #include "hud/hud_layout.h"
+#include "hud/hud_reward_art.h"
 #include "hud/status_bar.h"
 #include "platform/input_queue.h"
 #include "platform/resources.h"
@@ -136,6 +138,49 @@ void addDealLabel(GameObject* root) {
     auto* label = go->AddComponent<DealLabel>();
     label->text = text;
     label->backing = backing;
+}
+
+// The task and gift buttons at the two ends of the deal label's row, each with its red dot, under
+// the cards like the label.
+void addTaskButtons(GameObject* root, HUDController* hud) {
+    struct Opener {
+        const char* name;
+        const char* icon;
+        const char* label;
+        HUDController::Key key;
+        float x;  // from the left edge
+        void (HUDController::*handler)();
+        std::vector<GameObject*> HUDController::*dot;
+    };
+    const Opener openers[] = {{"TaskBtn",
+                               "Sprites/icon_check",
+                               "Tasks",
+                               {'t', 0, "T"},
+                               80,
+                               &HUDController::OnTaskScreenPressed,
+                               &HUDController::_taskRedPoint},
+                              {"OnlineTaskBtn",
+                               HudRewardArt::kGiftBox,
+                               "Gifts",
+                               {'g', 0, "G"},
+                               1000,
+                               &HUDController::OnOnlineTaskBtnPressed,
+                               &HUDController::_onlineTaskRedPoint}};
+    const Vector2 size{128, 166};
+    for (const Opener& o : openers) {
+        GameObject* holder = CreateUIObject(std::string(o.name) + "Holder", root);
+        holder->AddComponent<FeltButtons>()->follow = Ref<GameObject>(root);
+        auto* rt = EnsureRectTransform(holder);
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition({o.x, HudLayout::kBottomBand + size.y / 2 + 6});
+        Button* b =
+            actionButton(holder, o.name, {size.x / 2, size.y / 2}, size, o.icon, o.label, o.key.label);
+        auto handler = o.handler;
+        b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
+        hud->AddKeyButton(o.key, b);
+        hud->*o.dot = {redDot(b->gameObject(), size)};
+    }
 }
 
 GameObject* fullCatcher(GameObject* parent, const std::string& name, HUDController* hud) {
@@ -341,11 +386,10 @@ GameObject* buildVertical(GameObject* parent) {
         addText(go, "Key", {131, 22}, {250, 28}, 26, false, kKeyCap, key);
         hud->_HUDPanelGroup.push_back({normal, selected, t.type});
         hud->AddKeyButton({Key::F1 + index, 0, key}, b);
-        if (t.type == eHudPanelType::poker) hud->_taskRedPoint = {redDot(go, tabSize)};
-        if (t.type == eHudPanelType::cashOut) hud->_onlineTaskRedPoint = {redDot(go, tabSize)};
         ++index;
     }
 
+    addTaskButtons(pokerRoot, hud);
     BuildHudRewards(hud, {root, tableBar, walletBar, pokerRoot, {930, 124}});
     hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
     return canvas->gameObject();

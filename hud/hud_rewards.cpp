@@ -59,10 +59,10 @@ void openGiftScreen() {
 }
 }  // namespace
 
-void HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
+bool HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
     lastReward = request;
     request.hideOpener = request.hideOpener || isHide;
-    RewardScreenLink::Get().ShowReward(request);
+    return RewardScreenLink::Get().ShowReward(request);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,7 +82,7 @@ void HUDController::UpdateDialyProgress(int winCount, bool showUI) {
 
 void HUDController::openBoxReward(int winCount, bool save) {
     PlayerData* p = player();
-    if (!p) return;
+    if (!p || contains(boxesAsked_, winCount)) return;
     RewardRequest r;
     if (winCount == 3 || winCount == 7) {
         r.type = eShowRewardType::GetAndADMultiple;
@@ -107,7 +107,14 @@ void HUDController::openBoxReward(int winCount, bool save) {
         if (self) self->UpdateDailyBox();
         if (save) GameDataManager::Instance().Save();
     };
-    requestReward(std::move(r), true, true);
+    auto forget = [self, winCount] {
+        if (!self) return;
+        auto& asked = self->boxesAsked_;
+        asked.erase(std::remove(asked.begin(), asked.end(), winCount), asked.end());
+    };
+    boxesAsked_.push_back(winCount);  // before the screen opens: the box is under way
+    r.onClosed = forget;
+    if (!requestReward(std::move(r), true, true)) forget();
 }
 
 void HUDController::UpdateDailyBox() {
@@ -138,7 +145,16 @@ void HUDController::OnDialyBoxTrigger(int boxIndex) {
         if (boxPosition(boxIndex) >= 0) openBoxReward(boxIndex, false);
         return;
     }
-    if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::HUD_DIALYTIP});
+    // A box claimed says so; one not reached yet says how far it is.
+    const int missing = boxIndex - p->mDialyProgress;
+    std::string text = GameData::HUD_DIALYTIP;
+    if (missing == 1) {
+        text = GameData::HUD_DIALYTIP_WIN;
+    } else if (missing > 1) {
+        text = GameData::HUD_DIALYTIP_WINS;
+        text.replace(text.find("{0}"), 3, std::to_string(missing));
+    }
+    if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({text});
 }
 
 // ---------------------------------------------------------------------------------------------

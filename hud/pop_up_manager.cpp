@@ -80,9 +80,10 @@ void PopUpManager::ShowDialog(const StageDialogRequest& request) {
     std::vector<ResultButtonData> buttons;
     for (const StageDialogButton& b : request.buttons)
         buttons.emplace_back(b.text, b.colorIndex, b.action, request.adLook || b.videoMark);
-    GUIManager::Instance().ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen* dialog) {
-        dialog->Init(request.title, request.text, buttons, request.adLook);
-    });
+    GUIManager::Instance().ShowTopUI<DialogWindowScreen>(
+        [title = request.title, text = request.text, buttons,
+         adLook = request.adLook](DialogWindowScreen* dialog) { dialog->Init(title, text, buttons, adLook); },
+        request.stillApplies);
 }
 
 void PopUpManager::CloseTopScreen() {

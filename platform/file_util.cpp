@@ -25,6 +25,28 @@ std::optional<std::string> ReadAll(const fs::path& path) {
     return out;
 }
 
+std::optional<std::string> ReadAll(const fs::path& path, size_t maxBytes, bool* tooBig) {
+    if (tooBig) *tooBig = false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    size_t n;
+    bool over = false;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        if (out.size() + n > maxBytes) {
+            over = true;
+            break;
+        }
+        out.append(buf, n);
+    }
+    bool failed = !over && std::ferror(f) != 0;
+    std::fclose(f);
+    if (over && tooBig) *tooBig = true;
+    if (over || failed) return std::nullopt;
+    return out;
+}
+
 FileCalls FileCalls::System() {
     FileCalls c;
     c.open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); };
@@ -82,7 +104,12 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
     tmp += ".tmp";
-    int fd = c.open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Exclusive and not through a link, so nothing but our own new file is ever written. A name
+    // already there is a temporary file a crash left, or one planted: unlinking removes that name
+    // alone (never what a link points at), and the second try must then find the name free.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = c.open(tmp.c_str(), flags, 0600);
+    if (fd < 0 && errno == EEXIST && c.unlink(tmp.c_str()) == 0) fd = c.open(tmp.c_str(), flags, 0600);
     if (fd < 0) return fail(std::string("cannot open ") + tmp.string() + ": " + std::strerror(errno));
     const char* p = data.data();
     size_t left = data.size();
@@ -134,6 +161,17 @@ fs::path MoveAside(const fs::path& path) {
         fs::rename(path, target, ec);
         if (ec) return {};
         return target;
+    }
+    return {};
+}
+
+fs::path KeepAsideCopy(const fs::path& path, std::string_view data) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        fs::path target = path;
+        target += n == 1 ? ".corrupt" : "." + std::to_string(n) + ".corrupt";
+        if (fs::exists(target, ec) || fs::is_symlink(target, ec)) continue;
+        return WriteAtomic(target, data) ? target : fs::path();
     }
     return {};
 }

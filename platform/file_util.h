@@ -12,6 +12,10 @@ namespace files {
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
+// The same, for a file that must not be larger than `maxBytes`: a larger one is not read at all
+// (none, and `tooBig` is set), so a file grown out of all measure costs no memory.
+std::optional<std::string> ReadAll(const std::filesystem::path& path, size_t maxBytes, bool* tooBig);
+
 // The system calls an atomic write makes. They can be swapped for wrappers that note each call
 // before passing it on, so a test can see the order in which a save reaches the disk.
 struct FileCalls {
@@ -43,6 +47,8 @@ private:
 // Writes to a temporary file beside the target, flushes it, renames it over the target and then
 // flushes the folder, so a crash or a power cut leaves either the old file or the new one, never
 // half of one, and a write that returned true is on the disk. Creates the folder.
+// The temporary file is made afresh, readable by its owner only, and never through a link: a
+// name already there (left by a crash, or planted) is removed first, not written through.
 // On failure the old file is untouched, `error` says why, and false is returned.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 
@@ -50,5 +56,9 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::
 // copies are still there) so nothing overwrites it unseen.
 // Returns the new path, or empty when the file could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+// Writes `data` to the first free name MoveAside would use for `path`, for a part of a file that
+// is kept aside while the rest stays in use. Returns the new path, or empty when it was not written.
+std::filesystem::path KeepAsideCopy(const std::filesystem::path& path, std::string_view data);
 
 }  // namespace files

@@ -6,6 +6,11 @@
 // default. A number that does not fit its field (3000000000 in an int, -1 in an unsigned, 1e300 in a
 // float, 2.5 in an int) is of the wrong type. Floats are written in their shortest round-trip text;
 // a record holding an infinite or NaN float is not written at all (JsonWriteError).
+//
+// Text is measured before it is turned into values (CheckShape): our records are a few levels deep
+// and hold short lists, so nesting, list lengths and string sizes far beyond that, and a member
+// named twice, make the text unreadable rather than costing the stack or the memory. A record may
+// also refuse values that fit their type but that no rule of the game can produce (Unallowed()).
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,8 +18,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -44,6 +51,13 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class V>
 struct IsStringMap<std::map<std::string, V>> : std::true_type {};
+// A record that declares `const char* Unallowed() const` names there the first member holding a
+// value that no rule allows (a negative stock), or returns null.
+template <class T, class = void>
+struct HasUnallowed : std::false_type {};
+template <class T>
+struct HasUnallowed<T, std::void_t<decltype(std::declval<const T&>().Unallowed())>> : std::true_type {};
+
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -57,6 +71,21 @@ inline double ShortFloat(float f) {
     std::from_chars(buf, res.ptr, d);
     return d;
 }
+
+// Bounds far above anything the game writes.
+inline constexpr int kMaxDepth = 32;                        // arrays and objects inside each other
+inline constexpr size_t kMaxEntries = 100000;               // members of one object or items of one array
+inline constexpr size_t kMaxStringBytes = size_t(1) << 20;  // one string, or one member's name
+
+// Checks `text` without building it: valid JSON (UTF-8 strings, no NaN), within the bounds above,
+// no object naming a member twice. False with the reason in `error`.
+bool CheckShape(std::string_view text, std::string* error = nullptr);
+
+// CheckShape, then the parse; false with the reason when either fails.
+bool ParseChecked(std::string_view text, OrderedJson& out, std::string* error = nullptr);
+
+// Where the last strict read failed ("mDailyTaskList.mProgress"); empty when none did. One per thread.
+std::string& MisfitPath();
 
 template <class T>
 OrderedJson Write(const T& v);
@@ -120,16 +149,29 @@ bool ReadRecord(const OrderedJson& j, T& rec, bool strict = false) {
                 [&] {
                     auto it = j.find(f.name);
                     if (it == j.end()) return;
+                    if (!ok && strict) return;
                     auto value = rec.*(f.member);
-                    if (Read(*it, value, strict))
+                    if (Read(*it, value, strict)) {
                         rec.*(f.member) = std::move(value);
-                    else
+                    } else {
+                        if (strict) {
+                            std::string& path = MisfitPath();
+                            path = path.empty() ? std::string(f.name) : std::string(f.name) + "." + path;
+                        }
                         ok = false;
+                    }
                 }(),
                 ...);
         },
         T::Fields());
-    return ok || !strict;
+    if (!ok && strict) return false;
+    if constexpr (HasUnallowed<T>::value) {
+        if (const char* member = rec.Unallowed()) {
+            MisfitPath() = std::string(member) + " (a value no rule allows)";
+            return false;
+        }
+    }
+    return true;
 }
 
 template <class T>
@@ -245,18 +287,18 @@ std::string ToJsonText(const T& rec) {
 
 template <class T>
 std::optional<T> FromJsonText(const std::string& text, std::string* error, bool strict) {
-    OrderedJson j = OrderedJson::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
-        return std::nullopt;
-    }
+    OrderedJson j;
+    if (!jsonrec::ParseChecked(text, j, error)) return std::nullopt;
     if (!j.is_object()) {
         if (error) *error = "the root is not an object";
         return std::nullopt;
     }
     T rec{};
+    jsonrec::MisfitPath().clear();
     if (!jsonrec::ReadRecord(j, rec, strict)) {
-        if (error) *error = "a member does not fit the record";
+        const std::string& where = jsonrec::MisfitPath();
+        if (error)
+            *error = where.empty() ? "a member does not fit the record" : where + " does not fit the record";
         return std::nullopt;
     }
     return rec;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +36,127 @@ PrefsState& S() {
 }
 
 std::string Describe(const Json& v) {
-    std::string text = v.dump();
+    std::string text = v.dump(-1, ' ', false, Json::error_handler_t::replace);
     return text.size() > 80 ? text.substr(0, 80) + "..." : text;
+}
+
+// The members of the top-level object as they stand in the text, for a file whose whole cannot be
+// read: each member is then read on its own, so one bad value costs only its own key.
+struct RawMember {
+    std::string_view name;   // with its quotes
+    std::string_view value;  // the value's text, surrounding blanks left out
+};
+
+size_t SkipBlanks(std::string_view t, size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    return i;
+}
+
+// The end of the string that starts at `i` (after its closing quote); npos when it never closes.
+size_t StringEnd(std::string_view t, size_t i) {
+    for (++i; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '"')
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// Splits `{ "name": value, ... }`; none when the text is not shaped as one object (cut short, say).
+std::optional<std::vector<RawMember>> SplitMembers(std::string_view t) {
+    std::vector<RawMember> out;
+    size_t i = SkipBlanks(t, 0);
+    if (i >= t.size() || t[i] != '{') return std::nullopt;
+    i = SkipBlanks(t, i + 1);
+    if (i < t.size() && t[i] == '}')
+        return SkipBlanks(t, i + 1) == t.size() ? std::optional(out) : std::nullopt;
+    while (true) {
+        if (i >= t.size() || t[i] != '"') return std::nullopt;
+        size_t nameEnd = StringEnd(t, i);
+        if (nameEnd == std::string_view::npos) return std::nullopt;
+        RawMember m;
+        m.name = t.substr(i, nameEnd - i);
+        i = SkipBlanks(t, nameEnd);
+        if (i >= t.size() || t[i] != ':') return std::nullopt;
+        i = SkipBlanks(t, i + 1);
+        size_t from = i;
+        long depth = 0;
+        while (i < t.size()) {
+            char c = t[i];
+            if (c == '"') {
+                i = StringEnd(t, i);
+                if (i == std::string_view::npos) return std::nullopt;
+                continue;
+            }
+            if (c == '[' || c == '{') ++depth;
+            if (c == ']' || c == '}') {
+                if (depth == 0) break;
+                --depth;
+            }
+            if (c == ',' && depth == 0) break;
+            ++i;
+        }
+        if (i >= t.size()) return std::nullopt;
+        size_t to = i;
+        while (to > from && (t[to - 1] == ' ' || t[to - 1] == '\t' || t[to - 1] == '\n' || t[to - 1] == '\r'))
+            --to;
+        if (to == from) return std::nullopt;
+        m.value = t.substr(from, to - from);
+        out.push_back(m);
+        if (out.size() > jsonrec::kMaxEntries) return std::nullopt;
+        if (t[i] == '}') return SkipBlanks(t, i + 1) == t.size() ? std::optional(out) : std::nullopt;
+        i = SkipBlanks(t, i + 1);
+    }
+}
+
+// Reads a file whose whole did not pass: the readable keys go into `values`, the others are written
+// aside together, as they stood, and each is logged. False when the text is not one object at all.
+// `keptAll` is false when the bad keys could not be written aside.
+bool ReadKeyByKey(const fs::path& path, std::string_view text, Json& values, bool& keptAll) {
+    auto members = SplitMembers(text);
+    if (!members) return false;
+    std::map<std::string, int> seen;
+    std::vector<std::string> names(members->size());
+    std::vector<std::string> why(members->size());
+    for (size_t i = 0; i < members->size(); ++i) {
+        const RawMember& m = (*members)[i];
+        Json name;
+        std::string error;
+        if (!jsonrec::ParseChecked(m.name, name, &error) || !name.is_string()) {
+            why[i] = "its name is unreadable (" + error + ")";
+            continue;
+        }
+        names[i] = name.get<std::string>();
+        ++seen[names[i]];
+    }
+    Json good = Json::object();
+    std::string aside;
+    std::vector<size_t> bad;
+    for (size_t i = 0; i < members->size(); ++i) {
+        const RawMember& m = (*members)[i];
+        Json value;
+        std::string error;
+        if (why[i].empty() && seen[names[i]] > 1) why[i] = "the key is there more than once";
+        if (why[i].empty() && !jsonrec::ParseChecked(m.value, value, &error)) why[i] = error;
+        if (why[i].empty()) {
+            good[names[i]] = std::move(value);
+            continue;
+        }
+        aside += (aside.empty() ? "{" : ",\n") + std::string(m.name) + ":" + std::string(m.value);
+        bad.push_back(i);
+    }
+    values = std::move(good);
+    if (bad.empty()) return true;
+    fs::path kept = files::KeepAsideCopy(path, aside + "}");
+    keptAll = !kept.empty();
+    for (size_t i : bad) {
+        std::string name = names[i].empty() ? std::string((*members)[i].name.substr(0, 40)) : names[i];
+        Log::Error("preferences key " + name + " unreadable (" + why[i] + "); " +
+                   (kept.empty() ? std::string("could not be kept aside") : "kept in " + kept.string()) +
+                   ", the other keys are read as they are");
+    }
+    return true;
 }
 
 PrefsState& Loaded() {
@@ -47,7 +170,19 @@ PrefsState& Loaded() {
     s.locked = false;
     s.lockReported = false;
     records::Settle(path);
-    auto text = files::ReadAll(path);
+    bool tooBig = false;
+    auto text = files::ReadAll(path, PlayerPrefs::kMaxFileBytes, &tooBig);
+    auto moveAside = [&](const std::string& why) {
+        fs::path aside = files::MoveAside(path);
+        Log::Error("preferences file unreadable (" + why + "); kept as " +
+                   (aside.empty() ? std::string("(could not move)") : aside.string()) +
+                   ", starting from defaults");
+        if (aside.empty()) s.locked = true;
+    };
+    if (tooBig) {
+        moveAside("over " + std::to_string(PlayerPrefs::kMaxFileBytes) + " bytes");
+        return s;
+    }
     if (!text) {
         std::error_code ec;
         if (fs::exists(path, ec) || fs::is_symlink(path, ec)) {
@@ -57,13 +192,20 @@ PrefsState& Loaded() {
         }
         return s;
     }
-    auto j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        fs::path aside = files::MoveAside(path);
-        Log::Error("preferences file unreadable; kept as " +
-                   (aside.empty() ? std::string("(could not move)") : aside.string()) +
-                   ", starting from defaults");
-        if (aside.empty()) s.locked = true;
+    Json j;
+    std::string error;
+    if (!jsonrec::ParseChecked(*text, j, &error)) {
+        bool keptAll = true;
+        if (!ReadKeyByKey(path, *text, j, keptAll)) {
+            moveAside(error);
+            return s;
+        }
+        // Kept aside, the bad keys leave the file at the next save; when they could not be kept,
+        // the file is the only copy and is not written this run.
+        s.dirty = true;
+        s.locked = !keptAll;
+    } else if (!j.is_object()) {
+        moveAside("the root is not an object");
         return s;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -94,7 +236,7 @@ void Put(const std::string& key, Json value) {
 }  // namespace
 
 fs::path PlayerPrefs::FilePath() {
-    return Application::persistentDataPath() / "prefs.json";
+    return Application::configPath() / "prefs.json";
 }
 
 void PlayerPrefs::Reload() {

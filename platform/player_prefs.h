@@ -6,14 +6,21 @@
 // Every value is kept as it was written: an integer too big for GetInt, or a value of another JSON
 // type (written by another version or by hand), stays in the file untouched and is read as the
 // default. A prefs.json that is there but cannot be read is left alone for the whole run: the game
-// starts from defaults and Save() refuses to write over it. One that is not JSON is kept aside as
-// prefs.json.corrupt.
+// starts from defaults and Save() refuses to write over it. One that is not a JSON object at all, or
+// is over kMaxFileBytes, is kept aside as prefs.json.corrupt. In one that is an object, a key whose
+// value cannot be read (not JSON, not UTF-8, nested or sized past the bounds of jsonrec::CheckShape,
+// or a key found twice) is written aside alone, to prefs.json.corrupt as it stood; the other keys
+// are read as they are.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 class PlayerPrefs {
 public:
+    // Far above any real file: the largest keys, the game in progress, are a few kilobytes.
+    static constexpr size_t kMaxFileBytes = size_t(16) << 20;
+
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     // The string under `key`; none when the key is missing or holds another type.

@@ -177,9 +177,13 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     TerminateSignal terminateSignal;
     Application::ResetQuit();
     Application::SetHeadless(options.headless);
-    Application::Init(options.dataDir);
+    // With no folder to keep the game in, nothing is saved anywhere else instead: Init has said
+    // why (on stderr too) and the run stops.
+    if (!Application::Init(options.dataDir)) return 1;
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
+    Log::Info("config folder: " + Application::configPath().string());
+    Log::Info("state folder: " + Application::statePath().string());
     Log::Info("assets folder: " + Resources::AssetsDir().string());
 
     Backend backend = MakeBackend(options);
@@ -281,9 +285,6 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             const bool idle = rest.Update(renderer.unchangedFrames(), fps, Clock::now());
             auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
-            // At rest the picture changes at most once a second: no step before the next tick
-            // can be due, unless input comes, which wakes the loop at once.
-            if (idle) deadline = std::max(deadline, rest.NextTickDue());
             auto now = Clock::now();
             if (deadline < now - budget) {
                 deadline = now;
@@ -297,6 +298,10 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             }
         }
     }
+    // Input that reached the game but not yet a frame (the release of a drag when the window is
+    // closed, or in the last frame of a headless run) is a move the player has made and seen on
+    // screen: one more frame lands it before the quit saves the game.
+    if (!input.empty()) world.Step();
     BenchmarkFigures figures;
     figures.frames = frame;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

@@ -51,8 +51,6 @@ public:
     static constexpr std::chrono::milliseconds kTick{900};  // a second, less the steps' jitter
     // After each frame: how many frames in a row the picture has stayed the same (0: it changed).
     bool Update(int unchangedFrames, int fps, std::chrono::steady_clock::time_point now);
-    // At rest, the earliest moment the next change can come: a tick after the last change.
-    std::chrono::steady_clock::time_point NextTickDue() const { return lastChange_ + kTick; }
 
 private:
     bool resting_ = false;

@@ -10,7 +10,8 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth libx11-dev
-  desktop-file-utils
+  desktop-file-utils lintian  # scripts/check_install.sh: the desktop entry and the .deb
+  clang libclang-rt-14-dev    # .ci/run's second compiler, and libFuzzer for tests/fuzz
   python3  # scripts/crash_test.py and scripts/soak.py
 )
 

@@ -15,11 +15,12 @@ public:
         j["private_ad"] = jsonrec::Write(array);
         return j.dump();
     }
-    // The array in "private_ad"; none when the text is not such an object.
+    // The array in "private_ad"; none when the text is not such an object (or breaks the bounds of
+    // jsonrec::CheckShape).
     template <class T>
     static std::optional<std::vector<T>> FromJson(const std::string& json) {
-        OrderedJson j = OrderedJson::parse(json, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return std::nullopt;
+        OrderedJson j;
+        if (!jsonrec::ParseChecked(json, j) || !j.is_object()) return std::nullopt;
         auto it = j.find("private_ad");
         if (it == j.end()) return std::nullopt;
         std::vector<T> out;

@@ -7,6 +7,7 @@
 
 #include "frame/build_settings.h"
 #include "frame/singleton.h"
+#include "platform/json_record.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "services/game_facts.h"
@@ -89,7 +90,9 @@ void MyAttribution::ReportFirstStartEvents() {
 void AttributionCallbackReceiver::onConversionDataSuccess(const std::string& conversionData) {
     Log::Info("onConversionDataSuccess:" + conversionData);
     IGameFacts& facts = GameFacts::Get();
-    auto data = nlohmann::json::parse(conversionData, nullptr, false);
+    // Outside text: measured before it is built (and dumped below).
+    auto data = jsonrec::CheckShape(conversionData) ? nlohmann::json::parse(conversionData, nullptr, false)
+                                                    : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!data.is_discarded() && data.is_object()) {
         auto status = data.find("af_status");
         if (status != data.end()) {

@@ -82,16 +82,30 @@ std::optional<std::vector<uint8_t>> PersistentMaster::GetByteData(const std::str
     return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
-bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* text, std::string* error) {
+bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* text, std::string* error,
+                                      bool* found) {
     fs::path path = TextPath(headName);
     records::Settle(path);
-    if (auto read = files::ReadAll(path)) {
+    bool tooBig = false;
+    text->clear();
+    *found = true;
+    if (auto read = files::ReadAll(path, kMaxRecordBytes, &tooBig)) {
+        if (read->empty()) {
+            *error = "empty file " + path.string();
+            return false;
+        }
         *text = std::move(*read);
         return true;
     }
-    text->clear();
+    if (tooBig) {
+        *error = path.string() + " is over " + std::to_string(kMaxRecordBytes) + " bytes";
+        return false;
+    }
     std::error_code ec;
-    if (!fs::exists(path, ec)) return true;  // no record yet
+    if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) {
+        *found = false;  // no record yet
+        return true;
+    }
     *error = "cannot read " + path.string();
     if (auto id = IdOf(path)) Untouchable()[path] = *id;
     return false;

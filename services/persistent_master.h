@@ -38,16 +38,21 @@ public:
         }
     }
 
-    // The record read back; none when it is missing, empty or unreadable (logged and kept aside).
+    // A record file larger than this is not read: ours are a few kilobytes.
+    static constexpr size_t kMaxRecordBytes = size_t(4) << 20;
+
+    // The record read back; none when it is missing or unreadable (logged and kept aside). An empty
+    // file is unreadable too: a record is never written empty, so the player's data was lost there.
     template <class T>
     static std::optional<T> GetJSONData(const std::string& headName) {
         std::string text, error;
-        if (!ReadRecordText(headName, &text, &error)) {
+        bool found = false;
+        if (!ReadRecordText(headName, &text, &error, &found)) {
             Log::Error("读取失败----" + error + "|" + headName);
             KeepUnreadable(headName);
             return std::nullopt;
         }
-        if (text.empty()) return std::nullopt;
+        if (!found) return std::nullopt;
         auto rec = FromJsonText<T>(text, &error, true);
         if (!rec) {
             Log::Error("读取失败----" + error + "|" + headName);
@@ -62,7 +67,8 @@ private:
     static bool WriteText(const std::string& headName, const std::string& text, bool debug,
                           std::string* error);
     static void KeepUnreadable(const std::string& headName);
-    // The text of the record into `text` (empty when there is no file); false when the file is
-    // there but cannot be read, with the reason in `error`.
-    static bool ReadRecordText(const std::string& headName, std::string* text, std::string* error);
+    // The text of the record into `text`, `found` telling whether there is a file; false when the
+    // file is there but cannot be read, is empty or is over kMaxRecordBytes, with the reason in `error`.
+    static bool ReadRecordText(const std::string& headName, std::string* text, std::string* error,
+                               bool* found);
 };

@@ -22,6 +22,9 @@ struct StageDialogRequest {
     std::string text;
     std::vector<StageDialogButton> buttons;
     bool adLook = false;
+    // Asked when the dialog had to wait for another window: false drops it (none: it always
+    // applies).
+    std::function<bool()> stillApplies;
 };
 
 // One line of the result window: the current value and the best one, as shown.

@@ -326,6 +326,17 @@ void ManagerLogic::AddDailyBox(int index) {
     addOnce(player().mDialyBox, index);
 }
 
+void ManagerLogic::CountWinForTheDay() {
+    PlayerData& p = player();
+    p.mDialyProgress += 1;
+    WalletDisplayLink::Get().UpdateDialyProgress(p.mDialyProgress, false);
+    TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
+}
+
+void ManagerLogic::ShowDialyProgress() {
+    WalletDisplayLink::Get().UpdateDialyProgress(player().mDialyProgress, true);
+}
+
 void ManagerLogic::AddDialyProgram() {
     PlayerData& p = player();
     p.mDialyProgress += 1;

@@ -94,6 +94,11 @@ public:
     bool CheckHaveCardFront(int id) const;
     void AddDailyBox(int index);
     void AddDialyProgram();
+    // What a win earns towards the day: the daily-box progress and the win task, counted at the
+    // win itself so that leaving the win screens early loses neither. The box it may open is
+    // offered later, by ShowDialyProgress, once the win screens are done.
+    void CountWinForTheDay();
+    void ShowDialyProgress();
 
 private:
     // The log line of a payment: what was paid and the wallet after it.

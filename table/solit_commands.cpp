@@ -93,7 +93,8 @@ void ScoringCommand::unexecute() {
 
 void LiftCardSolitCommand::execute() {
     lifted = turned = false;
-    if (engine && ContinueMatchLink::LoadSuccess()) {
+    // As the other engine-side commands: live, or replaying a saved game's steps.
+    if (engine && (ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData())) {
         below = engine->GetParentID(id);
         const Card* card = engine->GetData().FindCard(id);
         turned = card && !card->IsOpened();

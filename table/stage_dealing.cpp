@@ -196,6 +196,11 @@ void StageDealing::OnNewGamePressed() {
 
 void StageDealing::OnRestartPressed() {
     clearAllDataCard(false);
+    // A deal with every card home is won: counted with its moves and time before they go.
+    owner.CountFinishedGame();
+    // The deal starts over, and so do its score, moves and time (cumulative Vegas takes its carried
+    // score again at the restart).
+    GameDataManager::Instance().RestSingleData();
     GeneralRestartGame();
 }
 

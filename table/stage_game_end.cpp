@@ -114,6 +114,7 @@ void StageGameEnd::OnGameCompleted() {
     ml.SetStopStatsAndSetting();
     ml.SetStatsStreak();
     ml.SetStatsData(p);
+    ml.CountWinForTheDay();
     // The player record is kept after every win, so a quit on the win screens loses nothing.
     GameDataManager::Instance().Save();
     m.cue("Win");
@@ -137,6 +138,7 @@ void StageGameEnd::CountFinishedGame() {
     ml.SetStopStatsAndSetting();
     ml.SetStatsStreak();
     ml.SetStatsData(p);
+    ml.CountWinForTheDay();
     GameDataManager::Instance().Save();
 }
 
@@ -231,7 +233,7 @@ void StageGameEnd::OnWinDealGame() {
     auto next = [this] {
         StageManager& m = owner;
         GameDataManager& d = GameDataManager::Instance();
-        m.managerLogic->AddDialyProgram();
+        m.managerLogic->ShowDialyProgress();  // counted at the win
         d.Save();
         settings().randomDeal = false;
         settings().isCalendarGame = false;  // the next deal is an ordinary one
@@ -239,7 +241,6 @@ void StageGameEnd::OnWinDealGame() {
         m.managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
         m.closeTopScreen();
-        TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
         m.dealing->GeneralNewGame();
     };
     if (SDKManager* sdk = SDKManager::Instance())
@@ -252,11 +253,10 @@ void StageManager::FinishWonGame() {
     GameDataManager& data = GameDataManager::Instance();
     data.RestSingleData();
     data.Save();
-    managerLogic->AddDialyProgram();
+    managerLogic->ShowDialyProgress();  // counted at the win
     data.Save();
     GameSettings::Instance().randomDeal = false;
     GameSettings::Instance().isCalendarGame = false;
     managerLogic->SetStopStatsAndSetting();
     StageHudLink::Get().VisibleLayout(true);
-    TaskDataManager::Instance().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
 }

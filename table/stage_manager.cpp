@@ -122,10 +122,12 @@ void StageManager::runAter(std::function<void()> action, double seconds) {
 // Deals
 
 void StageManager::OnNewGame() {
+    ++tableChanges;
     dealing->OnNewGame();
 }
 
 void StageManager::OnRestartGame() {
+    ++tableChanges;
     dealing->OnRestartGame();
 }
 
@@ -177,6 +179,7 @@ void StageManager::OnClickAnywhere() {
 }
 
 bool StageManager::LiftWandCard(int id) {
+    ++tableChanges;
     return moves->LiftWandCard(id);
 }
 
@@ -223,6 +226,7 @@ void StageManager::OnRestartPressed() {
 }
 
 void StageManager::OnHintsPressed() {
+    ++tableChanges;
     scoring->OnHintsPressed();
 }
 
@@ -250,22 +254,27 @@ void StageManager::OnExitSolution() {
 // Engine side of the commands
 
 void StageManager::Move(int idFrom, int idTo) {
+    ++tableChanges;
     moves->Move(idFrom, idTo);
 }
 
 void StageManager::TurnCard(int id) {
+    ++tableChanges;
     moves->TurnCard(id);
 }
 
 void StageManager::ShiftDeck() {
+    ++tableChanges;
     moves->ShiftDeck();
 }
 
 void StageManager::UndoShiftDeck() {
+    ++tableChanges;
     moves->UndoShiftDeck();
 }
 
 void StageManager::ReverseDeck(bool isOpenCard) {
+    ++tableChanges;
     moves->ReverseDeck(isOpenCard);
 }
 

@@ -207,6 +207,10 @@ public:
     size_t RecordedCommandCount() const;
     // Grows with every deal and every restart of one.
     int DealSerial() const { return dealSerial; }
+    // Grows with every change of the table: a deal or restart, any move, turn, draw or recycle on
+    // the engine (undo included), the wand's pull and a hint's show of moves. What was picked up
+    // before a change no longer lies where it was picked.
+    int TableChanges() const { return tableChanges; }
     // How many times the win sequence has begun (the win window was asked for) in this scene.
     int WinSequenceCount() const { return winSequenceCount; }
     // The stored solution is being replayed (from its start until the next deal or restart): the
@@ -265,6 +269,7 @@ private:
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.
     int dealSerial = 0;
+    int tableChanges = 0;
     bool replayingSolution = false;
     int cashListener = 0;
     int winSequenceCount = 0;

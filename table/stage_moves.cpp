@@ -46,6 +46,11 @@ void StageMoves::executeRecorded(const std::shared_ptr<ICommand>& command) {
     owner.executor->Execute(command, true);
 }
 
+void StageMoves::keepSavedGame() {
+    if (!ContinueMatchLink::LoadSuccess() || ContinueMatchLink::IsLoadingContinueMatchData()) return;
+    ContinueMatchLink::SaveDataCardInMatch();
+}
+
 void StageMoves::DropPendingLift() {
     pendingLift.reset();
     pendingLiftId = 0;
@@ -75,6 +80,7 @@ void StageMoves::OnClickCard(int id, int parent_id) {
     ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(m.viewParentType(parent_id)));
     executeRecorded(command);
     m.managerLogic->AddMoves();
+    keepSavedGame();
 }
 
 void StageMoves::wandMove(int id, int parent_id) {
@@ -104,6 +110,7 @@ void StageMoves::wandMove(int id, int parent_id) {
     keepAfterLift(id, command);
     m.managerLogic->AddMoves();
     StageHudLink::Get().ClearMagicWand();
+    keepSavedGame();
 }
 
 void StageMoves::keepAfterLift(int id, const std::shared_ptr<ICommand>& command) {
@@ -158,6 +165,7 @@ void StageMoves::OnDropCard(int id, int parent_id, const std::vector<int>& neare
         executeRecorded(
             m.commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
         m.managerLogic->AddMoves();
+        keepSavedGame();
         return;
     }
     refuseDrop(id, parent_id);
@@ -181,6 +189,7 @@ void StageMoves::OnClickDeck() {
     ContinueMatchLink::AddDataStep(-99, -99, one ? 1 : 3, false, int(eCardType::none));
     executeRecorded(command);
     m.managerLogic->AddMoves();
+    keepSavedGame();
 }
 
 void StageMoves::OnTurnDeck() {
@@ -196,6 +205,7 @@ void StageMoves::OnTurnDeck() {
     ContinueMatchLink::AddDataStep(0, 0, 0, false, int(eCardType::none));
     executeRecorded(command);
     m.managerLogic->AddMoves();
+    keepSavedGame();
 }
 
 void StageMoves::OnClickAnywhere() {
@@ -256,6 +266,7 @@ void StageMoves::OnUndoPressed() {
     m.setMovingSpeed(Speed::Undo);
     m.executor->Unexecute();
     m.managerLogic->AddMoves();  // an undo is a move too
+    keepSavedGame();
 }
 
 void StageMoves::OnMagicBanPressed() {

@@ -47,6 +47,9 @@ private:
     bool engineFollows() const;
     // Keeps an executed move for undo, together with the wand's pull of the same card if one waits.
     void keepAfterLift(int id, const std::shared_ptr<ICommand>& command);
+    // Writes the saved game once a player's move (or undo) is made, so that a quit or a crash in
+    // the frames after it, while its cards still glide, keeps what the player saw.
+    void keepSavedGame();
 
     StageManager& owner;
     // The wand's pull made for the card `pendingLiftId`, waiting for the wand move it belongs to.

@@ -1,5 +1,6 @@
 #include "table/stage_scoring.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -38,7 +39,11 @@ void StageScoring::AddScoreTimeBonus() {
 void StageScoring::Score(int score) {
     // A replayed first arrival was paid when it was played.
     if (ContinueMatchLink::IsLoadingContinueMatchData()) return;
-    owner.managerLogic->AddGold(score, true);  // every table point is a coin as well
+    // Every table point is a coin as well. A point taken back (an undo) takes back its coin, but
+    // never below none: the coins may have been spent since (the undo shop), and a negative
+    // balance is no wallet the game can load.
+    const int64_t held = std::max<int64_t>(0, GameDataManager::Instance().playerData().mGold);
+    owner.managerLogic->AddGold(std::max<int64_t>(score, -held), true);
     owner.managerLogic->AddScore(score);
 }
 

@@ -12,6 +12,11 @@ void Show(const std::string& layoutName, std::function<void()> onLoaded);
 void PopUI();
 // Closes the screen on the top layer (dialogs, toasts, covers).
 void PopTopUI();
+// A window is shown on the top layer (a passing toast is not one).
 bool HasTopLayerScreen();
+// The top screen of the stack is shown (a hidden one left on the stack is not).
 bool HasStackScreen();
+// Closes the top-layer screen, else the top of the stack, as the back key does: the screen's own
+// close when it has one (UIBase::OnBackKey), else the screen manager's. False when none is open.
+bool Back();
 }  // namespace StageScreens

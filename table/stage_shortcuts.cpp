@@ -79,24 +79,8 @@ void StageShortcuts::Hint() {
 void StageShortcuts::NewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
-    // A deal with every card home is won: counted before its score, moves and time are reset.
-    sm->CountFinishedGame();
-    // A game the player has begun is not thrown away without asking.
-    const bool started = sm->RecordedCommandCount() > 0 && !sm->GetManagerLogic().isGameWin;
-    if (!started) {
-        DealNewGame();
-        return;
-    }
-    StageDialogRequest request;
-    request.title = "NEW GAME";
-    request.text = "Leave this game and deal a new one?";
-    request.buttons = {{"New Game", 2,
-                        [this] {
-                            StageScreens::PopTopUI();
-                            DealNewGame();
-                        }},
-                       {"Cancel", 0, [] { StageScreens::PopTopUI(); }}};
-    GameEndWindowsLink::Get().ShowDialog(request);
+    // The new-game screen: a video deals a fresh game, its return button keeps this one.
+    StageScreens::Show("ChangeAgainScreen", nullptr);
 }
 
 void StageShortcuts::DealNewGame() {
@@ -121,13 +105,16 @@ Routine StageShortcuts::DealAgain(StageManager* sm) {
 }
 
 void StageShortcuts::Back() {
-    if (StageScreens::HasTopLayerScreen()) {
-        StageScreens::PopTopUI();
-        return;
-    }
-    if (StageScreens::HasStackScreen()) {
-        StageScreens::PopUI();
-        return;
-    }
-    Application::Quit();
+    if (StageScreens::Back()) return;
+    // At the bare table Esc asks first; a second Esc closes the question.
+    StageDialogRequest request;
+    request.title = kQuitTitle;
+    request.text = kQuitText;
+    request.buttons = {{kQuitButton, 2,
+                        [] {
+                            StageScreens::PopTopUI();
+                            Application::Quit();
+                        }},
+                       {"Cancel", 0, [] { StageScreens::PopTopUI(); }}};
+    GameEndWindowsLink::Get().ShowDialog(request);
 }

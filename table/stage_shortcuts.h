@@ -1,8 +1,8 @@
 #pragma once
 // The desktop shortcuts of the card table, bound through the key router while the table is live:
-// Ctrl+Z undo (with the undo stock, as the HUD's undo button), H hint, N new game (the HUD's
-// deal-again sequence, after asking when a game has begun), Esc closes the top screen, or quits when none is
-// open. Added to the stage manager's object by the stage manager itself.
+// Ctrl+Z undo (with the undo stock, as the HUD's undo button), H hint, N new game (the new-game
+// screen and its video), Esc closes the top screen, or asks whether to
+// quit when none is shown. Added to the stage manager's object by the stage manager itself.
 #include <vector>
 
 #include "platform/object.h"
@@ -13,6 +13,10 @@ class StageManager;
 class StageShortcuts : public Component {
 public:
     static constexpr double kDealAgainWait = 0.5;  // the deal-again sequence's pause before dealing
+    // The question Esc asks at the bare table.
+    static constexpr const char* kQuitTitle = "QUIT GAME";
+    static constexpr const char* kQuitText = "Leave the table?\nYour game is kept for next time.";
+    static constexpr const char* kQuitButton = "Quit";
 
     void OnEnable() override;
     void OnDisable() override;
@@ -21,8 +25,8 @@ public:
     // The undo shop a plain undo opens when no undo is in stock.
     static void OpenUndoShop();
     void Hint();
-    // N and the HUD's new-game button: asks through the dialog window first when the game in
-    // progress has begun, then deals (DealNewGame).
+    // N and the HUD's new-game button: the new-game screen ("ChangeAgainScreen"), whose video
+    // deals a fresh game (DealNewGame).
     void NewGame();
     void DealNewGame();
     void Back();

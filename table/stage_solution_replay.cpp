@@ -1,5 +1,7 @@
 #include "table/stage_solution_replay.h"
 
+#include "economy/game_data_manager.h"
+
 #include "engine/solitaire.h"
 #include "table/command_builder.h"
 #include "table/command_list_updater.h"
@@ -59,13 +61,18 @@ void StageSolutionReplay::PopUpExitSolution() {
 void StageSolutionReplay::OnSolutionNewGame() {
     owner.dealing->clearAllDataCard(true);
     owner.closeDialog();
-    owner.managerLogic->SetStopStatsAndSetting();
+    // The replay's score, moves and time are the solution's, not the player's: the next deal starts
+    // from the scoring's own value (0, or cumulative Vegas's carried score, which the replay never
+    // touches).
+    GameDataManager::Instance().RestSingleData();
+    settings().isGameWon = false;
     owner.dealing->GeneralNewGame();
 }
 
 void StageSolutionReplay::OnSolutionRestart() {
     owner.dealing->clearAllDataCard(true);
     owner.closeDialog();
+    GameDataManager::Instance().RestSingleData();
     owner.dealing->GeneralRestartGame();
 }
 

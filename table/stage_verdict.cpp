@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/solitaire.h"
+#include "platform/log.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
@@ -151,8 +152,11 @@ void StageVerdict::onPosition(const VerdictPosition& vp) {
     show(TableVerdict::Unknown);
     if (!worker) worker = std::make_unique<VerdictWorker>();
     deals::SolveLimits limits;
-    limits.maxStates = kStateBudget;
+    limits.maxStates = stateBudget;
     limits.shorten = false;
+    limits.firstAnswer = true;  // any solution will do, and the sooner the better
+    // Under a turn limit a position is lost when no win within the turns left exists.
+    limits.search.capDirect = true;
     limits.maxRecycles = recycleLimit(GameSettings::Instance());
     pending[serial] = vp.key;
     worker->Submit(serial, vp.position, limits);
@@ -174,6 +178,7 @@ void StageVerdict::offer(StageManager& sm) {
     if (current != TableVerdict::Lost || !answered || offeredKey == currentKey) return;
     if (sm.GetManagerLogic().isGameWin || sm.IsReplayingSolution() || !sm.CheckCanUndoCommands()) return;
     offeredKey = currentKey;
+    Log::Info("verdict: no win from here, undo offered");
     StageDialogRequest request;
     request.title = kOfferTitle;
     request.text = kOfferText;
@@ -183,6 +188,12 @@ void StageVerdict::offer(StageManager& sm) {
                             UndoToWinnable();
                         }},
                        {kKeepButton, 0, [] { StageScreens::PopTopUI(); }}};
+    // Kept waiting behind another window, it comes only if the table is still at the lost
+    // position it speaks of.
+    request.stillApplies = [self = Ref<StageVerdict>(this), key = currentKey] {
+        StageVerdict* v = self.get();
+        return v && !v->rewinding && v->currentKey == key && v->current == TableVerdict::Lost;
+    };
     GameEndWindowsLink::Get().ShowDialog(request);
 }
 
@@ -202,7 +213,9 @@ void StageVerdict::UndoToWinnable() {
 
 void StageVerdict::rewindStep(StageManager& sm) {
     if (!answered) return;  // the solver is still on this position
-    if (current == TableVerdict::Winnable || !sm.CheckCanUndoCommands() || !live(sm)) {
+    // The walk ends at the newest position not proven lost: one the solver found winnable, or one
+    // its search could not decide.
+    if (current != TableVerdict::Lost || !sm.CheckCanUndoCommands() || !live(sm)) {
         rewinding = false;
         sm.StartCoroutine(sm.VisibleButtonComplete());
         return;

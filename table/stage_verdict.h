@@ -29,6 +29,8 @@ public:
     // from their first position, in a tenth of a second on average and about a second at most,
     // with some hundred megabytes at the peak.
     static constexpr uint64_t kStateBudget = 400'000;
+    // The budget of each search (a test lowers it to make searches give up undecided).
+    uint64_t stateBudget = kStateBudget;
     static constexpr const char* kOfferTitle = "NO WIN FROM HERE";
     // The offer is the dialog's text: on a button of the dialog's row it would not fit.
     static constexpr const char* kOfferText = "Undo to the last position that could be won";

@@ -1,6 +1,8 @@
 #include "table/stats_settings.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -28,6 +30,14 @@ constexpr std::array<RowBinding, 11> kRows{{
     {StatsType::currentLosingStreak, &StatsData::currentLosingStreakData},
     {StatsType::maxWinningStreak, &StatsData::maxWinningStreakData},
 }};
+
+// Counts, times and rates never go below zero; a score may (Vegas), and so the undo and wand rows,
+// which copy stocks, are left to the stocks' own check.
+bool allowed(StatsType type, const std::vector<int>& values) {
+    if (type == StatsType::topScore || type == StatsType::unDoTime || type == StatsType::magicBan)
+        return true;
+    return std::all_of(values.begin(), values.end(), [](int v) { return v >= 0; });
+}
 
 Ref<StatsSettings>& cached() {
     static Ref<StatsSettings> ref;
@@ -148,7 +158,7 @@ void StatsSettings::Load() {
             continue;
         }
         auto values = JsonHelper::FromJson<int>(member);
-        if (!values || values->size() != size_t(kGameTypes)) {
+        if (!values || values->size() != size_t(kGameTypes) || !allowed(kRows[i].type, *values)) {
             ok = false;
             break;
         }

@@ -27,7 +27,7 @@ BenchReport runBench(const std::vector<NamedDeal>& deals, int draw, const SolveL
                      std::ostream* log) {
     using Clock = std::chrono::steady_clock;
     BenchReport r;
-    std::vector<double> allMs, solvedMs, records, moves, recycles;
+    std::vector<double> allMs, solvedMs, firstMs, records, moves, recycles;
     Clock::time_point start = Clock::now();
     for (const NamedDeal& d : deals) {
         DealCodes codes;
@@ -43,6 +43,8 @@ BenchReport runBench(const std::vector<NamedDeal>& deals, int draw, const SolveL
             outcome = "solved";
             ++r.solved;
             solvedMs.push_back(ms);
+            firstMs.push_back(s.firstMs >= 0 ? s.firstMs : ms);
+            r.solvedSeconds += ms / 1000;
             records.push_back(double(s.records.size()));
             moves.push_back(uniformMoves(s.records));
             int rc = recyclesUsed(s.records);
@@ -55,10 +57,10 @@ BenchReport runBench(const std::vector<NamedDeal>& deals, int draw, const SolveL
             ++r.unknown;
         }
         if (log) {
-            *log << d.name << ' ' << outcome << ' ' << int(ms) << " ms " << s.states << " states";
+            *log << d.name << ' ' << outcome << ' ' << ms << " ms " << s.states << " states";
             if (s.outcome == Outcome::Solved) {
-                *log << ' ' << s.records.size() << " records " << uniformMoves(s.records) << " moves "
-                     << recyclesUsed(s.records) << " recycles";
+                *log << " first " << s.firstMs << " ms " << s.records.size() << " records "
+                     << uniformMoves(s.records) << " moves " << recyclesUsed(s.records) << " recycles";
             }
             *log << '\n' << std::flush;
         }
@@ -68,6 +70,8 @@ BenchReport runBench(const std::vector<NamedDeal>& deals, int draw, const SolveL
     r.p90Ms = percentile(allMs, 0.9);
     r.medianSolvedMs = median(solvedMs);
     r.p90SolvedMs = percentile(solvedMs, 0.9);
+    r.medianFirstMs = median(firstMs);
+    r.p90FirstMs = percentile(firstMs, 0.9);
     r.medianRecords = median(records);
     r.medianMoves = median(moves);
     r.medianRecycles = median(recycles);
@@ -80,8 +84,12 @@ std::string formatBench(const BenchReport& r) {
     o.precision(1);
     o << "deals " << r.deals << ", solved " << r.solved << ", proven unsolvable " << r.unsolvable
       << ", unknown " << r.unknown << '\n';
-    o << "ms per deal: median " << r.medianMs << ", p90 " << r.p90Ms << "; per solved deal: median "
-      << r.medianSolvedMs << ", p90 " << r.p90SolvedMs << '\n';
+    o << "ms per deal: median " << r.medianMs << ", p90 " << r.p90Ms << '\n';
+    o.precision(3);
+    o << "solved deals, ms to the first solution: median " << r.medianFirstMs << ", p90 " << r.p90FirstMs
+      << "; to the full answer: median " << r.medianSolvedMs << ", p90 " << r.p90SolvedMs << "; summed "
+      << r.solvedSeconds << " s\n";
+    o.precision(1);
     o << "median records per solution " << r.medianRecords
       << ", median moves (card moves + draws + recycles) " << r.medianMoves << '\n';
     o << "recycles: median " << r.medianRecycles << "; solutions with 0: " << r.recycles[0]

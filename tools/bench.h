@@ -19,6 +19,9 @@ struct BenchReport {
     double p90Ms = 0;           // over all deals
     double medianSolvedMs = 0;  // over the solved deals
     double p90SolvedMs = 0;
+    double medianFirstMs = 0;  // to the first solution found, over the solved deals
+    double p90FirstMs = 0;
+    double solvedSeconds = 0;  // the full answers of the solved deals, summed
     double medianRecords = 0;  // records per solution, turns included
     double medianMoves = 0;    // card moves + stock clicks + recycles
     double medianRecycles = 0;

@@ -14,15 +14,19 @@
 
 #include "tools/bench.h"
 #include "tools/generate.h"
+#include "tools/verdict_bench.h"
 #include "tools/verify.h"
 
 namespace {
+
+constexpr int kUsageError = 2;
 
 // States a deal may take: generation keeps to deals found within a modest count (the rest are
 // skipped, and the run stays quick); solve and bench may search longer.
 constexpr uint64_t kGenerateStates = 500'000;
 constexpr uint64_t kDefaultStates = 2'000'000;
 constexpr uint64_t kBenchStates = 50'000'000;  // bench is capped by its time budget first
+constexpr uint64_t kVerdictStates = 400'000;   // the live verdict's budget per position
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -113,6 +117,12 @@ void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
     g->add_option("--shorten-passes", s.shortenPasses, "sweeps of the shortcut pass")->capture_default_str();
     g->add_option("--shorten-boards", s.shortenBoards, "boards the shortcut pass may look at")
         ->capture_default_str();
+    g->add_option("--cap-direct", s.capDirect,
+                  "under --max-recycles 0..2 every phase keeps to the cap (running dry: no win within it)")
+        ->capture_default_str();
+    g->add_option("--first-states", s.firstStates,
+                  "boards the depth-first search of the first-answer mode may enter")
+        ->capture_default_str();
 }
 
 void addDraw(CLI::App* cmd, int& draw) {
@@ -125,6 +135,7 @@ void addDraw(CLI::App* cmd, int& draw) {
 
 int main(int argc, char** argv) {
     CLI::App app{"solitaire-deals: makes, solves, checks and measures the game's deal libraries"};
+    app.set_version_flag("--version", std::string("solitaire-deals ") + SOLITAIRE_VERSION);
     app.require_subcommand(1);
 
     int draw = 1;
@@ -180,10 +191,42 @@ int main(int argc, char** argv) {
     uint64_t benchStates = kBenchStates;
     ben->add_option("--max-states", benchStates, "solver states per deal")->capture_default_str();
     ben->add_flag("--verbose", verbose, "one line per deal on stderr");
+    bool firstAnswer = false;
+    ben->add_flag("--first-answer", firstAnswer,
+                  "the live verdict's mode: any solution, depth first, before the best-first phases");
     addMaxRecycles(ben, "count a deal solved only beyond this many waste turns as unknown (-1: any number)");
     addSearchFlags(ben, search);
 
-    CLI11_PARSE(app, argc, argv);
+    CLI::App* vb = app.add_subcommand(
+        "verdict", "the live verdict's answer times along a library's solutions and in random play");
+    vb->add_option("file", file, "the library file")->required();
+    addDraw(vb, draw);
+    deals::VerdictBenchOptions vo;
+    vo.limits.maxStates = kVerdictStates;
+    vo.limits.shorten = false;
+    vo.limits.firstAnswer = true;
+    vo.limits.search.capDirect = true;  // as the live verdict asks under a turn limit
+    vb->add_option("--pairs", vo.pairs, "the library's first pairs, walked along their solutions")
+        ->capture_default_str();
+    vb->add_option("--random-games", vo.randomGames, "random legal games on those deals")
+        ->capture_default_str();
+    vb->add_option("--random-steps", vo.randomSteps, "moves per random game at most")->capture_default_str();
+    vb->add_option("--seed", vo.seed, "the seed of the random games")->capture_default_str();
+    vb->add_option("--max-states", vo.limits.maxStates, "solver states per position")->capture_default_str();
+    vb->add_option("--first-answer", vo.limits.firstAnswer, "the verdict's first-answer mode")
+        ->capture_default_str();
+    vb->add_option("--fast-ms", vo.fastMs, "an answer within this many ms counts as fast")
+        ->capture_default_str();
+    vb->add_flag("--verbose", verbose, "progress on stderr");
+    addMaxRecycles(vb, "waste turns the game allows (-1: any number; Vegas: 2)");
+    addSearchFlags(vb, vo.limits.search);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end with 0; every refused command line with 2, as GNU tools do.
+        return app.exit(e) == 0 ? 0 : kUsageError;
+    }
 
     try {
         if (*gen) {
@@ -246,6 +289,18 @@ int main(int argc, char** argv) {
             std::cout << r.passed << " passed, " << r.failed << " failed\n";
             return r.failed ? 1 : 0;
         }
+        if (*vb) {
+            std::string text;
+            if (!readFile(file, text)) {
+                std::cerr << "cannot read " << file << "\n";
+                return 1;
+            }
+            vo.draw = draw;
+            vo.limits.maxRecycles = maxRecycles;
+            deals::VerdictBenchReport r = deals::runVerdictBench(text, vo, verbose ? &std::cerr : nullptr);
+            std::cout << deals::formatVerdictBench(r, vo.fastMs);
+            return 0;
+        }
         if (*ben) {
             std::vector<deals::NamedDeal> list;
             if (!dealsFile.empty()) {
@@ -264,6 +319,7 @@ int main(int argc, char** argv) {
             deals::SolveLimits limits;
             limits.maxStates = benchStates;
             limits.budgetMs = benchBudget;
+            limits.firstAnswer = firstAnswer;
             limits.maxRecycles = maxRecycles;
             limits.search = search;
             deals::BenchReport r = deals::runBench(list, draw, limits, verbose ? &std::cerr : nullptr);

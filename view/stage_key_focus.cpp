@@ -170,7 +170,16 @@ void StageKeyFocus::GiveKeysToHud() {
     shown = true;
 }
 
+void StageKeyFocus::dropStalePick() {
+    CardItem* card = picked.get();
+    if (!picked) return;
+    StageManager* sm = StageManager::Instance();
+    const bool moved = !card || card->Parent() != pickedParent.get() || !pickedParent;
+    if (moved || !sm || sm->TableChanges() != pickedChanges) lower();
+}
+
 bool StageKeyFocus::Arrow(int dx, int dy) {
+    dropStalePick();
     if (!KeysAllowed()) return false;
     hudHasKeys = false;
     if (!shown) {
@@ -202,6 +211,7 @@ bool StageKeyFocus::Arrow(int dx, int dy) {
 }
 
 bool StageKeyFocus::Activate() {
+    dropStalePick();
     if (!KeysAllowed() || hudHasKeys) return false;
     if (!shown) {
         shown = true;
@@ -237,6 +247,7 @@ bool StageKeyFocus::Activate() {
 }
 
 bool StageKeyFocus::PutBack() {
+    dropStalePick();
     if (!picked) return false;
     lower();
     return true;
@@ -250,6 +261,7 @@ void StageKeyFocus::pick(CardItem* card) {
     picked = Ref<CardItem>(card);
     pickedParent = Ref<CardItem>(card->Parent());
     pickedPile = pile;
+    pickedChanges = StageManager::Instance() ? StageManager::Instance()->TableChanges() : -1;
     pickedLocal = card->transform()->localPosition();
     card->transform()->SetLocalPosition(pickedLocal + Vector3{0, kLift, 0});
 }
@@ -263,6 +275,7 @@ void StageKeyFocus::lower() {
 }
 
 void StageKeyFocus::drop(int target) {
+    dropStalePick();
     CardItem* card = picked.get();
     CardItem* parent = pickedParent.get();
     lower();
@@ -287,6 +300,7 @@ void StageKeyFocus::tap(CardItem* card) {
 }
 
 void StageKeyFocus::LateUpdate() {
+    dropStalePick();
     if (World* world = World::Current())
         if (EventSystem* events = world->FindService<EventSystem>()) {
             if (pointerUses >= 0 && events->pointerUses() != pointerUses) {

@@ -78,6 +78,9 @@ private:
     void tap(CardItem* card);
     // Puts the picked run back where it was lifted from, when it still lies there.
     void lower();
+    // Drops the pick when the table changed under it (an undo, the wand, a hint, a deal, ...):
+    // the place it was lifted from is no longer its place.
+    void dropStalePick();
     void layRings();
     void bindKeys();
     void unbindKeys();
@@ -90,6 +93,7 @@ private:
     Ref<CardItem> picked;
     Ref<CardItem> pickedParent;
     int pickedPile = -1;
+    int pickedChanges = -1;  // the stage manager's count of table changes at the pick
     Vector3 pickedLocal;
     double lastActivate = -1e9;  // when the last pick happened, for the double press
     GameObject* focusRing = nullptr;

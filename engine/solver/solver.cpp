@@ -168,6 +168,23 @@ private:
     size_t mask_;
 };
 
+// The table key of a packed board in a search that allows `maxRecycles` waste turns.
+Packed searchKey(const Packed& board, int draw, int maxRecycles, bool prune) {
+    Packed k = canonical(board);
+    if (maxRecycles < 3) return k;
+    k[7] &= ~(3u << 29);  // the count only matters under a cap
+    if (prune) {
+        // With the waste turned at will, every waste position that draws and turns lead to
+        // and back from is the same board: they offer the same talon moves, and each of those
+        // ends in the same board. In draw one that is every position; in draw three the
+        // positions a fresh pass stops at (multiples of three, and the end of the talon).
+        const uint32_t waste = (k[7] >> 24) & 31;
+        const uint32_t cards = uint32_t(countBits(k[7] & 0xffffff));
+        if (draw == 1 || waste % 3 == 0 || waste == cards) k[7] &= ~(31u << 24);
+    }
+    return k;
+}
+
 class Search {
 public:
     Search(const DealTables& t, const Board& start, const Phase& phase, const SolveLimits& limits,
@@ -198,6 +215,7 @@ public:
             Board b = Board::unpack(node.board, t_);
             if (bound_ > 0 && node.g + remaining(b) >= bound_) continue;  // the bound fell since
             if (b.won() || finishable(b)) {
+                if (best < 0) firstGoalAt_ = Clock::now();
                 if (phase_.extraMax == 0) return idx;
                 int cost = node.g + remaining(b);
                 if (bound_ == 0 || cost < bound_) {
@@ -235,6 +253,7 @@ public:
     }
 
     const Node& node(long i) const { return nodes_[size_t(i)]; }
+    Clock::time_point firstGoalAt() const { return firstGoalAt_; }
 
 private:
     bool stopped() const {
@@ -243,19 +262,7 @@ private:
     }
 
     Packed keyOf(const Packed& board) const {
-        Packed k = canonical(board);
-        if (phase_.gen.maxRecycles < 3) return k;
-        k[7] &= ~(3u << 29);  // the count only matters under a cap
-        if (phase_.prune) {
-            // With the waste turned at will, every waste position that draws and turns lead to
-            // and back from is the same board: they offer the same talon moves, and each of those
-            // ends in the same board. In draw one that is every position; in draw three the
-            // positions a fresh pass stops at (multiples of three, and the end of the talon).
-            const uint32_t waste = (k[7] >> 24) & 31;
-            const uint32_t cards = uint32_t(countBits(k[7] & 0xffffff));
-            if (t_.draw == 1 || waste % 3 == 0 || waste == cards) k[7] &= ~(31u << 24);
-        }
-        return k;
+        return searchKey(board, t_.draw, phase_.gen.maxRecycles, phase_.prune);
     }
 
     // A board about to join the search, with what its insertion needs.
@@ -302,8 +309,8 @@ private:
         nodes_.push_back({child.board, uint32_t(h), parent << 2 | kOpen, packMove(child.move), uint16_t(g)});
         Table::set(slot, h, idx);
         table_.grow(nodes_.size());
-        size_t f = size_t(phase_.gWeight) * g + size_t(phase_.hWeight) * child.rest +
-                   size_t(phase_.downWeight) * child.down;
+        size_t f = size_t(phase_.gWeight) * size_t(g) + size_t(phase_.hWeight) * size_t(child.rest) +
+                   size_t(phase_.downWeight) * size_t(child.down);
         f -= size_t(phase_.hWeight - phase_.stockWeight) * size_t(child.stock);
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
@@ -339,6 +346,150 @@ private:
     size_t minF_ = 0;
     int bound_ = 0;
     std::vector<Child> children_;
+    Clock::time_point firstGoalAt_{};
+};
+
+// A set of 64-bit hashes by open addressing. It starts small and doubles, so that a deal
+// answered within a few hundred boards touches a few pages only.
+class HashSet {
+public:
+    explicit HashSet(int bits) : slots_(size_t(1) << bits, 0), mask_(slots_.size() - 1) {}
+
+    // True when `h` was not in the set (it is now).
+    bool insert(uint64_t h) {
+        h |= 1;  // 0 marks an empty slot
+        for (size_t i = size_t(h >> 32) & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i] == h) return false;
+            if (slots_[i] == 0) {
+                slots_[i] = h;
+                if (++used_ * 4 >= slots_.size() * 3) grow();
+                return true;
+            }
+        }
+    }
+
+private:
+    void grow() {
+        std::vector<uint64_t> old(slots_.size() * 2, 0);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (uint64_t h : old) {
+            if (!h) continue;
+            size_t i = size_t(h >> 32) & mask_;
+            while (slots_[i]) i = (i + 1) & mask_;
+            slots_[i] = h;
+        }
+    }
+
+    std::vector<uint64_t> slots_;
+    size_t mask_;
+    size_t used_ = 0;
+};
+
+// The greedy order of the depth-first search: the moves most likely to lead somewhere first.
+// Turning a face-down card counts most (the more cards still under it, the more), then cards
+// going home, then talon cards coming into play; moves that only shuffle face-up cards around
+// come last.
+int moveScore(const Board& b, Move m) {
+    switch (m.kind) {
+        case kTabFound:
+            return b.nUp[m.a] == 1 && b.down[m.a] > 0 ? 100 + b.down[m.a] : 60;
+        case kTabTab:
+            if (m.c == 0) return b.down[m.a] > 0 ? 90 + b.down[m.a] : 10;  // else it empties a column
+            return b.playable(b.up[m.a][m.c - 1]) ? 70 : 5;                // it uncovers a card for home
+        case kTalonFound:
+            return m.c ? 35 : 55;
+        case kTalonTab:
+            return m.c ? 20 : 40;
+        default:
+            return 0;  // a card back from its foundation
+    }
+}
+
+// Depth-first search for any solution, over the quick moves in the greedy order, remembering
+// every board entered so that none is entered twice.
+class DepthFirst {
+public:
+    DepthFirst(const DealTables& t, const MoveGenOptions& gen, bool prune, const SolveLimits& limits,
+               Clock::time_point deadline)
+        : t_(t), gen_(gen), prune_(prune), limits_(limits), deadline_(deadline), seen_(12) {}
+
+    // True with the solution's moves in `path`; `expanded` counts the boards entered.
+    bool run(const Board& start, uint64_t maxStates, uint64_t& expanded, std::vector<Move>& path,
+             bool& outOfTime) {
+        outOfTime = false;
+        path.clear();
+        Board root = start;
+        autoMoves(root, t_, nullptr);
+        if (root.won() || finishable(root)) return true;
+        push(root, root.pack());
+        while (!stack_.empty()) {
+            Frame& f = stack_.back();
+            if (f.next == f.end) {
+                pool_.resize(f.begin);
+                stack_.pop_back();
+                if (!path.empty()) path.pop_back();
+                continue;
+            }
+            const Move m = pool_[f.next++];
+            Board c = f.board;
+            applyMove(c, t_, m, nullptr);
+            autoMoves(c, t_, nullptr);
+            if (c.won() || finishable(c)) {
+                path.push_back(m);
+                return true;
+            }
+            const Packed packed = packChanged(c, f.board, f.packed);
+            if (!seen_.insert(hashKey(searchKey(packed, t_.draw, gen_.maxRecycles, prune_)))) continue;
+            if (++expanded > maxStates) return false;
+            if ((expanded & 255) == 0 && stopped()) {
+                outOfTime = true;
+                return false;
+            }
+            path.push_back(m);
+            push(c, packed);  // `f` is not used past this point
+        }
+        return false;
+    }
+
+private:
+    struct Frame {
+        Board board;
+        Packed packed;
+        uint32_t begin, end, next;
+    };
+
+    void push(const Board& b, const Packed& packed) {
+        moves_.clear();
+        generateMoves(b, t_, gen_, moves_);
+        scored_.clear();
+        for (Move m : moves_) scored_.push_back({moveScore(b, m), m});
+        std::stable_sort(scored_.begin(), scored_.end(),
+                         [](const Scored& x, const Scored& y) { return x.score > y.score; });
+        const uint32_t begin = uint32_t(pool_.size());
+        for (const Scored& s : scored_) pool_.push_back(s.move);
+        stack_.push_back({b, packed, begin, uint32_t(pool_.size()), begin});
+    }
+
+    bool stopped() const {
+        if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
+        return limits_.budgetMs > 0 && Clock::now() > deadline_;
+    }
+
+    struct Scored {
+        int score;
+        Move move;
+    };
+
+    const DealTables& t_;
+    MoveGenOptions gen_;
+    bool prune_;
+    const SolveLimits& limits_;
+    Clock::time_point deadline_;
+    HashSet seen_;
+    std::vector<Frame> stack_;
+    std::vector<Move> pool_, moves_;
+    std::vector<Scored> scored_;
 };
 
 std::vector<Record> replay(const DealTables& t, const Board& start, const std::vector<Move>& moves) {
@@ -357,12 +508,17 @@ std::vector<Record> replay(const DealTables& t, const Board& start, const std::v
 }  // namespace
 
 SolveResult solve(const std::array<uint8_t, 52>& codes, int draw, const SolveLimits& limits) {
+    const Clock::time_point t0 = Clock::now();
     DealTables t(codes, draw);
-    return solveFromBoard(t, Board::initial(t), limits, true);
+    const double tablesMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    SolveResult r = solveFromBoard(t, Board::initial(t), limits, true);
+    if (r.firstMs >= 0) r.firstMs += tablesMs;
+    return r;
 }
 
 SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveLimits& limits,
                            bool fromDeal) {
+    const Clock::time_point began = Clock::now();
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.budgetMs);
 
     // First quick searches that keep to one and two waste turns and skip moves that rarely help,
@@ -383,6 +539,15 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
         phaseOf(set.quick, {false, 99}, second),
         phaseOf(set.full, {true, 99}, limits.maxStates - first - zero - second),
     };
+    const bool capped = set.capDirect && limits.maxRecycles >= 0 && limits.maxRecycles < 3;
+    if (capped) {
+        // The quick search with any number of turns would be the two-turn one again: its
+        // states go to that one.
+        phases[1].maxStates += phases[2].maxStates;
+        phases[2].maxStates = 0;
+        for (Phase& phase : phases)
+            phase.gen.maxRecycles = std::min(phase.gen.maxRecycles, limits.maxRecycles);
+    }
     for (Phase& phase : phases) {
         phase.gen.kingForEmpty = set.kingForEmpty;
         phase.extraMul = set.extraMul;
@@ -414,6 +579,25 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
     int found = -1;  // the phase that found a solution
     std::vector<Move> best;
     uint64_t findStates = 0;
+    auto msSince = [](Clock::time_point t0) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    if (limits.firstAnswer && set.firstStates > 0) {
+        MoveGenOptions gen{false, limits.maxRecycles >= 0 ? limits.maxRecycles : 99, set.kingForEmpty};
+        DepthFirst dfs(t, gen, set.prune, limits, deadline);
+        uint64_t expanded = 0;
+        bool outOfTime = false;
+        const bool won =
+            dfs.run(start, std::min(set.firstStates, limits.maxStates), expanded, best, outOfTime);
+        result.states += expanded;
+        if (won) {
+            result.outcome = Outcome::Solved;
+            result.firstMs = msSince(began);
+            result.records = replay(t, start, best);
+            return result;
+        }
+        if (outOfTime) return result;
+    }
     for (int p = 0; p < 4 && found < 0; ++p) {
         const Phase& phase = phases[p];
         if (phase.maxStates == 0) continue;
@@ -425,10 +609,11 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
         if (goal >= 0) {
             found = p;
             findStates = expanded;
+            result.firstMs = std::chrono::duration<double, std::milli>(search.firstGoalAt() - began).count();
             best = pathOf(search, goal);
             break;
         }
-        if (exhausted && phase.gen.complete && phase.gen.maxRecycles >= 3) {
+        if (exhausted && phase.gen.complete && (capped || phase.gen.maxRecycles >= 3)) {
             result.outcome = Outcome::Unsolvable;
             return result;
         }

@@ -1,11 +1,13 @@
 #pragma once
 // Our Klondike solver. It searches the solver's own compact board (solver_board.h) best-first
 // with a transposition table over a canonical key, and answers with the game's move records.
+// When any solution will do (SolveLimits::firstAnswer) a greedy depth-first search goes first.
 //
 // The search is bounded by a count of expanded states, so the same deal and budget give the
 // same answer on any machine; a wall-clock budget may be added as an extra cap (then the answer
 // may depend on the machine). "Unsolvable" is only answered when a search over every legal move
-// ran out of states to expand.
+// ran out of states to expand (with SearchSettings::capDirect, every move within the turn cap:
+// then it means that no win within the cap exists).
 
 #include <array>
 #include <atomic>
@@ -53,6 +55,13 @@ struct SearchSettings {
     int shortenDepth = 2;
     int shortenPasses = 3;
     uint64_t shortenBoards = 200'000;
+    // The first-answer mode's depth-first search: boards it may enter before the best-first
+    // phases take over.
+    uint64_t firstStates = 20'000;
+    // Under a cap of at most two waste turns (SolveLimits::maxRecycles), every phase keeps to
+    // the cap instead of searching freely and then again within the cap. The full search running
+    // dry then proves that no win within the cap exists, answered as unsolvable.
+    bool capDirect = false;
 };
 
 struct SolveLimits {
@@ -63,6 +72,11 @@ struct SolveLimits {
     // Waste turns a solution may take (-1: any number). A deal whose best solution found turns
     // the waste more often is answered as unknown, with `overRecycles` set: no proof either way.
     int maxRecycles = -1;
+    // Any solution will do, as soon as possible: a depth-first search with a greedy move order
+    // runs first, and what it finds is the answer as it stands (long, with no shortcut pass).
+    // The best-first phases only run when it finds nothing, so the proofs stay as they are.
+    // Its boards (at most `search.firstStates`) come on top of `maxStates`.
+    bool firstAnswer = false;
     SearchSettings search;
 };
 
@@ -71,6 +85,7 @@ struct SolveResult {
     std::vector<Record> records;  // the solution, when solved
     uint64_t states = 0;          // states expanded
     bool overRecycles = false;    // solved, but only by turning the waste more than allowed
+    double firstMs = -1;          // time to the first solution found (-1: none found)
 };
 
 // `codes`: the 52 cards in deal order as codes 0..51 (the game's card id minus one); `draw` is

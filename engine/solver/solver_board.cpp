@@ -410,8 +410,11 @@ int autoMoves(Board& b, const DealTables& t, std::vector<Record>* rec) {
                 again = true;
             }
         }
-        while (b.waste > 0) {
-            // The waste top goes up as it lies: no draws, the waste one card shorter.
+        // The waste top goes up as it lies: no draws, the waste one card shorter. In draw three
+        // that is only safe at the end of the talon: anywhere else it shifts the cards that the
+        // later draws stop at, and a card reachable before may be out of reach after it (the
+        // move stays a candidate of the search instead).
+        while (b.waste > 0 && (t.draw == 1 || b.waste == countBits(b.talon))) {
             const int index = talonIndex(b.talon, b.waste - 1);
             const int card = t.stock[index];
             if (!(home >> card & 1)) break;

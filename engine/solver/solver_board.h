@@ -90,7 +90,9 @@ struct Move {
     uint8_t a;  // source column, talon position (1-based, after the draws) or foundation suit
     uint8_t b;  // target column
     uint8_t c;  // run index for kTabTab; 1 when a talon move turns the waste first
-    uint32_t pack() const { return kind | a << 8 | b << 16 | uint32_t(c) << 24; }
+    uint32_t pack() const {
+        return uint32_t(kind) | uint32_t(a) << 8 | uint32_t(b) << 16 | uint32_t(c) << 24;
+    }
     static Move unpack(uint32_t v) {
         return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
     }

@@ -45,7 +45,7 @@ AttributionService& AttributionService::Current() {
 }
 
 std::filesystem::path AttributionService::EventsPath() {
-    return Application::persistentDataPath() / "analytics.jsonl";
+    return Application::statePath() / "analytics.jsonl";
 }
 
 void AttributionService::Init(const std::string& devKey, const std::string& receiverName) {

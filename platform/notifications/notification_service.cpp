@@ -19,7 +19,7 @@ NotificationService& NotificationService::Current() {
 }
 
 std::filesystem::path NotificationService::FilePath() {
-    return Application::persistentDataPath() / "notifications.json";
+    return Application::statePath() / "notifications.json";
 }
 
 std::string NotificationService::LocalText(int64_t ms) {

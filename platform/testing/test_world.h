@@ -44,6 +44,8 @@ public:
     void ReleaseAt(std::string_view path, int pointerId = 0);
     void ClickAt(Vector2 world, int pointerId = 0);  // press, then release at the same place
     void ClickAt(std::string_view path, int pointerId = 0);
+    // Two whole clicks queued into one frame, as a fast double tap delivers them: one step.
+    void ClickTwiceInOneFrame(Vector2 world, int pointerId = 0);
     // Press at `from`, move in `steps` equal moves to `to`, release there.
     void Drag(Vector2 from, Vector2 to, int steps = 4, int pointerId = 0);
     void Drag(std::string_view path, Vector2 to, int steps = 4, int pointerId = 0);

@@ -60,6 +60,14 @@ void TestWorld::ClickAt(std::string_view path, int pointerId) {
     ClickAt(WorldCenter(path), pointerId);
 }
 
+void TestWorld::ClickTwiceInOneFrame(Vector2 world, int pointerId) {
+    for (int i = 0; i < 2; ++i) {
+        Push(Pointer(InputEvent::Type::PointerDown, world, pointerId));
+        Push(Pointer(InputEvent::Type::PointerUp, world, pointerId));
+    }
+    Step();
+}
+
 void TestWorld::Drag(Vector2 from, Vector2 to, int steps, int pointerId) {
     if (steps < 1) steps = 1;
     PressAt(from, pointerId);

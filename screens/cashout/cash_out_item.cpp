@@ -1,5 +1,6 @@
 #include "screens/cashout/cash_out_item.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/tip_panel.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/toggle.h"
 #include "screens/cashout/cash_out_texts.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "sound/sound.h"
 
@@ -18,6 +18,7 @@ using namespace screenkit;
 
 namespace {
 constexpr float kRowW = 800, kRowH = 150;
+constexpr float kGoldSize = 44;
 
 void tip(const std::string& text) {
     if (TipPanel* t = TipPanel::Instance()) t->ButtonOpen({text});
@@ -31,7 +32,8 @@ GameObject* CashOutItem::Build(GameObject* parent) {
     item->_moneyText =
         Label("Money", row, {150, kRowH / 2}, {240, 100}, "", 60, true, Color::FromRGB(kMoneyGreen));
     Box("CoinIcon", row, {290, kRowH / 2}, {70, 70})->AddComponent<Image>()->SetSprite("Sprites/icon_GOLD");
-    item->_goldText = Label("Gold", row, {460, kRowH / 2}, {180, 100}, "", 44, true, Color::FromRGB(kInk));
+    item->_goldText =
+        Label("Gold", row, {442, kRowH / 2}, {220, 100}, "", kGoldSize, true, Color::FromRGB(kInk));
     item->_buyBtn =
         TextButton("BuyBtn", row, {kRowW - 130, kRowH / 2}, {220, 110}, "Sprites/btn_green", "CASH OUT", 34);
     item->_buyBtn->onClick.AddListener([item] { item->OnBuyBtnTrigger(); });
@@ -40,8 +42,8 @@ GameObject* CashOutItem::Build(GameObject* parent) {
 
 void CashOutItem::Init(const CashOutData& data) {
     _data = data;
-    _moneyText->SetText("$" + FloatText(data.mCash));
-    _goldText->SetText(std::to_string(data.mGold));
+    _moneyText->SetText(MoneyText(data.mCash, Cents::WhenNeeded));
+    SetFittedText(_goldText, CoinText(data.mGold), kGoldSize);
     transform()->SetLocalScale({1, 1, 1});
 }
 
@@ -59,7 +61,7 @@ void CashOutItem::OnBuyBtnTrigger() {
         return;
     }
     std::string text = GameData::CASHOUTITEM_COINS_INSUFFICIENT;
-    text.replace(text.find("{0}"), 3, std::to_string(int64_t(_data.mGold) - coins));
+    text.replace(text.find("{0}"), 3, CoinText(int64_t(_data.mGold) - coins));
     tip(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -16,7 +17,6 @@
 #include "screens/cashout/cash_out_item.h"
 #include "screens/cashout/cash_out_texts.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"
@@ -25,6 +25,7 @@
 #include "table/game_settings.h"
 #include "table/i_game_end_windows.h"
 #include "table/stage_manager.h"
+#include "table/stage_shortcuts.h"
 
 using namespace screenkit;
 using namespace rewardkit;
@@ -162,14 +163,7 @@ void DrawGoldToMoneyScreen::OnCloseBtnTrigger() {
 
 void DrawGoldToMoneyScreen::OnShowTipBtnTrigger() {
     click();
-    tipsDialog(
-        "    We will process your withdraw request within 7 business days (weekend and US holidays not "
-        "inculed) \n"
-        "    Please choose the GEO where are you from, otherwise it will fail after reviews\n"
-        "    It needs you login and watch double rewards videos to achieve the cashout conditions \n"
-        "    Please DO NOT CHEAT US.We have a system to check your behaviours. Once it's found cheating, we "
-        "will "
-        "refuse to pay anything.");
+    tipsDialog(CashOutTexts::kCoinTips);
 }
 
 // ---- money cash-out
@@ -195,15 +189,13 @@ GameObject* DrawCashToMoneyScreen::BuildLayout(GameObject* parent) {
 
 void DrawCashToMoneyScreen::Init() {
     const PlayerData* p = GameDataManager::Instance().mPlayerData.get();
-    _moneyText->SetText("$" + FloatText(p ? p->mCash : 0.0f));
+    _moneyText->SetText(MoneyText(p ? p->mCash : 0.0f));
 }
 
 void DrawCashToMoneyScreen::OnShowTipBtnTrigger() {
     click();
     Log::Info("OnShowTipBtnTrigger");
-    tipsDialog(
-        "    Your rewards will be sent to you within 7 business days(weekends and US holiday not included)\n"
-        "    We pay nothing related to any unhonest behaviors.");
+    tipsDialog(CashOutTexts::kMoneyTips);
 }
 
 void DrawCashToMoneyScreen::OnDrawMoneyBtnTrigger() {
@@ -239,20 +231,6 @@ GameObject* ChangeAgainScreen::BuildLayout(GameObject* parent) {
     return root;
 }
 
-namespace {
-// The HUD's deal-again wait: the table ignores input for half a second, then deals a fresh game.
-struct DealAgain {
-    static Routine Run(StageManager* sm) {
-        sm->isDealing = true;
-        co_await Wait(0.5f);
-        sm->GeneralNewGame();
-        ContinueMatchLink::ClearAllDataCard(false);
-        GameSettings::Instance().randomDeal = true;
-        sm->isDealing = false;
-    }
-};
-}  // namespace
-
 void ChangeAgainScreen::OnYesBtnTrigger() {
     click();
     StageManager* sm = StageManager::Instance();
@@ -269,8 +247,10 @@ void ChangeAgainScreen::OnYesBtnTrigger() {
         AdPlacement::RestartThisGame,
         [] {
             GUIManager::Instance().PopUI();
-            GameDataManager::Instance().RestSingleData();
-            if (StageManager* stage = StageManager::Instance()) stage->StartCoroutine(DealAgain::Run(stage));
+            // The table's own deal-again sequence: the game left is counted, the counters start
+            // again and a fresh pair is drawn.
+            if (StageManager* stage = StageManager::Instance())
+                if (auto* shortcuts = stage->GetComponent<StageShortcuts>()) shortcuts->DealNewGame();
         },
         noVideo);
 }

@@ -1,21 +1,21 @@
 #include "screens/leaderboard/package_item.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "economy/amount_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-
-std::string FloatText(float v) {
-    char buf[64];  // room for any float written out in full
-    // Fixed notation: the shortest form alone would write 200000 as "2e+05".
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
-}
+#include "screens/tasks/screen_kit.h"
 
 void PackageItem::SetValue(float v) {
     mCurValue = v;
-    if (mValueText) mValueText->SetText(FloatText(v) + "/" + FloatText(mMaxValue));
+    if (mValueText) {
+        if (mFontSize == 0) mFontSize = mValueText->fontSize;  // the layout's size, shrunk to fit
+        const std::string text = mType == ResourceType::MONEY
+                                     ? MoneyText(v) + "/" + MoneyText(mMaxValue, Cents::WhenNeeded)
+                                     : AmountText(mType, v) + "/" + AmountText(mType, mMaxValue);
+        screenkit::SetFittedText(mValueText, text, mFontSize);
+    }
     const bool reached = mMaxValue <= v;
     if (mCanGetRoot) mCanGetRoot->SetActive(reached);
     if (mCantGetRoot) mCantGetRoot->SetActive(!reached);

@@ -3,6 +3,7 @@
 // the goal is reached and a not-ready look before.
 #include <string>
 
+#include "frame/resource_type.h"
 #include "platform/object.h"
 
 class Slider;
@@ -19,7 +20,7 @@ public:
     Slider* mProgress = nullptr;  // our own: how far along the goal is
     float mMaxValue = 1;          // the goal, set by the layout
     float mCurValue = 0;
+    // How the amounts read: money in dollars and cents, everything else as counts.
+    ResourceType mType = ResourceType::GOLD;
+    float mFontSize = 0;  // the value text's full size, before it shrinks to fit
 };
-
-// A float as its shortest text: 150 reads "150", 0.5 reads "0.5".
-std::string FloatText(float v);

@@ -1,9 +1,14 @@
 #include "screens/leaderboard/package_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
+#include "economy/table_data_manager.h"
 #include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
 #include "hud/hud_controller.h"
@@ -16,6 +21,25 @@
 
 namespace {
 const char* const kCloseMessage = "HUD_CurOpen_Close";
+
+// The coins goal is the cheapest coin offer of the country the cash-out screen opens on (its
+// second country, or its only one), so reaching the goal means an offer can be chosen. None
+// without a table.
+std::optional<float> coinGoal() {
+    const auto& rows = TableDataManager::mCashoutSettingTableData;
+    std::vector<std::string> countries;
+    for (const auto& r : rows) {
+        const std::string name = r.mAbbr + " " + r.mCountryName;
+        if (std::find(countries.begin(), countries.end(), name) == countries.end()) countries.push_back(name);
+    }
+    if (countries.empty()) return std::nullopt;
+    const std::string& shown = countries.size() > 1 ? countries[1] : countries[0];
+    std::optional<float> cheapest;
+    for (const auto& r : rows)
+        if (r.mAbbr + " " + r.mCountryName == shown && (!cheapest || float(r.mGold) < *cheapest))
+            cheapest = float(r.mGold);
+    return cheapest;
+}
 
 void click() {
     if (Sound* s = Sound::Instance()) s->ButtonClick();
@@ -33,6 +57,7 @@ void PackageScreen::InitDataM() {
     auto& data = GameDataManager::Instance();
     if (!data.mPlayerData) return;
     const PlayerData& p = *data.mPlayerData;
+    if (auto goal = coinGoal(); goal && itemGroup[2]) itemGroup[2]->mMaxValue = *goal;
     SetItemData(0, p.mCash);
     SetItemData(1, float(p.mPhonePiece));
     SetItemData(2, float(p.mGold));

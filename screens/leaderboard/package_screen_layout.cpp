@@ -23,16 +23,17 @@ struct Goal {
     const char* icon;
     float max;  // the amount needed
     unsigned accent;
+    ResourceType type;
 };
 // Money and pieces stop just short of these through prizes, so the goals are what a player saves
-// towards; the coins goal is the smallest coin cash-out.
+// towards; the coins goal is replaced by the cheapest coin cash-out of the table when it opens.
 const Goal kGoals[PackageScreen::kGoals] = {
-    {"Money", "Money", "Sprites/icon_MONEY_big", 200, kMoneyGreen},
-    {"Phone", "Phone pieces", "Sprites/icon_iphonePiece_big", 100, 0x1E63B8},
-    {"Coins", "Coins", "Sprites/icon_GOLD_big", 200000, 0xC98A00},
-    {"GiftCard1", "Gift card 1", "Sprites/icon_amazonPiece1_big", 25, 0xF57C00},
-    {"GiftCard2", "Gift card 2", "Sprites/icon_amazonPiece2_big", 25, 0x1565C0},
-    {"GiftCard3", "Gift card 3", "Sprites/icon_amazonPiece3_big", 25, 0x6A1B9A}};
+    {"Money", "Money", "Sprites/icon_MONEY_big", 200, kMoneyGreen, ResourceType::MONEY},
+    {"Phone", "Phone pieces", "Sprites/icon_iphonePiece_big", 100, 0x1E63B8, ResourceType::iphonePiece},
+    {"Coins", "Coins", "Sprites/icon_GOLD_big", 200000, 0xC98A00, ResourceType::GOLD},
+    {"GiftCard1", "Gift card 1", "Sprites/icon_amazonPiece1_big", 25, 0xF57C00, ResourceType::amazonPiece1},
+    {"GiftCard2", "Gift card 2", "Sprites/icon_amazonPiece2_big", 25, 0x1565C0, ResourceType::amazonPiece2},
+    {"GiftCard3", "Gift card 3", "Sprites/icon_amazonPiece3_big", 25, 0x6A1B9A, ResourceType::amazonPiece3}};
 
 PackageItem* goalCard(PackageScreen* s, GameObject* panel, int index) {
     const Goal& g = kGoals[index];
@@ -52,6 +53,7 @@ PackageItem* goalCard(PackageScreen* s, GameObject* panel, int index) {
 
     auto* item = card->AddComponent<PackageItem>();
     item->mMaxValue = g.max;
+    item->mType = g.type;
     item->mValueText =
         Label("Value", card, {290, kCardH - 140}, {320, 64}, "", 40, true, Color::FromRGB(g.accent));
     item->mValueText->raycastTarget = false;

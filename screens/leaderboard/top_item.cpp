@@ -1,5 +1,6 @@
 #include "screens/leaderboard/top_item.h"
 
+#include "economy/amount_text.h"
 #include "frame/res_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,7 +41,7 @@ void TopItem::SetData(const TopSettingTableData& row) {
     if (mHeadIcon && !row.mIcon.empty()) mHeadIcon->SetSprite("Sprites/" + row.mIcon);
     if (mNameText) mNameText->SetText(row.mName);
     if (mRewardIcon) mRewardIcon->SetSprite(SmallIconOf(row.mItemType));
-    if (mMoneyText) mMoneyText->SetText("$" + FloatText(row.mMoney));
+    if (mMoneyText) mMoneyText->SetText(MoneyText(row.mMoney));
     if (mTimeText) mTimeText->SetText(row.mTimes);
     if (mSelfMark) mSelfMark->SetActive(false);
 }
@@ -50,7 +51,7 @@ void TopItem::SetPlayer(const std::string& name, float cash) {
     if (mHeadIcon) mHeadIcon->SetSprite("Sprites/head_self");
     if (mNameText) mNameText->SetText(name);
     if (mRewardIcon) mRewardIcon->SetSprite(SmallIconOf(ResourceType::MONEY));
-    if (mMoneyText) mMoneyText->SetText("$" + FloatText(cash));
+    if (mMoneyText) mMoneyText->SetText(MoneyText(cash));
     if (mTimeText) mTimeText->SetText("Today");
     if (mSelfMark) mSelfMark->SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "economy/amount_text.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
 #include "frame/common.h"
@@ -173,8 +174,8 @@ void TopScreen::build() {
         _winRoot->SetCount(int(winRows.size()) + 1);
     }
     if (_totalBonusText)
-        _totalBonusText->SetText("$ " +
-                                 std::to_string(data.mPlayerData ? data.mPlayerData->mTotalBonus : 0u));
+        _totalBonusText->SetText(
+            MoneyText(data.mPlayerData ? double(data.mPlayerData->mTotalBonus) : 0.0, Cents::WhenNeeded));
 }
 
 void TopScreen::bindRecent(GameObject* row, int index) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/reward_screen.h"
 #include "economy/table_data_manager.h"
@@ -70,8 +71,9 @@ GameObject* RandomMultScreen::BuildLayout(GameObject* parent) {
     Image* frame = Fill(pointer, Color::FromRGB(kGold, 0.35f), "Sprites/panel");
     frame->raycastTarget = false;
 
-    Label("Hint", panel, {kPanelW / 2, 300}, {kPanelW - 80, 80}, "Watch a video to multiply your prize!", 34,
-          false, Color::FromRGB(kInk));
+    Label("Hint", panel, {kPanelW / 2, 300}, {kPanelW - 80, 100},
+          "Watch a video to multiply your prize,\nor close to take it as it is.", 34, false,
+          Color::FromRGB(kInk));
     s->_playADBtn = VideoButton("PlayADBtn", panel, {kPanelW / 2, 140}, {520, 140}, "SPIN");
     s->_playADBtn->onClick.AddListener([s] { s->OnPlayADBtnTrigger(); });
     // The layout's strip tuning: full speed in about a third of a second, settled about two seconds
@@ -114,7 +116,7 @@ void RandomMultScreen::InitDataM(ResourceType type, float value) {
     _type = type;
     _value = value;
     _icon->SetSprite("Sprites/icon_" + ResourceTypeName(type));
-    _valueText->SetText((type == ResourceType::MONEY ? "$ " : "") + FloatText(value));
+    _valueText->SetText(AmountText(type, value));
     _valueText->SetColor(Color::FromRGB(type == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
     showOffset();
 }
@@ -237,7 +239,9 @@ void RandomMultScreen::openReward(float amount) {
 }
 
 void RandomMultScreen::OnCloseBtnTrigger() {
-    if (_isRuning || _getedItem) return;  // the multiplied prize is on its way
+    // Once its video is asked for, the window keeps its promise: the video spins the multiplier
+    // and the multiplied prize is paid (a failed or cut video frees the close again).
+    if (_adBtnTrigger || _isRuning || _getedItem) return;
     _getedItem = true;
     openReward(_value);
     _adBtnTrigger = false;

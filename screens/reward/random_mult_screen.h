@@ -27,6 +27,11 @@ public:
     void InitDataM(ResourceType type, float value);
     void OnPlayADBtnTrigger();
     void OnCloseBtnTrigger();
+    // Esc is the close button: the prize as it is, or nothing while the multiplied one is on its way.
+    bool OnBackKey() override {
+        OnCloseBtnTrigger();
+        return true;
+    }
     void OnMessage(const IMessage& message) override;
     void OnDestroy() override;
     void Update() override;

@@ -1,7 +1,10 @@
 #include "screens/reward/show_reward_screen.h"
 
 #include <cctype>
+#include <memory>
+#include <utility>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/reward_flight.h"
@@ -15,7 +18,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/reward/reward_kit.h"
-#include "screens/reward/reward_text.h"
 #include "screens/tasks/screen_kit.h"
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"
@@ -36,6 +38,25 @@ void click() {
 // The icon sprite of a resource: "Sprites/icon_GOLD", or its large form.
 std::string iconOf(ResourceType type, bool big) {
     return "Sprites/icon_" + ResourceTypeName(type) + (big ? "_big" : "");
+}
+
+// The line under the prize says what the window's buttons do with it: a prize on a take screen is
+// the player's however the window closes, so it shows what the prize is for; any other offer is
+// given up when closed, and says so.
+std::string offerLine(eShowRewardType type, const ResData& prize) {
+    switch (type) {
+        case eShowRewardType::OnlyGet:
+            return prize.mGetDes;
+        case eShowRewardType::OnlyPlayAD:
+            return "Watch the video to receive it.\nClosing gives it up.";
+        case eShowRewardType::GetAndADMultiple:
+            return "Take it, or triple it with a video.\nClosing gives it up.";
+        case eShowRewardType::OnlyBuy:
+            return "Buy it to receive it.\nClosing gives it up.";
+        case eShowRewardType::PlayADAndBuy:
+            return "Watch a video or buy it to receive it.\nClosing gives it up.";
+    }
+    return prize.mGetDes;
 }
 
 ResData resDataOf(ResourceType type) {
@@ -102,16 +123,18 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     _costRes = costRes;
     _getResData = resDataOf(getRes);
     _costResData = resDataOf(costRes);
-    _getValue = getValue;
+    // Money is paid in whole cents, as it is shown: a multiplied $1.6949999 reads and pays $1.69.
+    _getValue = getRes == ResourceType::MONEY ? RoundToCents(getValue) : getValue;
     _costValue = costValue;
     _call = std::move(call);
 
     for (Button* b : {_buyBtn, _playADBtn, _getBtn, _multipleBtn}) b->gameObject()->SetActive(false);
     _bigIcon->SetSprite(iconOf(getRes, true));
     _smallIcon->SetSprite(iconOf(getRes, false));
-    _valueText->SetText((getRes == ResourceType::MONEY ? "$" : "+") + FloatText(getValue));
+    _valueText->SetText(getRes == ResourceType::MONEY ? MoneyText(_getValue)
+                                                      : "+" + AmountText(getRes, _getValue));
     _valueText->SetColor(Color::FromRGB(getRes == ResourceType::MONEY ? kMoneyGreen : kGoldInk));
-    _desText->SetText(_getResData.mGetDes);
+    _desText->SetText(offerLine(type, _getResData));
 
     std::vector<Button*> shown;
     switch (type) {
@@ -142,7 +165,7 @@ void ShowRewardScreen::InitData(eShowRewardType type, ResourceType getRes, float
     costRow->SetActive(hasCost);
     if (hasCost) {
         _costIcon->SetSprite(iconOf(costRes, false));
-        _costText->SetText(FloatText(costValue));
+        _costText->SetText(AmountText(costRes, costValue));
     }
 }
 
@@ -192,6 +215,10 @@ void ShowRewardScreen::GetReward() {
     RewardFlightLink::Get().FlyReward(target, icon);
 }
 
+void ShowRewardScreen::OnDestroy() {
+    if (auto closed = std::exchange(_onClosed, nullptr)) closed();
+}
+
 void ShowRewardScreen::closeSelf() {
     auto& gui = GUIManager::Instance();
     if (gui.topScreen() == gameObject())
@@ -203,6 +230,8 @@ void ShowRewardScreen::closeSelf() {
 }
 
 void ShowRewardScreen::OnGetBtnTrigger() {
+    if (_finished) return;
+    _finished = true;
     click();
     PlayerData& p = GameDataManager::Instance().playerData();
     if (_getRes == ResourceType::GOLD || _getRes == ResourceType::MONEY) p.mGetGoldOrCashCount += 1;
@@ -213,6 +242,8 @@ void ShowRewardScreen::OnGetBtnTrigger() {
 }
 
 void ShowRewardScreen::OnExitBtnTrigger() {
+    if (_finished) return;
+    _finished = true;
     if (Sound* s = Sound::Instance()) s->Down();
     // Closing a take screen still pays; any other offer closed is simply declined.
     if (_curType == eShowRewardType::OnlyGet) GetReward();
@@ -221,6 +252,7 @@ void ShowRewardScreen::OnExitBtnTrigger() {
 }
 
 void ShowRewardScreen::OnBuyBtnTrigger() {
+    if (_finished || _videoAsked || _curType == eShowRewardType::OnlyGet) return;
     click();
     ManagerLogic wallet;
     const int cost = int(_costValue);
@@ -242,19 +274,24 @@ void ShowRewardScreen::OnBuyBtnTrigger() {
 }
 
 void ShowRewardScreen::playVideo(const std::string& placement, bool tripled) {
+    if (_finished || _videoAsked) return;
     SDKManager* sdk = SDKManager::Instance();
-    auto noVideo = [] {
+    Ref<ShowRewardScreen> self(this);
+    auto noVideo = [self] {
+        if (self) self->_videoAsked = false;
         if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::VIDEO_NO_PLAY});
     };
     if (!sdk) {
         noVideo();
         return;
     }
-    Ref<ShowRewardScreen> self(this);
+    _videoAsked = true;
     sdk->PlayRewardVideo(
         placement,
         [self, tripled] {
-            if (self) self->afterVideo(tripled);
+            if (!self) return;
+            self->_videoAsked = false;
+            self->afterVideo(tripled);
         },
         noVideo);
 }
@@ -301,19 +338,22 @@ void ShowRewardScreen::OnMultipleBtnTrigger() {
 }
 
 bool RewardScreenOpener::ShowReward(const RewardRequest& r) {
-    ShowRewardScreen* shown = nullptr;
-    auto fill = [&](ShowRewardScreen* s) {
-        shown = s;
+    auto shown = std::make_shared<bool>(false);
+    // Owns its request: on the top layer it may wait for the window shown there.
+    auto fill = [shown, r](ShowRewardScreen* s) {
+        *shown = true;
         s->InitData(r.type, r.resource, r.amount, r.costType, r.costValue, r.onFinish);
         if (!r.title.empty()) s->SetTitleText(r.title);
         if (!r.adPlacement.empty()) s->SetAdID(r.adPlacement);
         if (r.refresh) s->SetNeedRefresh();
+        s->SetOnClosed(r.onClosed);
     };
     auto& gui = GUIManager::Instance();
-    if (r.topLayer)
-        gui.ShowTopUI<ShowRewardScreen>(fill);
-    else
+    if (r.topLayer) {
+        if (!gui.ShowTopUI<ShowRewardScreen>(fill)) return true;  // waits its turn
+    } else {
         gui.ShowUI<ShowRewardScreen>("ShowRewardScreen", r.hideOpener, r.hideOpener, fill);
-    if (!shown) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
-    return shown != nullptr;
+    }
+    if (!*shown) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
+    return *shown;
 }

@@ -29,8 +29,14 @@ public:
     void SetTitleText(const std::string& text);
     void SetAdID(const std::string& name) { _tempADID = name; }
     void SetNeedRefresh() { _needRefresh = true; }
+    void SetOnClosed(std::function<void()> closed) { _onClosed = std::move(closed); }
+    void OnDestroy() override;
 
     void OnExitBtnTrigger();
+    bool OnBackKey() override {
+        OnExitBtnTrigger();
+        return true;
+    }
     void OnBuyBtnTrigger();
     void OnPlayADTrigger();
     void OnGetBtnTrigger();
@@ -62,6 +68,11 @@ public:
     std::function<void()> _call;
     bool _needRefresh = false;
     std::string _tempADID;
+    // Set before anything is paid or spent, so a second press in the same frame (the closed screen
+    // lives until the frame's end) finds the work done.
+    bool _finished = false;    // taken or closed
+    bool _videoAsked = false;  // a video of this offer is on its way
+    std::function<void()> _onClosed;
 
 private:
     void closeSelf();

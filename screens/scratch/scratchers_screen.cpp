@@ -172,6 +172,8 @@ void ScratchersScreen::RestData() {
     tempGroup.fill(-1);
     _curResInfo.reset();
     _useTicket = false;
+    _itemPaid = false;
+    _videoAsked = false;
     _drawMask->Cover();
     _mask->SetActive(true);
     StopAllCoroutines();
@@ -266,6 +268,7 @@ void ScratchersScreen::ShowDetailBtnTrigger() {
 }
 
 void ScratchersScreen::OnADPlayBtnTrigger() {
+    if (_videoAsked || _itemPaid) return;  // one video at a time; a paid card reveals no more
     click();
     PlayerData& p = GameDataManager::Instance().playerData();
     if (p.mLottoTicket <= 0 && !_useTicket) {
@@ -285,11 +288,15 @@ void ScratchersScreen::OnADPlayBtnTrigger() {
         tip(GameData::VIDEO_NO_PLAY);
         return;
     }
+    // The video reveals and pays the card; a scratched card's own payout waits for its outcome.
+    _videoAsked = true;
+    StopAllCoroutines();
     Ref<ScratchersScreen> self(this);
     sdk->PlayRewardVideo(
         AdPlacement::Scratchers_Play,
         [self] {
             if (!self) return;
+            self->_videoAsked = false;
             self->_hint->SetActive(false);
             self->_adCanvas->SetActive(false);
             self->_mask->SetActive(false);
@@ -298,7 +305,15 @@ void ScratchersScreen::OnADPlayBtnTrigger() {
             self->restartReveal();
             self->_adPlayed = true;
         },
-        [] { tip(GameData::VIDEO_NO_PLAY); });
+        [self] {
+            tip(GameData::VIDEO_NO_PLAY);
+            if (!self) return;
+            self->_videoAsked = false;
+            if (self->_drawMask->isFinished && !self->_itemPaid) {
+                self->_showCount = 2;
+                self->restartReveal();
+            }
+        });
 }
 
 void ScratchersScreen::restartReveal() {
@@ -321,6 +336,9 @@ Routine ScratchersScreen::ShowSpecialItem(ScratchersScreen* s) {
         s->GetItem();
         co_return;
     }
+    // The equal symbols light up group by group, each held 2 seconds; after the first walk the card
+    // is paid, and the walk goes on behind the reward screen until a new card is dealt.
+    bool paid = false;
     while (true) {
         bool found = false;
         const std::map<int, int> counts = s->showItemCountDic;
@@ -330,13 +348,20 @@ Routine ScratchersScreen::ShowSpecialItem(ScratchersScreen* s) {
             for (ScratchersItem* item : s->randomItemGroup) item->Show(item->mID == id);
             co_await Wait(2);
         }
-        if (!found) break;
+        if (!paid) {
+            co_await Wait(3);
+            s->GetItem();
+            paid = true;
+        }
+        if (!found) co_return;
     }
-    co_await Wait(3);
-    s->GetItem();
 }
 
 void ScratchersScreen::GetItem() {
+    // One payout a card, however it was revealed (scratched, by video, or both at once).
+    if (_itemPaid) return;
+    _itemPaid = true;
+    _adCanvas->SetActive(false);  // a video could reveal no more
     if (!_curResInfo || _curResInfo->mRewardItemType == ResourceType::None) return;
     RewardRequest r;
     r.resource = _curResInfo->mRewardItemType;

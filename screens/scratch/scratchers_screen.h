@@ -71,6 +71,8 @@ public:
     std::map<int, int> showItemCountDic;
     bool _adPlayed = false;
     bool _useTicket = false;
+    bool _itemPaid = false;    // this card's payout was handed to the reward screen
+    bool _videoAsked = false;  // the reveal video is on its way
     int _showCount = 2;
 
 private:

@@ -9,6 +9,7 @@
 #include "frame/noti_const.h"
 #include "hud/hud_controller.h"
 #include "platform/log.h"
+#include "screens/help/help_screen.h"
 #include "screens/settings/deal_number_screen.h"
 #include "screens/settings/switch_script.h"
 #include "screens/skins/skin_shop_screen.h"
@@ -214,6 +215,8 @@ void SettingsScreen::OnScoring(int value) {
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});
+    // Kept waiting behind another window, it still comes while the settings are open.
+    dialog.stillApplies = [self] { return bool(self); };
     ask(dialog);
 }
 
@@ -278,6 +281,8 @@ void SettingsScreen::OnNumberOfSuits(bool oneCardSet) {
     dialog.buttons.push_back({"Cancel", 2, [self] {
                                   if (self) self->OnCancelChange();
                               }});
+    // Kept waiting behind another window, it still comes while the settings are open.
+    dialog.stillApplies = [self] { return bool(self); };
     ask(dialog);
 }
 
@@ -330,6 +335,8 @@ void SettingsScreen::OnCancel() {
 
 void SettingsScreen::OnHowToPlay() {
     up();
+    // Stacked over this screen, as the statistics are.
+    HelpScreen::Open();
 }
 
 void SettingsScreen::OnShowShopTrigger() {

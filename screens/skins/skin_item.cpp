@@ -1,11 +1,13 @@
 #include "screens/skins/skin_item.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
 #include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
 #include "platform/log.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -121,7 +123,7 @@ void SkinItem::InitDataM(int index, const SkinData& data, eSkinShopCurPage kind)
     // A look that costs nothing belongs to every player: it is never offered for "0" coins.
     _ifHave = _ifHave || _price <= 0;
     if (!_ifHave)
-        priceText->SetText(std::to_string(_price));
+        priceText->SetText(CoinText(_price));
     else
         _isApplied = index == selectedIndex();
     RefashDetail();
@@ -161,7 +163,8 @@ void SkinItem::OnBuyBtnTrigger() {
         TipPanel::Instance()->ButtonOpen({kNotEnoughCoins});
         return;
     }
-    _ifHave = true;
+    _ifHave = true;  // owned before the price is spent: a second press finds it bought
+    _boughtFrame = Time::frameCount();
     wallet.CostGold(_price);
     switch (type) {
         case eSkinShopCurPage::cardBack:
@@ -182,19 +185,26 @@ void SkinItem::OnBuyBtnTrigger() {
 }
 
 void SkinItem::OnApplyBtnTrigger() {
+    if (_boughtFrame == Time::frameCount() || _videoAsked) return;
     click();
     if (_isApplied) return;
     Ref<SkinItem> self(this);
-    auto noVideo = [] { TipPanel::Instance()->ButtonOpen({GameData::VIDEO_NO_PLAY}); };
+    auto noVideo = [self] {
+        if (self) self->_videoAsked = false;
+        TipPanel::Instance()->ButtonOpen({GameData::VIDEO_NO_PLAY});
+    };
     SDKManager* sdk = SDKManager::Instance();
     if (!sdk) {
         noVideo();
         return;
     }
+    _videoAsked = true;
     sdk->PlayRewardVideo(
         AdPlacement::ChangeSkin,
         [self] {
-            if (self) self->ChangeSkin();
+            if (!self) return;
+            self->_videoAsked = false;
+            self->ChangeSkin();
         },
         noVideo);
 }

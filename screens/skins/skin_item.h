@@ -46,6 +46,10 @@ public:
     int _price = 0;
     bool _ifHave = false;
     bool _isApplied = false;
+    // The frame of the purchase: a double tap on BUY buys; its second press, which lands on the
+    // APPLY button shown in BUY's place, asks for no video. And one video at a time.
+    int _boughtFrame = -1;
+    bool _videoAsked = false;
 
 private:
     int selectedIndex() const;

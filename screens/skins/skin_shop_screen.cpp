@@ -1,5 +1,6 @@
 #include "screens/skins/skin_shop_screen.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"
 #include "frame/gui_manager.h"
@@ -112,7 +113,7 @@ void SkinShopScreen::Init() {
 }
 
 void SkinShopScreen::RefreshCoins() {
-    if (coinText) coinText->SetText(std::to_string(GameDataManager::Instance().playerData().mGold));
+    if (coinText) coinText->SetText(CoinText(GameDataManager::Instance().playerData().mGold));
 }
 
 void SkinShopScreen::OnChangePageTrigger(int page) {

@@ -83,20 +83,23 @@ void StatsScreen::ShowStats() {
 
 void StatsScreen::OnResetPressed() {
     Ref<StatsScreen> self(this);
-    GUIManager::Instance().ShowTopUI<DialogWindowScreen>([self](DialogWindowScreen* dialog) {
-        dialog->Init("RESET STATS", "Delete all stats data.\nAre you sure?",
-                     {ResultButtonData(
-                          "Ok", 2,
-                          [self] {
-                              StatsSettings::Instance().ResetAllStats();
-                              if (StatsScreen* s = self.get()) s->Init();
-                              GUIManager::Instance().PopTopUI();
-                          },
-                          false),
-                      ResultButtonData(
-                          "Cancel", 0, [] { GUIManager::Instance().PopTopUI(); }, false)},
-                     false);
-    });
+    GUIManager::Instance().ShowTopUI<DialogWindowScreen>(
+        [self](DialogWindowScreen* dialog) {
+            dialog->Init("RESET STATS", "Delete all stats data.\nAre you sure?",
+                         {ResultButtonData(
+                              "Ok", 2,
+                              [self] {
+                                  StatsSettings::Instance().ResetAllStats();
+                                  if (StatsScreen* s = self.get()) s->Init();
+                                  GUIManager::Instance().PopTopUI();
+                              },
+                              false),
+                          ResultButtonData(
+                              "Cancel", 0, [] { GUIManager::Instance().PopTopUI(); }, false)},
+                         false);
+        },
+        // Asked while another window is shown, it comes only if the statistics are still open.
+        [self] { return bool(self); });
 }
 
 void StatsScreen::OnBackPressed() {

@@ -240,6 +240,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
         showTip(GameData::TASK_LOGINORONLINE_ERROT);
         return;
     }
+    if (giftsAsked_.count(index)) return;
     RewardRequest r = giftOffer(*item, "OnlineTask_Login");
     Ref<OnlineTaskScreen> self(this);
     r.onFinish = [self, index] {
@@ -254,7 +255,7 @@ void OnlineTaskScreen::OnLoginGiftTrigger(int index) {
             self->_loginGiftItemGoup.at(size_t(index))->SetState(eTaskState::getOver);
         }
     };
-    RewardScreenLink::Get().ShowReward(r);
+    askGift(std::move(r), index);
 }
 
 void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
@@ -268,6 +269,7 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         showTip(GameData::TASK_LOGINORONLINE_ERROT);
         return;
     }
+    if (giftsAsked_.count(100 + index)) return;
     RewardRequest r = giftOffer(*item, "OnlineTask_OnlineTime");
     Ref<OnlineTaskScreen> self(this);
     r.onFinish = [self, index] {
@@ -276,7 +278,16 @@ void OnlineTaskScreen::OnOnlineGiftTrigger(int index) {
         t.AppendTaskInfo(eTaskType::onLineGift, ResourceType::None, 1);
         if (self) self->_onlineGiftItemGroup.at(size_t(index))->SetState(eTaskState::getOver);
     };
-    RewardScreenLink::Get().ShowReward(r);
+    askGift(std::move(r), 100 + index);
+}
+
+void OnlineTaskScreen::askGift(RewardRequest request, int key) {
+    giftsAsked_.insert(key);  // before the screen opens: the gift is under way
+    Ref<OnlineTaskScreen> self(this);
+    request.onClosed = [self, key] {
+        if (self) self->giftsAsked_.erase(key);
+    };
+    if (!RewardScreenLink::Get().ShowReward(request)) giftsAsked_.erase(key);
 }
 
 void OnlineTaskScreen::OnCloseBtnTrigger() {

@@ -2,8 +2,10 @@
 // The gift screen: seven login gifts (one a day, a week's cycle) and four gifts for the minutes
 // played today, with a bar of today's play time under them.
 #include <array>
+#include <set>
 #include <vector>
 
+#include "economy/reward_request.h"
 #include "economy/task_data_manager.h"
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
@@ -53,6 +55,10 @@ public:
 private:
     void drawOnlineGifts();
     void drawLoginGifts();
+    // Opens the gift's reward screen; the gift (login gifts 0..6, play-time gifts 100..103) is
+    // refused again until that screen is gone.
+    void askGift(RewardRequest request, int key);
+    std::set<int> giftsAsked_;
     eventHandlerObj secondHandler_;
     bool listening_ = false;
 };

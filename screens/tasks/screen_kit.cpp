@@ -1,7 +1,10 @@
 #include "screens/tasks/screen_kit.h"
 
+#include <algorithm>
+
 #include "hud/window_look.h"
 #include "platform/object.h"
+#include "platform/render/painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -127,6 +130,18 @@ ScrollRect* VerticalList(const std::string& name, GameObject* parent, Vector2 ce
     column->childAlignment = TextAnchor::UpperCenter;
     scroll->content = rect;
     return scroll;
+}
+
+void SetFittedText(Text* label, const std::string& text, float fontSize, float minSize) {
+    if (!label) return;
+    label->SetText(text);
+    label->fontSize = fontSize;
+    const float room = EnsureRectTransform(label->gameObject())->rect().width;
+    if (text.empty() || room <= 0) return;
+    static Painter measure(8, 8);  // only measures; never drawn
+    const Font font{"DejaVu Sans", fontSize, label->fontStyle == Text::FontStyle::Bold};
+    const float wide = measure.MeasureText(text, font).x;
+    if (wide > room) label->fontSize = std::max(minSize, std::floor(fontSize * room / wide));
 }
 
 }  // namespace screenkit

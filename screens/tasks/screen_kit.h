@@ -36,6 +36,9 @@ GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vec
 Image* Fill(GameObject* go, Color color, const std::string& sprite = "");
 Text* Label(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
             const std::string& text, float fontSize, bool bold, Color color);
+// Writes `text` into a one-line label at `fontSize`, or smaller (down to `minSize`) when it would
+// be wider than the label: big amounts shrink rather than run into their neighbours.
+void SetFittedText(Text* label, const std::string& text, float fontSize, float minSize = 20);
 // A wide button drawn with one of the widget sprites ("Sprites/btn_green") and a bold white label.
 Button* TextButton(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size,
                    const std::string& sprite, const std::string& label, float fontSize);

@@ -1,5 +1,6 @@
 #include "screens/tasks/task_items.h"
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/reward_screen.h"
 #include "economy/tip_panel.h"
@@ -22,7 +23,7 @@ void showTip(const std::string& text) {
 }
 
 std::string rewardText(ResourceType type, int count) {
-    return type == ResourceType::MONEY ? "$" + std::to_string(count) : std::to_string(count);
+    return AmountText(type, count);
 }
 
 // The reward screen's request for a task row's reward; none for rewards other than coins or money.
@@ -141,11 +142,21 @@ void DailyTaskItem::SetPrograss(int progress, bool isGetOver) {
         SetState(_slider->value() >= _slider->maxValue() ? eTaskState::canGet : eTaskState::cantGet);
 }
 
+void TaskItemBase::askClaim(RewardRequest request) {
+    _claimAsked = true;  // before the screen opens: the claim is under way
+    Ref<TaskItemBase> self(this);
+    request.onClosed = [self] {
+        if (self) self->_claimAsked = false;
+    };
+    if (!RewardScreenLink::Get().ShowReward(request)) _claimAsked = false;
+}
+
 void DailyTaskItem::OnGetBtnTrigger() {
     if (_curState != eTaskState::canGet) {
         showTip(GameData::TASK_TASKCANTGET);
         return;
     }
+    if (_claimAsked) return;
     auto request = taskReward(mInfo.mBaseInfo.mRewardItemType, mInfo.mBaseInfo.mRewardItemCount, true);
     if (!request) return;
     Ref<DailyTaskItem> self(this);
@@ -154,7 +165,7 @@ void DailyTaskItem::OnGetBtnTrigger() {
         TaskDataManager::Instance().SetTaskGetOver(true, id);
         if (self) self->SetState(eTaskState::getOver);
     };
-    RewardScreenLink::Get().ShowReward(*request);
+    askClaim(*request);
 }
 
 // ---- achievement rows
@@ -190,6 +201,7 @@ void AchievementTaskItem::OnGetBtnTrigger() {
         showTip(GameData::TASK_ACHIEVEMENTCANTGET);
         return;
     }
+    if (_claimAsked) return;
     auto request = taskReward(mInfo.mBaseInfo.mRewardItemType, mInfo.mBaseInfo.mRewardItemCount, false);
     if (!request) return;
     Ref<AchievementTaskItem> self(this);
@@ -201,5 +213,5 @@ void AchievementTaskItem::OnGetBtnTrigger() {
         if (self)
             if (auto* h = tasks.GetAchivementTaskInfo(head)) self->InitDataM(*h);
     };
-    RewardScreenLink::Get().ShowReward(*request);
+    askClaim(*request);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the task screen: a daily task, or an achievement chain shown at its current link.
 // Both show the task's icon, text, progress and reward, and a claim button in one of three looks.
+#include "economy/reward_request.h"
 #include "economy/task_data_manager.h"
 #include "platform/object.h"
 #include "platform/ui/rect_transform.h"
@@ -24,6 +25,8 @@ public:
     GameObject* _getOverRoot = nullptr;
     GameObject* _cantGetRoot = nullptr;
     eTaskState _curState = eTaskState::cantGet;
+    // The row's reward screen is up: a second press (the same frame's, or a key's) asks for nothing.
+    bool _claimAsked = false;
 
     // Shows the look of `state`; a row ready to claim goes to the top of its list, a claimed one
     // to the bottom.
@@ -36,6 +39,8 @@ public:
     static T* Create(GameObject* content, const std::string& name);
 
 protected:
+    // Opens the reward screen for the row's claim, refusing further claims until it is gone.
+    void askClaim(RewardRequest request);
     // Icon, text, progress bar and reward of a table row.
     template <class Row>
     void ShowRow(const Row& row, int progress);

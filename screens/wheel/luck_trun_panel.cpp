@@ -1,5 +1,6 @@
 #include "screens/wheel/luck_trun_panel.h"
 
+#include "economy/amount_text.h"
 #include "economy/culc_tools.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -33,7 +34,7 @@ void click() {
 
 void LuckTrunItem::SetData(const LuckTrunTableData& row) {
     mIcon->SetSprite("Sprites/" + row.mIcon);
-    mValue->SetText(row.mRewardItemType == ResourceType::MONEY ? "$" : std::to_string(row.mRewardItemCount));
+    mValue->SetText(row.mRewardItemType == ResourceType::MONEY ? "$" : CoinText(row.mRewardItemCount));
 }
 
 GameObject* LuckTrunPanel::BuildLayout(GameObject* parent) {
@@ -86,12 +87,28 @@ const LuckTrunTableData* LuckTrunPanel::rowWithId(int id) {
     return nullptr;
 }
 
+const LuckTrunTableData* LuckTrunPanel::fallbackRow() {
+    auto payable = [](const LuckTrunTableData& row) {
+        return row.mRewardItemType != ResourceType::None &&
+               !LuckTrunTableData::IsRewardCashType(row.mRewardItemType);
+    };
+    if (const LuckTrunTableData* one = rowWithId(1); one && payable(*one)) return one;
+    for (auto& row : TableDataManager::mLuckTrunTableData)
+        if (payable(row)) {
+            Log::Warn("LuckTrunPanel: wheel row 1 pays cash; row " + std::to_string(row.mBaseID) +
+                      " stands in for the prizes the wheel may not pay");
+            return &row;
+        }
+    Log::Error("LuckTrunPanel: the wheel table has no prize other than cash");
+    return nullptr;
+}
+
 void LuckTrunPanel::InitDataM() {
     _effect->SetActive(false);
     for (int i = 0; i < 8; ++i) {
         const LuckTrunTableData* row = rowWithId(i);
         if (row && !StageManager::showMoney && LuckTrunTableData::IsRewardCashType(row->mRewardItemType))
-            row = rowWithId(1);
+            row = fallbackRow();
         if (!row) {
             Log::Warn("LuckTrunPanel: no wheel row for slot " + std::to_string(i));
             continue;
@@ -133,13 +150,16 @@ void LuckTrunPanel::LuckPlay() {
         return;
     }
     const float cash = GameDataManager::Instance().playerData().mCash;
-    const auto& rows = TableDataManager::mLuckTrunTableData;
-    if (StageManager::showMoney) {
-        if (_targetData->mRewardItemType == ResourceType::MONEY && cash >= GameConst::mMaxCash &&
-            rows.size() > 1)
-            _targetData = rows[1];
-    } else if (LuckTrunTableData::IsRewardCashType(_targetData->mRewardItemType)) {
-        if (const LuckTrunTableData* one = rowWithId(1)) _targetData = *one;
+    const bool capped = _targetData->mRewardItemType == ResourceType::MONEY && cash >= GameConst::mMaxCash;
+    const bool hidden =
+        !StageManager::showMoney && LuckTrunTableData::IsRewardCashType(_targetData->mRewardItemType);
+    if (capped || hidden) {
+        const LuckTrunTableData* stand = fallbackRow();
+        if (!stand) {
+            IsPlay = false;  // nothing the wheel may pay: no spin
+            return;
+        }
+        _targetData = *stand;
     }
     index = _targetData->mBaseID;
     zhuanpan->transform()->SetLocalRotation(0);

@@ -63,5 +63,9 @@ public:
 private:
     Routine Lights();
     static const LuckTrunTableData* rowWithId(int id);
+    // The prize that stands in for one the wheel may not pay (money while it is hidden, money at
+    // the cap): the row with id 1, or, should that row pay money or a cash-type prize, the first
+    // row that pays neither. Null when the table has none.
+    static const LuckTrunTableData* fallbackRow();
     TweenHandle frameTween_;
 };

@@ -14,6 +14,7 @@
 #include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "platform/resources.h"
 #include "platform/runner.h"
 #include "platform/world.h"
@@ -153,6 +154,13 @@ TEST_F(DealNumberTableTest, ADealByNumberAndItsReplayDealThePairFromItsStart) {
 
     const Solitaire* previous = t.stage().GetSolitaire();
     ASSERT_TRUE(DealNumbers::PlayDeal(size));
+    // The chosen pair is in the settings record at once, before the deal is even laid out: a quit
+    // or a crash now still brings this deal back.
+    {
+        const std::string record = PlayerPrefs::GetString("Setting");
+        EXPECT_NE(record.find(t.settings().calendarData[0]), std::string::npos);
+        EXPECT_NE(record.find("\"dealNumber\":" + std::to_string(size)), std::string::npos) << record;
+    }
     t.DealSettled(previous);
     EXPECT_EQ(t.engine().GetStartingCardsId(), PairIds(size));
     EXPECT_EQ(DealNumbers::Current(), size);

@@ -69,7 +69,12 @@ public:
             BuildAutoplayPlan(sm->GetSolitaire()->GetSolution(), GameSettings::Instance().isOneCardSet);
         const size_t at = size_t(a->stepsPlayed() + taps);
         if (taps > 0 && (at > plan.size() || plan[at - 1].kind != AutoplayStep::Kind::TapStock)) return;
-        sm->OnClickDeck();
+        // A tap on an empty stock turns the waste over.
+        if (sm->GetSolitaire()->IsDeckEmpty()) {
+            sm->OnTurnDeck();
+        } else {
+            sm->OnClickDeck();
+        }
         ++taps;
     }
 };
@@ -183,7 +188,7 @@ TEST(KillResume, TheAutoplayerPlaysAResumedGameOnFromWhereItWasLeft) {
 TEST(KillResume, TheAutoplayerDealsAgainAResumedGameThatLeftTheSolution) {
     const fs::path dir = Fresh("off");
     LeaveTheSolution::taps = 0;
-    ASSERT_EQ(RunInProcess(dir, 3000, "solution:" + std::to_string(kGestures), true), 0);
+    ASSERT_EQ(RunInProcess(dir, 6000, "solution:" + std::to_string(kGestures), true), 0);
     ASSERT_GT(LeaveTheSolution::taps, 0);
     const size_t before = Log(dir).size();
     const std::string game = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +

@@ -14,14 +14,24 @@
 #include "app/autoplay.h"
 #include "app/game_main.h"
 #include "economy/game_data_manager.h"
+#include "engine/solitaire.h"
 #include "engine/utils.h"
+#include "frame/gui_manager.h"
+#include "hud/dialog_window_screen.h"
+#include "hud/result_button_initer.h"
 #include "platform/file_util.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/runner.h"
+#include "platform/testing/test_world.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "table/game_settings.h"
 #include "table/stage_manager.h"
+#include "table/stage_shortcuts.h"
+#include "view/card_item.h"
+#include "view/stage_view_helper.h"
 
 namespace fs = std::filesystem;
 
@@ -45,10 +55,14 @@ public:
     static inline Wallet last, first;
     static inline int endAt = -1;
     static inline std::function<void(World&)> end;
+    // A question the end asked is answered this many frames later.
+    static constexpr int kAnswerAfter = 3;
+    static inline std::function<void(World&)> answer;
 
     void Update() override {
         ++frames;
         if (frames == endAt && end) end(*World::Current());
+        if (frames == endAt + kAnswerAfter && answer) answer(*World::Current());
     }
     void LateUpdate() override {
         auto& m = GameDataManager::Instance();
@@ -61,6 +75,7 @@ public:
         last = first = {};
         endAt = -1;
         end = nullptr;
+        answer = nullptr;
     }
 };
 
@@ -129,10 +144,27 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         const char* name;
         int frames;  // the run's frame limit
         std::function<void(World&)> end;
+        std::function<void(World&)> answer = nullptr;
+    };
+    // Esc asks first: its "Quit" is pressed with the pointer.
+    auto pressQuit = [](World& w) {
+        DialogWindowScreen* dialog = GUIManager::Instance().GetTheTopUI<DialogWindowScreen>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->headText->text(), StageShortcuts::kQuitTitle);
+        for (auto& ch : dialog->buttonsRT->children())
+            if (auto* b = ch->GetComponent<ResultButtonIniter>();
+                b && b->data.Name() == StageShortcuts::kQuitButton) {
+                InputEvent e;
+                e.position = Screen::WorldToScreen(TestWorld::WorldCenter(ch.get()));
+                e.type = InputEvent::Type::PointerDown;
+                w.Service<InputQueue>().Push(e);
+                e.type = InputEvent::Type::PointerUp;
+                w.Service<InputQueue>().Push(e);
+            }
     };
     const Case cases[] = {
         {"the frames run out", kEndFrame, nullptr},
-        {"Esc", 100000, [](World& w) { PushEvent(w, InputEvent::Type::KeyDown, Key::Escape); }},
+        {"Esc", 100000, [](World& w) { PushEvent(w, InputEvent::Type::KeyDown, Key::Escape); }, pressQuit},
         {"the window is closed", 100000, [](World& w) { PushEvent(w, InputEvent::Type::Quit); }},
         {"SIGTERM", 100000, [](World&) { std::raise(SIGTERM); }},
     };
@@ -143,10 +175,13 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         RunWatcher::Reset();
         RunWatcher::endAt = kEndFrame;
         RunWatcher::end = c.end;
+        RunWatcher::answer = c.answer;
         RunOnce(dir, {c.frames, true});
-        // The run ended where it was told to (a key or a close takes effect on the next frame).
-        EXPECT_GE(RunWatcher::frames, kEndFrame);
-        EXPECT_LE(RunWatcher::frames, kEndFrame + 1);
+        // The run ended where it was told to (a key or a close takes effect on the next frame, a
+        // question once it is answered).
+        const int endFrame = kEndFrame + (c.answer ? RunWatcher::kAnswerAfter : 0);
+        EXPECT_GE(RunWatcher::frames, endFrame);
+        EXPECT_LE(RunWatcher::frames, endFrame + 1);
         const Wallet earned = RunWatcher::last;
         ASSERT_GT(earned.gold, 0) << "nothing earned by frame " << kEndFrame;
         ASSERT_GT(earned.score, 0);
@@ -157,6 +192,98 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         RunOnce(dir, {5, false});
         EXPECT_EQ(RunWatcher::first, earned);
     }
+}
+
+// Watches every frame from the first: ends the run once a held card's release is queued.
+struct DropWatch : Component {
+    static inline int* moves = nullptr;
+    void Update() override {
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        auto& m = GameDataManager::Instance();
+        if (!helper || !helper->clickedLast || !m.mPlayerData || *moves >= 0) return;
+        InputQueue& queue = World::Current()->Service<InputQueue>();
+        bool release = false;
+        for (const InputEvent& e : queue.Take()) {
+            release |= e.type == InputEvent::Type::PointerUp;
+            queue.Push(e);
+        }
+        if (!release || m.mPlayerData->mMoves < 3) return;
+        *moves = m.mPlayerData->mMoves;
+        World::Current()->quitRequested = true;  // as the window's close does
+    }
+};
+
+// The run ends (its frames, the window's close) right after the autoplayer lets go of a dragged
+// card: the release is still queued. The drop lands and the saved game keeps it.
+TEST_F(QuitSaveTest, ADropLetGoInTheLastFrameIsKept) {
+    int movesAtEnd = -1;
+    RunWatcher::endAt = 1;
+    RunWatcher::end = nullptr;
+    RunWatcher::answer = nullptr;
+    DropWatch::moves = &movesAtEnd;
+    GameSettings::Reset();
+    Utils::SetGlobalSeed(7);
+    RegisterGameScenes();
+    RunOptions options;
+    options.headless = true;
+    options.frames = 3000;
+    options.dataDir = dir.string();
+    ASSERT_EQ(RunGame(options,
+                      [](World& world) {
+                          StartSolitaire();
+                          Autoplayer::Install(world, "solution", true);
+                          GameObject* go = GameObject::Create("DropWatch");
+                          go->DontDestroyOnLoad();
+                          go->AddComponent<DropWatch>();
+                      }),
+              0);
+    GameSettings::Reset();
+    ASSERT_GE(movesAtEnd, 3) << "no drag was let go";
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    ASSERT_TRUE(text);
+    const int saved = nlohmann::ordered_json::parse(*text).value("mMoves", -1);
+    EXPECT_EQ(saved, movesAtEnd + 1);
+    auto prefs = files::ReadAll(dir / "prefs.json");
+    ASSERT_TRUE(prefs);
+    const auto steps =
+        nlohmann::json::parse(nlohmann::json::parse(*prefs).value("ClickCard", std::string("{}")));
+    EXPECT_EQ(int(steps.value("dataCardResumes", nlohmann::json::array()).size()), saved);
+}
+
+// The window's close request comes in one batch with the release of a tap on the stock: the draw
+// the player made is in the saved game and in the player record, and the next start has it.
+TEST_F(QuitSaveTest, ATapThatCameWithTheWindowsCloseIsKept) {
+    constexpr int kTapFrame = 400;  // the first deal is laid out and at rest
+    RunWatcher::endAt = kTapFrame;
+    RunWatcher::end = [](World& w) {
+        StageManager* sm = StageManager::Instance();
+        auto* helper = SolitaireStageViewHelperClass::Instance();
+        ASSERT_TRUE(sm && helper && sm->GetSolitaire());
+        CardItem* stock = helper->FindCard(sm->GetSolitaire()->GetStackHolderId().DECK_STACK_HOLDER());
+        ASSERT_NE(stock, nullptr);
+        // The first start's guide and gifts are out of the way.
+        GUIManager::Instance().CloseAllUI();
+        InputEvent e;
+        e.position = Screen::WorldToScreen(TestWorld::WorldCenter(stock->gameObject()));
+        e.type = InputEvent::Type::PointerDown;
+        w.Service<InputQueue>().Push(e);
+        e.type = InputEvent::Type::PointerUp;
+        w.Service<InputQueue>().Push(e);
+        // What the loop does when the window manager asks it to close.
+        w.quitRequested = true;
+    };
+    RunOnce(dir, {100000, false});
+    EXPECT_EQ(RunWatcher::frames, kTapFrame + 1);
+
+    auto text = files::ReadAll(dir / "PlayerData.dat");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::ordered_json::parse(*text).value("mMoves", -1), 1);
+    auto prefs = files::ReadAll(dir / "prefs.json");
+    ASSERT_TRUE(prefs);
+    const auto steps =
+        nlohmann::json::parse(nlohmann::json::parse(*prefs).value("ClickCard", std::string("{}")));
+    ASSERT_EQ(steps.value("dataCardResumes", nlohmann::json::array()).size(), 1u);
+    EXPECT_EQ(steps["dataCardResumes"][0].value("id", 0), -99);  // a draw from the stock
 }
 
 }  // namespace

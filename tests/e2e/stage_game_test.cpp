@@ -216,7 +216,7 @@ TEST(StageIdleHint, AfterTenIdleSecondsExactlyOneHintCardBlinksOnce) {
     EXPECT_EQ(blinks, 0);
 }
 
-TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
+TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndTheNewGameDealStartsAFreshDeal) {
     StageWorld w;
     std::vector<RewardRequest> shop;
     RewardScreenProbe rewards;
@@ -243,29 +243,20 @@ TEST(StageShortcutKeys, CtrlZUndoesWithTheUndoStockAndNStartsAFreshDeal) {
     EXPECT_EQ(shop[0].costValue, 1500.0f);
     EXPECT_EQ(shop[0].title, "Undo Shop");
 
-    // N asks first; "Cancel" keeps the started game.
+    // The new-game screen's video deals (its own test is TableWindows): the started game is lost,
+    // the counters start again and a new pair is drawn.
     const Solitaire* before = w.stage().GetSolitaire();
-    w.world.KeyPress('n');
-    ASSERT_EQ(w.dialogs, std::vector<std::string>{"NEW GAME"});
-    const StageDialogRequest ask = w.dialogRequests.back();
-    ASSERT_EQ(ask.buttons.size(), 2u);
-    EXPECT_EQ(ask.buttons[0].text, "New Game");
-    EXPECT_EQ(ask.buttons[0].colorIndex, 2);
-    EXPECT_EQ(ask.buttons[1].text, "Cancel");
-    ask.buttons[1].action();
-    w.world.RunFor(StageShortcuts::kDealAgainWait + 0.2);
-    EXPECT_EQ(w.stage().GetSolitaire(), before);
     EXPECT_GT(w.player().mMoves, 0);
-    // "New Game": the started game is lost, the counters start again and a new pair is drawn.
-    ask.buttons[0].action();
+    w.stage().GetComponent<StageShortcuts>()->DealNewGame();
     w.DealSettled(before);
     EXPECT_EQ(w.player().mMoves, 0);
     EXPECT_EQ(w.stats().currentLosingStreak[w.type()], 1);
     EXPECT_FALSE(w.settings().calendarData[0].empty());
 
-    // Esc with no screen open ends the game.
+    // Esc with no screen open asks whether to quit.
     w.world.KeyPress(Key::Escape);
-    EXPECT_TRUE(w.world.world().quitRequested);
+    EXPECT_FALSE(w.world.world().quitRequested);
+    EXPECT_EQ(w.dialogs.back(), StageShortcuts::kQuitTitle);
 }
 
 TEST(StageGiveUp, GivingUpShowsTheResultWithoutAWinAndCountsALoss) {
@@ -340,6 +331,24 @@ TEST(StageWin, WithoutTheCongratulationsTheResultFollowsTheWinWindowAtOnce) {
     const auto cues = w.Cues();
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "Claps"), 0);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "Win"), 1);
+}
+
+// The coins a foundation paid may be spent before its undo (the undo shop opens mid-game): the
+// undo takes the points back whole, but the coins only down to none, as a wallet never holds less.
+TEST(StageWin, AnUndoTakesBackItsCoinsOnlyDownToNone) {
+    StageWorld w;
+    w.StartAutoplayer();
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.player().mScore >= 3; }, 45 * 600));
+    Object::DestroyImmediate(w.autoplayer->gameObject());
+    w.Settle();
+    const int paid = w.player().mScore;
+    w.player().mGold = 1;  // the rest spent
+    for (int i = 0; i < 400 && w.player().mScore > 0 && w.stage().CheckCanUndoCommands(); ++i) {
+        w.stage().OnUndoPressed();
+        w.Settle();
+    }
+    ASSERT_EQ(w.player().mScore, 0) << paid;
+    EXPECT_EQ(w.player().mGold, 0);
 }
 
 TEST(StageWin, AnUndoBeforeTheWinSequenceTakesTheWinBackUntilTheLastCardIsPutBack) {
@@ -433,7 +442,7 @@ TEST(StageTap, WithTapToMoveOffATapOnlyStartsTheGame) {
 TEST(StageShortcutKeys, ThePlayKeysWaitWhileTheCardsAreBeingDealt) {
     StageWorld w;
     const Solitaire* first = w.stage().GetSolitaire();
-    w.world.KeyPress('n');
+    w.stage().GetComponent<StageShortcuts>()->DealNewGame();  // as the new-game screen's video does
     ASSERT_TRUE(
         w.world.StepUntil([&] { return w.stage().GetSolitaire() != first && w.view().IsDealing(); }, 45));
     const Solitaire* dealing = w.stage().GetSolitaire();
@@ -464,7 +473,17 @@ TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {
     w.world.KeyPress(Key::Escape);
     EXPECT_FALSE(StageScreens::HasStackScreen());
     EXPECT_FALSE(w.world.world().quitRequested);
+    // At the bare table Esc asks first; the question's "Quit" ends the game.
     w.world.KeyPress(Key::Escape);
+    EXPECT_FALSE(w.world.world().quitRequested);
+    ASSERT_EQ(w.dialogs.back(), StageShortcuts::kQuitTitle);
+    const StageDialogRequest ask = w.dialogRequests.back();
+    ASSERT_EQ(ask.buttons.size(), 2u);
+    EXPECT_EQ(ask.buttons[0].text, StageShortcuts::kQuitButton);
+    EXPECT_EQ(ask.buttons[1].text, "Cancel");
+    ask.buttons[1].action();
+    EXPECT_FALSE(w.world.world().quitRequested);
+    ask.buttons[0].action();
     EXPECT_TRUE(w.world.world().quitRequested);
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/solver/position.h"
+#include "table/deal_numbers.h"
 #include "table/stage_verdict.h"
 #include "table/verdict_position.h"
 #include "table/verdict_worker.h"
@@ -196,6 +197,47 @@ TEST_F(StageVerdictTest, ANewMoveCancelsTheRunningSearchAndItsAnswerIsNeverShown
         EXPECT_NE(w->hud.verdicts[i], TableVerdict::Winnable) << i;
 }
 
+// The walk back from a proven loss ends at the newest position not proven lost: one whose search
+// gave up undecided is where it stops, not only one proven winnable.
+TEST_F(StageVerdictTest, TheUndoBackStopsAtTheNewestPositionNotProvenLost) {
+    DealTrap();
+    AwaitVerdict();
+    w->TapStock();
+    Tap(kSixHearts);
+    AwaitVerdict();
+    ASSERT_EQ(verdict().Verdict(), TableVerdict::Winnable);
+    // The next position is left without an answer: its search is held, then cancelled by the trap.
+    VerdictWorker& worker = *verdict().Worker();
+    const uint64_t held = verdict().Serial() + 1;
+    auto started = std::make_shared<std::promise<void>>();
+    worker.beforeSearch = [held, started, go = go](uint64_t serial) {
+        if (serial != held) return;
+        started->set_value();
+        go.wait();
+    };
+    w->TapStock();
+    ASSERT_TRUE(Arrived(started->get_future()));
+    Tap(kFiveClubs);
+    Release();
+    AwaitVerdict();
+    AwaitVerdict();
+    ASSERT_EQ(verdict().Verdict(), TableVerdict::Lost);
+    ASSERT_FALSE(w->dialogRequests.empty());
+    const StageDialogRequest offer = w->dialogRequests.back();
+    ASSERT_EQ(offer.title, StageVerdict::kOfferTitle);
+
+    // From here on the solver gives up at once: the position one undo back is not proven lost.
+    verdict().stateBudget = 1;
+    w->player().mUnDoTime = 3;
+    const size_t commands = w->stage().RecordedCommandCount();
+    offer.buttons[0].action();  // "Undo"
+    for (int i = 0; i < 40 && verdict().IsRewinding(); ++i) AwaitVerdict();
+    EXPECT_FALSE(verdict().IsRewinding());
+    EXPECT_EQ(w->stage().RecordedCommandCount(), commands - 1);
+    EXPECT_EQ(verdict().Verdict(), TableVerdict::Unknown);
+    EXPECT_EQ(w->player().mUnDoTime, 2);
+}
+
 TEST_F(StageVerdictTest, AStaleAnswerOfAWinnablePositionIsDroppedForTheLossAfterIt) {
     DealTrap();
     AwaitVerdict();
@@ -282,6 +324,41 @@ TEST_F(StageVerdictTest, SwitchedOffNoWorkerRunsAndNoMarkShows) {
     w->world.Step();
     EXPECT_EQ(verdict().Worker(), nullptr);
     EXPECT_EQ(w->hud.verdicts.back(), TableVerdict::Off);
+}
+
+}  // namespace
+}  // namespace stagetest
+namespace stagetest {
+namespace {
+
+// The verdict asks the solver within the recycles the scoring still allows: a deal that needs more
+// turns of the waste than Vegas has left is not "can be won", though it is with standard scoring.
+TEST(StageVerdictRecycles, VegasWithItsRecyclesUsedIsNotJudgedWinnableByMoreRecycles) {
+    constexpr int kDeal = 2;  // won with standard scoring; not found without a recycle
+    for (Scoring scoring : {Scoring::Standard, Scoring::Vegas}) {
+        SCOPED_TRACE(int(scoring));
+        TableWorld w({true, scoring}, [] {
+            GameSettings::Instance().isVerdictSet = true;
+            SolutionAsset::SetTextLoader({});  // the shipped library
+        });
+        StageVerdict& v = *w.stage().gameObject()->GetComponent<StageVerdict>();
+        const Solitaire* prev = w.stage().GetSolitaire();
+        ASSERT_TRUE(DealNumbers::PlayDeal(kDeal));
+        w.DealSettled(prev);
+        w.settings().countDeckTurn = 2;  // Vegas's two recycles are used up
+        w.TapStock();
+        for (int i = 0; i < 4; ++i) {
+            w.world.Step();
+            if (VerdictWorker* worker = v.Worker()) {
+                ASSERT_TRUE(worker->WaitForAnswer(v.Serial()));
+            }
+            w.world.Step();
+        }
+        if (scoring == Scoring::Standard)
+            EXPECT_EQ(v.Verdict(), TableVerdict::Winnable);
+        else
+            EXPECT_NE(v.Verdict(), TableVerdict::Winnable);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/logic.h"
 #include "stage_world.h"
+#include "table/player_pref_api.h"
+#include "table/stage_shortcuts.h"
 #include "view/card_items_deck.h"
 #include "view/stage_view.h"
 
@@ -37,6 +41,14 @@ void ExpectInStep(StageWorld& w, const std::string& when) {
     for (size_t i = 0; i < 52; ++i) matched += view[i] == engine[i] ? 1 : 0;
     EXPECT_EQ(matched, 52) << when;
     EXPECT_EQ(view, engine) << when;
+}
+
+// The player steps the saved game holds.
+size_t SavedSteps() {
+    const std::string text = PlayerPrefAPI::LoadDataUserClickCard();
+    if (text.empty() || text == "null") return 0;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    return j.is_discarded() ? 0 : j.value("dataCardResumes", nlohmann::json::array()).size();
 }
 
 // Where the wand sends a card: an ace to its foundation, any other card onto its predecessor.
@@ -88,11 +100,58 @@ TEST(StageWandInStep, APulledCardAndItsMoveAreUndoneTogetherByOneUndo) {
     EXPECT_NE(w.engine().GetData().IdAnalizator(chosen).conteinerIndex, column);
     ExpectInStep(w, "after the wand move");
 
+    // The saved game holds the pull and the move ...
+    EXPECT_EQ(SavedSteps(), 2u);
+
     w.stage().OnUndoPressed();
     w.Settle();
     ExpectInStep(w, "after the undo");
     EXPECT_EQ(EngineCards(w), dealt);
     EXPECT_FALSE(w.stage().CheckCanUndoCommands());
+    // ... and the undo takes both out of it, so a resume does not pull the card again.
+    EXPECT_EQ(SavedSteps(), 0u);
+}
+
+// The Ace of diamonds (card 1) goes to its foundation -102, the Ace of hearts (14) to -101, the
+// Ace of clubs (27) to -103 and the Ace of spades (40) to -104: each ace the wand finds face down
+// in a column is pulled to the column's top and sent home.
+TEST(StageWandInStep, EachAceGoesHomeToItsOwnFoundation) {
+    StageWorld w;
+    Wand wand(w);
+    const std::pair<int, int> homes[] = {{1, -102}, {14, -101}, {27, -103}, {40, -104}};
+    ASSERT_TRUE(w.engine().GetData().IdAnalizator(1).isInCommunity)
+        << "this deal has the Ace of diamonds in the stock";
+    int moved = 0;
+    for (auto [ace, home] : homes) {
+        SCOPED_TRACE(ace);
+        if (!w.engine().GetData().IdAnalizator(ace).isInCommunity) continue;
+        wand.armed = true;
+        // As the HUD's wand does: the card pulled to its column's top, face up, then tapped.
+        ASSERT_TRUE(w.stage().LiftWandCard(ace));
+        w.Settle();
+        w.world.ClickAt(w.At(ace));
+        w.Settle();
+        EXPECT_FALSE(wand.armed);
+        EXPECT_EQ(w.engine().GetParentID(ace), home);
+        EXPECT_EQ(w.card(ace)->RootItem()->Id(), home);
+        ExpectInStep(w, "after the wand's ace");
+        ++moved;
+    }
+    EXPECT_GE(moved, 1);
+}
+
+// A move is in the saved game from the frame it is made, while its card still glides: a quit or a
+// crash before it lands keeps what the player saw.
+TEST(StageSavedSteps, AMoveIsSavedWhileItsCardStillGlides) {
+    StageWorld w;
+    ASSERT_EQ(SavedSteps(), 0u);
+    w.world.ClickAt(w.At(w.engine().GetStackHolderId().DECK_STACK_HOLDER()));
+    ASSERT_EQ(w.player().mMoves, 1);
+    EXPECT_FALSE(w.view().IsSettled());
+    EXPECT_EQ(SavedSteps(), 1u);
+    w.Settle();
+    w.stage().OnUndoPressed();  // the undo too, at once
+    EXPECT_EQ(SavedSteps(), 0u);
 }
 
 TEST(StageWandInStep, ACardSentOntoAPredecessorInTheStockGoesOnTheWasteOnBothSides) {
@@ -206,8 +265,8 @@ TEST(StageFinishedDeal, LeftBeforeItsWinSequenceItIsCountedAsWonAndTheNextDealIs
             ASSERT_TRUE(
                 w.world.StepUntil([&] { return !w.view().IsDealing() && w.view().IsSettled(); }, 45 * 30));
         } else {
-            if (leave == Leave::NewDealKey)
-                w.world.KeyPress('n');  // resets the game's counters before it deals
+            if (leave == Leave::NewDealKey)  // the new-game screen's deal: resets the counters first
+                w.stage().GetComponent<StageShortcuts>()->DealNewGame();
             else
                 w.stage().OnNewGamePressed();
             w.DealSettled(finished);

@@ -205,9 +205,47 @@ TEST(SolvePosition, ProvesAPositionLostAndTheOneBeforeItWinnable) {
     ASSERT_TRUE(player.Apply({kShiftDeckOnece}));
     ASSERT_TRUE(player.Apply({kMove, sixHearts, sevenClubs}));
     ASSERT_TRUE(player.Apply({kShiftDeckOnece}));
+    SolveLimits first = limits();
+    first.firstAnswer = true;  // the verdict's mode: a depth-first search first
     EXPECT_EQ(solvePosition(p, limits()).outcome, Outcome::Solved);
+    EXPECT_EQ(solvePosition(p, first).outcome, Outcome::Solved);
     ASSERT_TRUE(player.Apply({kMove, fiveClubs, sixHearts}));
     EXPECT_EQ(solvePosition(p, limits()).outcome, Outcome::Unsolvable);
+    EXPECT_EQ(solvePosition(p, first).outcome, Outcome::Unsolvable);
+}
+
+// A draw-three deal whose first moves leave the Two of Hearts on the waste in mid-pass, with
+// the Ace of Diamonds two cards under the end of the talon: sending the Two home there shifts every
+// later draw by one, and the Ace is never on top again; leaving it, the next pass reaches the Ace.
+constexpr const char* kMidPassDeal =
+    "16:3:1:0*45:6:3:0*44:5:3:0*42:3:3:0*9:9:0:0*2:2:0:0*18:5:1:0*38:12:2:0*23:10:1:0*8:8:0:0*48:9:3:0*"
+    "30:4:2:0*36:10:2:0*22:9:1:0*31:5:2:0*11:11:0:0*29:3:2:0*41:2:3:0*19:6:1:0*3:3:0:0*26:13:1:0*"
+    "4:4:0:0*7:7:0:0*5:5:0:0*20:7:1:0*40:1:3:0*51:12:3:0*33:7:2:0*35:9:2:0*17:4:1:0*52:13:3:0*"
+    "24:11:1:0*43:4:3:0*49:10:3:0*21:8:1:0*34:8:2:0*25:12:1:0*13:13:0:0*14:1:1:0*28:2:2:0*50:11:3:0*"
+    "10:10:0:0*39:13:2:0*47:8:3:0*37:11:2:0*6:6:0:0*32:6:2:0*46:7:3:0*15:2:1:0*27:1:2:0*1:1:0:0*"
+    "12:12:0:0";
+
+TEST(SolvePosition, ADrawThreeWasteCardInMidPassIsNotSentHomeBehindThePlayersBack) {
+    Position p = dealt(parse(kMidPassDeal), 3);
+    Player player(p);
+    const Record opening[] = {
+        {kMove, 33, 8},  {kTurnCard, 51},   {kMove, 51, 26},   {kTurnCard, 40},   {kMove, 40, -104},
+        {kTurnCard, 20}, {kShiftDeckThird}, {kShiftDeckThird}, {kShiftDeckThird}, {kShiftDeckThird},
+        {kMove, 28, 16}, {kMove, 14, -101}, {kShiftDeckThird}, {kShiftDeckThird}, {kShiftDeckThird},
+    };
+    for (const Record& r : opening) ASSERT_TRUE(player.Apply(r));
+    ASSERT_EQ(p.waste.back(), 14);  // the Two of Hearts, which could go home
+    for (bool firstAnswer : {false, true}) {
+        SCOPED_TRACE(firstAnswer ? "first answer" : "best first");
+        SolveLimits l = limits();
+        l.firstAnswer = firstAnswer;
+        const SolveResult r = solvePosition(p, l);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        Position q = p;
+        Player from(q);
+        for (const Record& rec : r.records) ASSERT_TRUE(from.Apply(rec));
+        EXPECT_TRUE(from.Won());
+    }
 }
 
 // Tables the compact board cannot hold: each is answered Unknown before any search.

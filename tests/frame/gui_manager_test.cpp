@@ -26,7 +26,12 @@ public:
 class TaskScreen : public NotedScreen {};
 class SlotScreen : public NotedScreen {};
 class SettingsScreen : public NotedScreen {};
-class TipPanel : public NotedScreen {};
+class TipPanel : public NotedScreen {
+public:
+    // A toast, as the game's own: it gives way on the top layer.
+    static constexpr bool kGivesWayOnTopLayer = true;
+    bool GivesWayOnTopLayer() const override { return true; }
+};
 class DialogWindowScreen : public NotedScreen {};
 class OwnCanvasScreen : public NotedScreen {};
 class SkinShopScreen : public NotedScreen {};
@@ -167,6 +172,40 @@ TEST_F(GUIManagerTest, TheTopLayerHoldsOneScreenAndCloseAllClearsEverything) {
     EXPECT_TRUE(gui.stack().empty());
     EXPECT_EQ(gui.topCanvas()->gameObject()->childCount(), 0);
     EXPECT_EQ(gui.rootCanvas()->gameObject()->childCount(), 0);
+}
+
+TEST_F(GUIManagerTest, ATopLayerWindowWaitsForTheShownOneAndIsDroppedWhenItNoLongerApplies) {
+    DialogWindowScreen* first = nullptr;
+    EXPECT_TRUE(gui.ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen* d) { first = d; }));
+    ASSERT_NE(first, nullptr);
+    int opened = 0;
+    bool applies = true;
+    EXPECT_FALSE(
+        gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
+    EXPECT_FALSE(gui.ShowTopUI<DialogWindowScreen>([&](DialogWindowScreen*) { ++opened; }));
+    world.Step(3);
+    EXPECT_EQ(gui.topScreen(), first->gameObject());
+    EXPECT_EQ(opened, 0);
+
+    // Closed by itself rather than through the manager: the next one comes all the same.
+    first->CloseM(true);
+    world.Step(2);
+    EXPECT_EQ(opened, 1);
+    ASSERT_NE(gui.GetTheTopUI<OwnCanvasScreen>(), nullptr);
+    applies = false;
+    gui.PopTopUI();
+    world.Step(2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_NE(gui.GetTheTopUI<DialogWindowScreen>(), nullptr);
+
+    // One that stopped applying while it waited never opens.
+    EXPECT_FALSE(
+        gui.ShowTopUI<OwnCanvasScreen>([&](OwnCanvasScreen*) { ++opened; }, [&] { return applies; }));
+    gui.PopTopUI();
+    world.Step(2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(gui.topScreen(), nullptr);
+    EXPECT_TRUE(gui.WaitingTopUI().empty());
 }
 
 TEST_F(GUIManagerTest, AMissingLayoutShowsNothingAndCallsNoCallback) {

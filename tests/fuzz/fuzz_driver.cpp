@@ -1,7 +1,8 @@
 // Runs a fuzz target without libFuzzer: every seed file of the corpus folders given on the
-// command line, then a fixed set of mutations of each (byte flips, cuts, repeats, splices), so the
-// ordinary build replays the corpus as a regression test. With clang and SOLITAIRE_FUZZ the same
-// targets link libFuzzer instead and this file is not used.
+// command line, then a fixed set of mutations of each (byte flips, cuts, repeats, splices), and a
+// few of each grown past every bound the readers keep (nested 100000 deep, a string of 5 MB, the
+// whole repeated to 5 MB), so the ordinary build replays the corpus as a regression test. With clang and
+// SOLITAIRE_FUZZ the same targets link libFuzzer instead and this file is not used.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 namespace {
 void Run(const std::string& s) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+
+constexpr size_t kDeep = 100000;
+constexpr size_t kLarge = size_t(5) << 20;
+
+// The seed grown far past the readers' bounds, in depth and in size.
+std::vector<std::string> Grown(const std::string& seed) {
+    std::vector<std::string> out;
+    const std::string open(kDeep, '['), close(kDeep, ']');
+    out.push_back(open + seed + close);
+    // The first value made deep, and the first string made large, where the seed has them.
+    size_t colon = seed.find(':');
+    if (colon != std::string::npos)
+        out.push_back(seed.substr(0, colon + 1) + open + close + "," + seed.substr(colon + 1));
+    size_t quote = seed.find('"', colon == std::string::npos ? 0 : colon);
+    if (quote != std::string::npos)
+        out.push_back(seed.substr(0, quote + 1) + std::string(kLarge, 'x') + seed.substr(quote + 1));
+    std::string repeated;
+    while (!seed.empty() && repeated.size() < kLarge) repeated += seed;
+    if (!repeated.empty()) out.push_back(repeated);
+    return out;
 }
 }  // namespace
 
@@ -46,7 +68,9 @@ int main(int argc, char** argv) {
     for (const auto& seed : seeds) {
         Run(seed);
         ++runs;
-        for (int m = 0; m < 400; ++m) {
+        // A large seed (the deep and large cases) gets fewer mutations: each costs its whole size.
+        const int mutations = seed.size() > 65536 ? 20 : 400;
+        for (int m = 0; m < mutations; ++m) {
             std::string s = seed;
             switch (next() % 5) {
                 case 0:
@@ -69,6 +93,10 @@ int main(int argc, char** argv) {
                 }
             }
             Run(s);
+            ++runs;
+        }
+        for (const std::string& grown : Grown(seed)) {
+            Run(grown);
             ++runs;
         }
     }

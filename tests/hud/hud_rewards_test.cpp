@@ -113,13 +113,20 @@ TEST(DailyBoxes, AnUnclaimedBoxOpensAgainFromItsButtonAndTheFourthWinOpensNothin
     EXPECT_TRUE(w.Glow(0)->activeSelf());
     EXPECT_FALSE(w.Glow(1)->activeSelf());
 
+    // While its reward screen is up the box asks for nothing more; closed unclaimed, it opens again.
+    w.ClickObject(w.Box(0));
+    EXPECT_EQ(w.asked.size(), 1u);
+    ASSERT_TRUE(w.asked[0].onClosed);
+    w.asked[0].onClosed();
     w.ClickObject(w.Box(0));
     ASSERT_EQ(w.asked.size(), 2u);
     EXPECT_EQ(w.asked[1].amount, 300);
 
-    // The five-win box is not reached yet.
+    // The five-win box is not reached yet: the tip says how far it is.
     w.ClickObject(w.Box(1));
-    EXPECT_EQ(w.Tip(), "You have already claimed this gift bag.");
+    EXPECT_EQ(w.Tip(), "Win 1 more game today to open this gift bag.");
+    w.ClickObject(w.Box(3));
+    EXPECT_EQ(w.Tip(), "Win 6 more games today to open this gift bag.");
     EXPECT_EQ(w.asked.size(), 2u);
 
     w.Win();
@@ -128,6 +135,19 @@ TEST(DailyBoxes, AnUnclaimedBoxOpensAgainFromItsButtonAndTheFourthWinOpensNothin
     EXPECT_EQ(w.asked[2].resource, ResourceType::MONEY);
     EXPECT_GT(w.asked[2].amount, 0);
     EXPECT_TRUE(w.Glow(1)->activeSelf());
+}
+
+// A box pressed twice in one frame (a fast double tap) opens one reward screen.
+TEST(DailyBoxes, ABoxPressedTwiceInOneFrameAsksForOneReward) {
+    RewardWorld w;
+    for (int i = 0; i < 3; ++i) w.Win();
+    ASSERT_EQ(w.asked.size(), 1u);
+    if (w.asked[0].onClosed) w.asked[0].onClosed();  // its reward declined: it waits on its button
+    w.world.ClickTwiceInOneFrame(TestWorld::WorldCenter(w.Box(0)));
+    w.world.Step();
+    EXPECT_EQ(w.asked.size(), 2u);
+    w.asked[1].onFinish();
+    EXPECT_EQ(w.player().mDialyBox, std::vector<int>{3});
 }
 
 // ---- The offline gift

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/tip_panel.h"
 #include "frame/gui_manager.h"
 #include "hud/dialog_window_screen.h"
 #include "hud/pop_up_manager.h"
@@ -60,7 +61,8 @@ TEST_F(WindowsTest, DialogShowsItsTextsAndButtonsInOrderAndRebuildsThem) {
                                {{"New Game", 2, [this] { pressed.push_back("new"); }},
                                 {"Restart", 0, [this] { pressed.push_back("restart"); }},
                                 {"Later", 1, [this] { pressed.push_back("later"); }}},
-                               false};
+                               false,
+                               {}};
     GameEndWindowsLink::Get().ShowDialog(request);
     world.Step();
     ASSERT_NE(dialog(), nullptr);
@@ -96,7 +98,8 @@ TEST_F(WindowsTest, DialogShowsItsTextsAndButtonsInOrderAndRebuildsThem) {
 TEST_F(WindowsTest, LongTitlesKeepToOneLineInTheTitleBar) {
     for (const char* title : {"Game Mode Changed", "CAN NOT BE CHANGED!", "Done"}) {
         SCOPED_TRACE(title);
-        GameEndWindowsLink::Get().ShowDialog(StageDialogRequest{title, "text", {{"Ok", 2, [] {}}}, false});
+        GameEndWindowsLink::Get().ShowDialog(
+            StageDialogRequest{title, "text", {{"Ok", 2, [] {}}}, false, {}});
         world.Step();
         ASSERT_NE(dialog(), nullptr);
         Text* head = dialog()->headText;
@@ -144,13 +147,38 @@ TEST_F(WindowsTest, TheVideoLookOnlyChangesTheLook) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(WindowsTest, ANewTopScreenReplacesTheDialog) {
-    GameEndWindowsLink::Get().ShowDialog({"Store", "a", {{"Ok", 2, nullptr}}, false});
-    GameObject* first = GUIManager::Instance().topScreen();
-    GameEndWindowsLink::Get().ShowDialog({"Done", "b", {{"Ok", 2, nullptr}}, false});
-    world.Step();
-    EXPECT_NE(GUIManager::Instance().topScreen(), first);
+// A window never destroys another: the second waits, and opens once the first is closed by its
+// own button; one that no longer applies by then is dropped. A toast is laid over a window.
+TEST_F(WindowsTest, ASecondDialogWaitsForTheFirstAndOneThatNoLongerAppliesIsDropped) {
+    auto& gui = GUIManager::Instance();
+    auto closeButton = [](const char* name) {
+        return StageDialogButton{name, 2, [] { GUIManager::Instance().PopTopUI(); }};
+    };
+    GameEndWindowsLink::Get().ShowDialog({"Store", "a", {closeButton("Ok")}, false, {}});
+    Ref<GameObject> first(gui.topScreen());
+    bool stillWanted = false;
+    GameEndWindowsLink::Get().ShowDialog(
+        {"Stale", "b", {closeButton("Ok")}, false, [&] { return stillWanted; }});
+    GameEndWindowsLink::Get().ShowDialog({"Done", "c", {closeButton("Ok")}, false, {}});
+    TipPanel::Instance()->ButtonOpen({"a toast"});
+    world.Step(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(gui.topScreen(), first.get());
+    EXPECT_EQ(dialog()->headText->text(), "STORE");
+    EXPECT_EQ(gui.WaitingTopUI(), (std::vector<std::string>{"DialogWindowScreen", "DialogWindowScreen"}));
+    ASSERT_NE(TipPanel::Instance(), nullptr);
+    EXPECT_TRUE(TipPanel::Instance()->gameObject()->activeInHierarchy());
+
+    // The player closes the first: the stale one is dropped and the next one comes.
+    click(rowButtons().at(0)->gameObject());
+    world.Step(2);
+    EXPECT_FALSE(first);
+    ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->headText->text(), "DONE");
+    EXPECT_TRUE(gui.WaitingTopUI().empty());
+    click(rowButtons().at(0)->gameObject());
+    world.Step(2);
+    EXPECT_EQ(gui.topScreen(), nullptr);
 }
 
 TEST_F(WindowsTest, ResultWindowShowsTheThreeLinesAndSavesTheSettings) {

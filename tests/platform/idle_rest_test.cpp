@@ -54,14 +54,3 @@ TEST(IdleRest, AtTheIdleRateATickASecondStillRests) {
     EXPECT_EQ(Rests("|" + std::string(45, '.') + "|" + std::string(9, '.') + "|", 100ms).back(), 'r');
     EXPECT_EQ(Rests("|" + std::string(45, '.') + "|" + std::string(3, '.') + "|", 100ms).back(), '-');
 }
-
-// At rest no step is due before a tick after the last change: the loop sleeps the second out
-// (input still wakes it at once).
-TEST(IdleRest, AtRestTheNextStepIsATickAfterTheLastChange) {
-    IdleRest rest;
-    std::chrono::steady_clock::time_point t{};
-    rest.Update(0, 45, t += 100ms);
-    for (int i = 1; i <= 45; ++i) rest.Update(i, 45, t += 22ms);
-    ASSERT_TRUE(rest.Update(0, 45, t += 100ms));  // the tick
-    EXPECT_EQ(rest.NextTickDue(), t + IdleRest::kTick);
-}

@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, WeakReferencesEmptyOnlyAfterDeferredDestruction) {
     EXPECT_FALSE(cardRef);
     EXPECT_FALSE(recRef);
     EXPECT_EQ(recRef.get(), nullptr);
-    EXPECT_THROW(recRef->tag, std::logic_error);
+    EXPECT_THROW((void)recRef->tag, std::logic_error);
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {

@@ -1,6 +1,7 @@
 // Preferences round trips, atomic files and JSON records.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -107,12 +108,24 @@ TEST(JsonRecord, NumbersOutsideTheirFieldsRangeAreRefused) {
         {R"({"i":3e9})", false},
         {R"({"i":-2147483649})", false},
         {R"({"i":2.5})", false},
+        // Whole floats at the exact edges: 2^31 is one past an int, and so on.
+        {R"({"i":2147483647.0})", true},
+        {R"({"i":2147483648.0})", false},
+        {R"({"i":-2147483648.0})", true},
+        {R"({"i":-2147483649.0})", false},
         {R"({"u":4294967295})", true},
         {R"({"u":-1})", false},
         {R"({"u":4294967296})", false},
+        {R"({"u":4294967295.0})", true},
+        {R"({"u":4294967296.0})", false},
+        {R"({"u":-1.0})", false},
         {R"({"l":-9223372036854775808})", true},
         {R"({"l":9223372036854775807})", true},
         {R"({"l":9223372036854775808})", false},
+        {R"({"l":9223372036854775807.0})", false},  // the double nearest is 2^63
+        {R"({"l":9223372036854774784.0})", true},   // the largest double below 2^63
+        {R"({"l":-9223372036854775808.0})", true},
+        {R"({"l":-9223372036854777856.0})", false},  // the double next below -2^63
         {R"({"l":9.3e18})", false},
         {R"({"f":3.4e38})", true},
         {R"({"f":1e300})", false},
@@ -133,6 +146,65 @@ TEST(JsonRecord, NumbersOutsideTheirFieldsRangeAreRefused) {
     }
     EXPECT_EQ(FromJsonText<Numbers>(R"({"i":-2147483648})")->i, std::numeric_limits<int>::min());
     EXPECT_EQ(FromJsonText<Numbers>(R"({"l":9223372036854775807})")->l, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"i":2147483647.0})")->i, std::numeric_limits<int>::max());
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"i":-2147483648.0})")->i, std::numeric_limits<int>::min());
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"u":4294967295.0})")->u, std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"l":9223372036854774784.0})")->l, int64_t(9223372036854774784));
+    EXPECT_EQ(FromJsonText<Numbers>(R"({"l":-9223372036854775808.0})")->l,
+              std::numeric_limits<int64_t>::min());
+}
+
+std::string Nest(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+std::string Items(size_t n) {
+    std::string s = "[";
+    for (size_t i = 0; i < n; ++i) s += i ? ",1" : "1";
+    return s + "]";
+}
+
+// The bounds hold at their exact edges, for values, names and lists alike, however the text is
+// reached (a record, a wrapped list).
+TEST(JsonRecord, TextPastTheBoundsIsRefusedAtTheExactEdge) {
+    const std::string longest(jsonrec::kMaxStringBytes, 's');
+    struct Case {
+        std::string text;
+        const char* error;  // null: within the bounds
+    };
+    const Case cases[] = {
+        {"{\"x\":" + Nest(jsonrec::kMaxDepth - 1) + "}", nullptr},
+        {"{\"x\":" + Nest(jsonrec::kMaxDepth) + "}", "nested more than 32 levels deep"},
+        {"{\"x\":" + Nest(100000) + "}", "nested more than 32 levels deep"},
+        {"{\"x\":" + Items(jsonrec::kMaxEntries) + "}", nullptr},
+        {"{\"x\":" + Items(jsonrec::kMaxEntries + 1) + "}", "more than 100000 entries in one list or object"},
+        {"{\"x\":\"" + longest + "\"}", nullptr},
+        {"{\"x\":\"" + longest + "s\"}", "a string of 1048577 bytes (at most 1048576)"},
+        {"{\"" + longest + "s\":1}", "a member's name of 1048577 bytes"},
+        {R"({"a":1,"b":{"a":2},"c":[{"a":3},{"a":4}]})", nullptr},  // the same name in other objects
+        {R"({"a":1,"b":2,"a":3})", "the member \"a\" is named twice"},
+        {R"({"b":{"a":1,"a":1}})", "the member \"a\" is named twice"},
+        {R"({"a":NaN})", "not valid JSON (at byte"},
+        {"{\"a\":\"\xff\"}", "not valid JSON (at byte"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(jsonrec::CheckShape(c.text, &error), c.error == nullptr) << c.text.substr(0, 60);
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+        std::string recordError;
+        auto rec = FromJsonText<Outer>(c.text, &recordError);
+        EXPECT_EQ(rec.has_value(), c.error == nullptr) << c.text.substr(0, 60);
+        if (c.error) {
+            EXPECT_NE(recordError.find(c.error), std::string::npos) << recordError;
+        }
+    }
+    // An object with as many members as a list may hold items.
+    std::string wide = "{";
+    for (size_t i = 0; i <= jsonrec::kMaxEntries; ++i)
+        wide += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    EXPECT_FALSE(jsonrec::CheckShape(wide + "}"));
 }
 
 // JSON has no infinity: the writer refuses the record and names the member, rather than writing
@@ -299,6 +371,47 @@ TEST(PlayerPrefsTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
     EXPECT_EQ(files::ReadAll(second).value_or(""), "[second");
 }
 
+// Bad keys go aside together, as they stood, and a later bad key beside the first copy. When they
+// cannot be written aside, the file is their only copy: it is left as it is for the run.
+TEST(PlayerPrefsTest, BadKeysAreKeptAsideAloneAndTheFileIsNotWrittenWhenTheyCannotBe) {
+    TestWorld world;
+    const std::string text = "{\"good\":1, \"odd\" : NaN ,\"text\":\"a,b}\",\"twice\":1,\"twice\":2}";
+    { std::ofstream(PlayerPrefs::FilePath()) << text; }
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "a,b}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("twice"));
+    fs::path aside = PlayerPrefs::FilePath();
+    aside += ".corrupt";
+    EXPECT_EQ(files::ReadAll(aside).value_or(""), "{\"odd\":NaN,\n\"twice\":1,\n\"twice\":2}");
+    EXPECT_TRUE(world.Logged("preferences key odd unreadable (not valid JSON"));
+    EXPECT_TRUE(world.Logged("preferences key twice unreadable (the key is there more than once)"));
+    ASSERT_TRUE(PlayerPrefs::Save());  // the bad keys leave the file
+    records::Drain();
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), "{\n \"good\": 1,\n \"text\": \"a,b}\"\n}");
+
+    { std::ofstream(PlayerPrefs::FilePath()) << "{\"good\":2,\"odd\":NaN}"; }
+    {
+        files::FileCalls calls = files::FileCalls::System();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            if (std::string(path).find(".corrupt") != std::string::npos) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+        files::ScopedFileCalls noRoom(calls);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), 2);
+        PlayerPrefs::SetInt("good", 3);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_TRUE(world.Logged("could not be kept aside"));
+    EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), "{\"good\":2,\"odd\":NaN}");
+    EXPECT_FALSE(fs::exists(fs::path(PlayerPrefs::FilePath()).concat(".2.corrupt")));
+}
+
 TEST(FileUtil, FailedWriteLeavesTheOldFile) {
     TestWorld world;
     fs::path file = world.dataDir() / "record.dat";
@@ -309,6 +422,50 @@ TEST(FileUtil, FailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(files::WriteAtomic(file, "new", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(*files::ReadAll(file), "old");
+}
+
+// A name planted where the temporary file goes is removed, never written through: neither a link
+// to another file nor a stale file from a crash makes the write fail or lands anywhere else.
+TEST(FileUtil, TheTemporaryFileIsMadeAfreshOwnerOnlyAndNeverThroughALink) {
+    TestWorld world;
+    const fs::path file = world.dataDir() / "record.dat";
+    const fs::path tmp = world.dataDir() / "record.dat.tmp";
+    const fs::path other = world.dataDir() / "other.txt";
+    std::ofstream(other) << "another file";
+    fs::create_symlink(other, tmp);
+    ASSERT_TRUE(files::WriteAtomic(file, "new"));
+    EXPECT_EQ(*files::ReadAll(other), "another file");
+    EXPECT_EQ(*files::ReadAll(file), "new");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+
+    // A link at the target itself is replaced by the file, not followed.
+    fs::remove(file);
+    fs::create_symlink(other, file);
+    ASSERT_TRUE(files::WriteAtomic(file, "newer"));
+    EXPECT_EQ(*files::ReadAll(other), "another file");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+
+    // What a crash left half written is not part of the next file.
+    std::ofstream(tmp) << "a longer file left by a crash";
+    ASSERT_TRUE(files::WriteAtomic(file, "short"));
+    EXPECT_EQ(*files::ReadAll(file), "short");
+}
+
+// Reading with a bound reads nothing of a file past it.
+TEST(FileUtil, ABoundedReadRefusesALargerFileWhole) {
+    TestWorld world;
+    const fs::path file = world.dataDir() / "big.dat";
+    std::ofstream(file) << std::string(100000, 'x');
+    bool tooBig = true;
+    EXPECT_EQ(files::ReadAll(file, 100000, &tooBig).value_or("").size(), 100000u);
+    EXPECT_FALSE(tooBig);
+    EXPECT_FALSE(files::ReadAll(file, 99999, &tooBig));
+    EXPECT_TRUE(tooBig);
+    EXPECT_FALSE(files::ReadAll(world.dataDir() / "missing", 10, &tooBig));
+    EXPECT_FALSE(tooBig);
 }
 
 TEST(ApplicationTest, DeviceIdentifierIsMadeOnceAndKept) {

@@ -53,8 +53,8 @@ TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTa
     auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
     ASSERT_NE(packages, nullptr);
     // Set up by the HUD as it opened: the goals read the player's record.
-    EXPECT_EQ(packages->itemGroup[0]->mValueText->text(), "12.5/200");
-    EXPECT_EQ(packages->itemGroup[2]->mValueText->text(), "150/200000");
+    EXPECT_EQ(packages->itemGroup[0]->mValueText->text(), "$12.50/$200");
+    EXPECT_EQ(packages->itemGroup[2]->mValueText->text(), "150/200,000");
     // The tabs stay in reach above it: a click on the table's tab goes to the HUD.
     Ref<GameObject> screen(packages->gameObject());
     w.Click("Tabs/Content/TabPoker");

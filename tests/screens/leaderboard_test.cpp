@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "economy/amount_text.h"
 #include "economy/game_data.h"
 #include "economy/game_data_manager.h"
 #include "economy/table_data_manager.h"
@@ -131,9 +132,10 @@ struct GoalCase {
 
 TEST_F(LeaderboardTest, EachGoalShowsHeldOverNeededAndTurnsReadyAtTheGoal) {
     const GoalCase cases[] = {
-        {"coins short of the goal", 2, 1000, 150, "150/1000", false},
-        {"money exactly at the goal", 0, 0, 200, "200/200", true},
-        {"money a fifth of a dollar short", 0, 0, 199.8f, "199.8/200", false},
+        {"coins short of the goal", 2, 1000, 150, "150/1,000", false},
+        {"money exactly at the goal", 0, 0, 200, "$200.00/$200", true},
+        {"money a fifth of a dollar short", 0, 0, 199.8f, "$199.80/$200", false},
+        {"money a float sum short", 0, 0, 2.4099998f, "$2.41/$200", false},
         {"phone pieces beyond the goal", 1, 0, 101, "101/100", true},
         {"gift cards of the third kind at the goal", 5, 0, 25, "25/25", true},
     };
@@ -215,7 +217,7 @@ TEST_F(LeaderboardTest, TheTwoListsAreTwentyDistinctRowsKeptForTheDayAndDrawnAga
     EXPECT_EQ(all.size(), 40u);  // the two lists share no winner
     const std::string stored = PlayerPrefs::GetString(GameConst::CURDAYTOPSETTINGS_RECENT);
     EXPECT_EQ(std::count(stored.begin(), stored.end(), ','), 19);  // twenty ids joined by ","
-    EXPECT_EQ(top->_totalBonusText->text(), "$ " + std::to_string(player().mTotalBonus));
+    EXPECT_EQ(top->_totalBonusText->text(), MoneyText(player().mTotalBonus, Cents::WhenNeeded));
 
     // The same day, later, from a new screen: the same rows.
     closeTop(top);
@@ -302,7 +304,7 @@ TEST_F(LeaderboardTest, ThePlayersRowStandsInTheRankingByTheMoneyHeld) {
     GameObject* row = top->_winRoot->RowFor(6);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(textOf(row, "TitleText"), "You");
-    EXPECT_EQ(textOf(row, "Money"), "$" + FloatText(tie));
+    EXPECT_EQ(textOf(row, "Money"), MoneyText(tie));
     EXPECT_EQ(textOf(row, "Rank"), "7");
     EXPECT_TRUE(row->FindChild("Self")->activeSelf());
     EXPECT_FALSE(top->_winRoot->RowFor(5)->FindChild("Self")->activeSelf());
@@ -327,7 +329,7 @@ TEST_F(LeaderboardTest, PageButtonsShowOneListAndARowShowsItsTableRow) {
     GameObject* row = top->_recentRoot->RowFor(0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(textOf(row, "TitleText"), first.mName);
-    EXPECT_EQ(textOf(row, "Money"), "$" + FloatText(first.mMoney));
+    EXPECT_EQ(textOf(row, "Money"), MoneyText(first.mMoney));
     EXPECT_EQ(textOf(row, "Time"), first.mTimes);
     EXPECT_EQ(row->FindChild("HeadRoot/Icon")->GetComponent<Image>()->sprite(), "Sprites/" + first.mIcon);
     EXPECT_EQ(row->FindChild("RewardRoot/ItemIcon")->GetComponent<Image>()->sprite(), "Sprites/img_cjwp_1");

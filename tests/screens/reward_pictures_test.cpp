@@ -43,7 +43,6 @@ protected:
 
 TEST_F(RewardPicturesTest, EachScreenShowsItsButtonsWhereTheyTakeTheTouch) {
     TableDataManager::Instance().InitDataM();
-    TableDataManager::mCashoutSettingTableData = TableDataManager::mCashoutSettingTableData;
     RewardRequest r;
     r.type = eShowRewardType::GetAndADMultiple;
     r.resource = ResourceType::GOLD;

@@ -86,6 +86,20 @@ protected:
         if (auto* top = GUIManager::Instance().GetTheTopUI<ShowRewardScreen>()) return top;
         return GUIManager::Instance().GetTopUI<ShowRewardScreen>();
     }
+    // How many screens of a kind are open (shown, on either layer).
+    template <class T>
+    static int Count() {
+        int n = 0;
+        auto walk = [&n](auto& self, GameObject* go) -> void {
+            if (!go || !go->activeInHierarchy()) return;
+            if (go->GetComponent<T>()) ++n;
+            for (auto& child : go->children()) self(self, child.get());
+        };
+        auto& gui = GUIManager::Instance();
+        if (gui.rootCanvas()) walk(walk, gui.rootCanvas()->gameObject());
+        if (gui.topCanvas() && gui.topCanvas() != gui.rootCanvas()) walk(walk, gui.topCanvas()->gameObject());
+        return n;
+    }
     void Click(Component* c) { world.ClickAt(TestWorld::WorldCenter(c->gameObject())); }
     std::string Tip() { return TipPanel::Instance()->text->text(); }
     PlayerData& Player() { return GameDataManager::Instance().playerData(); }

@@ -9,6 +9,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/help/help_screen.h"
 #include "screens/settings/switch_script.h"
 #include "screens/stats/stats_screen.h"
 #include "settings_fixture.h"
@@ -450,6 +451,13 @@ TEST_F(SettingsScreenTest, TheStatisticsOpenOverTheSettings) {
     Click(row("StatsBtn"));
     world.Step();
     EXPECT_NE(GUIManager::Instance().FindUI("StatsScreen"), nullptr);
+    EXPECT_TRUE(alive && screen->gameObject()->activeSelf());  // still open beneath
+}
+
+TEST_F(SettingsScreenTest, HowToPlayOpensTheKeysWindowOverTheSettings) {
+    Click(row("HowToPlayBtn"));
+    world.Step();
+    EXPECT_NE(GUIManager::Instance().GetTopUI<HelpScreen>(), nullptr);
     EXPECT_TRUE(alive && screen->gameObject()->activeSelf());  // still open beneath
 }
 

@@ -4,9 +4,11 @@
 
 #include "economy/game_data.h"
 #include "hud/fly_box_gift.h"
+#include "platform/input_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "screens/reward/random_mult_screen.h"
 
@@ -32,7 +34,9 @@ TEST_F(RewardScreensTest, AVideoOnlyMoneyRewardClosedWithoutItsVideoPaysNothing)
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->_playADBtn->gameObject()->activeSelf());
     EXPECT_FALSE(s->_getBtn->gameObject()->activeSelf());
-    EXPECT_EQ(s->_valueText->text(), "$2.5");
+    EXPECT_EQ(s->_valueText->text(), "$2.50");
+    // The window says what its close does: the prize needs the video.
+    EXPECT_EQ(s->_desText->text(), "Watch the video to receive it.\nClosing gives it up.");
     // The video is started and closed before its end, then the screen is closed.
     Click(s->_playADBtn);
     ASSERT_TRUE(AdService::Current().IsShowing());
@@ -132,6 +136,56 @@ TEST_F(RewardScreensTest, WithoutAVideoTheOfferStaysAndNothingIsPaid) {
     EXPECT_EQ(Player().mGetGoldOrCashCount, 0);
 }
 
+// A money card: its window's line and its close agree, with and without the video.
+TEST_F(RewardScreensTest, AMoneyCardsWindowSaysWhatItsCloseDoes) {
+    StartAds();
+    ShowRewardScreen* s = Reward(offer(eShowRewardType::OnlyPlayAD, ResourceType::MONEY, 1.5f));
+    Click(s->_playADBtn);
+    WatchVideo();
+    s = OpenReward();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_desText->text(), "Cash is added to your balance.");
+    Click(s->_closeBtn);
+    world.Step(2);
+    EXPECT_FLOAT_EQ(Player().mCash, 1.5f);  // a take screen closed still pays
+}
+
+// The multiplier's close pressed while its video plays: the window keeps the video's promise, the
+// multiplier spins and the multiplied prize is paid, once.
+TEST_F(RewardScreensTest, ClosingTheMultiplierDuringItsVideoStillPaysTheMultipliedPrize) {
+    TableDataManager::mRandomMultData = {{0, 0, {}}, {8, 10, {}}};
+    StartAds();
+    RandomMultScreen* m = nullptr;
+    GUIManager::Instance().ShowUI<RandomMultScreen>("RandomMultScreen", false, false,
+                                                    [&](RandomMultScreen* s) {
+                                                        s->InitDataM(ResourceType::GOLD, 40);
+                                                        m = s;
+                                                    });
+    world.RunFor(0.5);
+    // The video's button and the close in one frame, before the video's overlay covers the window;
+    // then the close again under the overlay, and the key that closes the top window.
+    for (Component* b : {static_cast<Component*>(m->_playADBtn), static_cast<Component*>(m->_closeBtn)}) {
+        InputEvent e;
+        e.position = Screen::WorldToScreen(TestWorld::WorldCenter(b->gameObject()));
+        e.type = InputEvent::Type::PointerDown;
+        world.Push(e);
+        e.type = InputEvent::Type::PointerUp;
+        world.Push(e);
+    }
+    world.Step();
+    ASSERT_TRUE(AdService::Current().IsShowing());
+    Click(m->_closeBtn);
+    world.KeyPress(Key::Escape);
+    world.Step();
+    EXPECT_EQ(OpenReward(), nullptr);
+    WatchVideo();
+    ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));
+    EXPECT_FLOAT_EQ(OpenReward()->_getValue, 200);
+    Click(OpenReward()->_getBtn);
+    world.RunFor(2);
+    EXPECT_EQ(Player().mGold, 200);
+}
+
 TEST(RandomMultScreenValues, TheMultiplierIsFractionalForMoneyAndTruncatedOtherwise) {
     struct Case {
         ResourceType type;
@@ -160,7 +214,7 @@ TEST_F(RewardScreensTest, TheMultiplierVideoSpinsToTheDrawnIndexAndPaysTheMultip
                                                     });
     world.Step();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->_valueText->text(), "$ 0.25");
+    EXPECT_EQ(m->_valueText->text(), "$0.25");
     Click(m->_playADBtn);
     WatchVideo();
     ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 30));

@@ -2,6 +2,9 @@
 // with coins, applying after a rewarded video, and the table showing an applied look at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "economy/amount_text.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/image.h"
 #include "services/persistent_master.h"
@@ -67,7 +70,7 @@ TEST_F(SkinShopTest, AFreshPlayerUsesBackEightFaceThreeAndBackgroundSix) {
                 EXPECT_EQ(applyText(it), i == c.applied ? "Applied" : "Apply");
             } else {
                 EXPECT_GT(it->_price, 0);
-                EXPECT_EQ(it->priceText->text(), std::to_string(it->_price));
+                EXPECT_EQ(it->priceText->text(), CoinText(it->_price));
             }
         }
     }
@@ -142,6 +145,24 @@ TEST_F(SkinShopTest, ABoughtFaceIsSelectedButShowsApplyUntilAVideoAppliesIt) {
     WatchAd();
     EXPECT_EQ(applyText(face), "Applied");
     EXPECT_EQ(applyText(item(eSkinShopCurPage::cardFont, 3)), "Apply");
+}
+
+// Buy and apply pressed twice in one frame: the price is spent once, the look bought once, and one
+// video asked for its applying.
+TEST_F(SkinShopTest, BuyAndApplyPressedTwiceInOneFrameSpendAndAskOnce) {
+    player().mGold = 5000;
+    SkinItem* back = item(eSkinShopCurPage::cardBack, 2);
+    shop->OnChangePageTrigger(int(back->type) + 1);
+    world.Step();
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(back->gameObject()->FindChild("BuyBtn")));
+    EXPECT_EQ(player().mGold, 5000 - back->_price);
+    EXPECT_EQ(std::count(player().mCardBack.begin(), player().mCardBack.end(), 2), 1);
+    const int asked = rewardedAsked();
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(back->gameObject()->FindChild("ApplyBtn")));
+    EXPECT_EQ(rewardedAsked(), asked + 1);
+    WatchAd();
+    EXPECT_EQ(applyText(back), "Applied");
+    EXPECT_EQ(player().mGold, 5000 - back->_price);
 }
 
 TEST_F(SkinShopTest, TooFewCoinsShowsTheTipAndChangesNothing) {

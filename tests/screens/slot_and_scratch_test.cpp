@@ -9,6 +9,7 @@
 #include "economy/game_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/scratch/draw_mask.h"
 #include "screens/scratch/scratchers_screen.h"
 #include "screens/slot/slot_screen.h"
@@ -164,6 +165,21 @@ protected:
     Vector2 Cell(ScratchersScreen* s, int i) {
         return TestWorld::WorldCenter(s->randomItemGroup[size_t(i)]->gameObject());
     }
+    // The player's way over the whole card: one press, up to a dozen sweeps from side to side (the
+    // hand stops once the card is scratched away), one release.
+    void ScratchAway(ScratchersScreen* s) {
+        const Rect r = EnsureRectTransform(s->_bgTra)->WorldRect();
+        world.PressAt({r.x + 20, r.y + r.height - 20});
+        for (int sweep = 0; sweep < 12 && !s->_drawMask->isFinished; ++sweep) {
+            const float y = r.y + r.height - 20 - float(sweep) * (r.height - 40) / 11;
+            for (int step = 0; step <= 8; ++step) {
+                const float t = float(sweep % 2 == 0 ? step : 8 - step) / 8;
+                world.MoveTo({r.x + 20 + t * (r.width - 40), y});
+            }
+        }
+        world.ReleaseAt({r.x + 20, r.y + 20});
+    }
+    int RewardScreensOpen() { return Count<ShowRewardScreen>(); }
 };
 
 TEST_F(ScratchTest, ThePrizeFillsThreeCellsOneInThePrizeRowAndNoOtherSymbolMoreThanTwice) {
@@ -262,6 +278,84 @@ TEST_F(ScratchTest, ScratchingClearsTheCoverUnderTheBrushAndAllNineCellsFinishTh
     EXPECT_TRUE(mask->isFinished);
     EXPECT_EQ(finished.heard, 1);
     EXPECT_FALSE(s->_mask->activeSelf());
+}
+
+// The player's way: one press, a dozen sweeps across the card, one release; then the card is paid.
+TEST_F(ScratchTest, ACardScratchedByThePointerIsPaidThroughTheRewardScreen) {
+    // Twelve symbols of one count each: a card with no pair among its nine cells.
+    TableDataManager::mScratchersTableData.clear();
+    for (int16_t id = 1; id <= 12; ++id)
+        TableDataManager::mScratchersTableData.push_back(scratchRow(id, ResourceType::GOLD, 10 * id, 10));
+    ScratchersScreen* s = OpenCard();
+    ASSERT_TRUE(s->_curResInfo);
+    const float prize = s->_curResInfo->mRewardItemCount;
+    ScratchAway(s);
+    EXPECT_EQ(Player().mLottoTicket, 2);
+    EXPECT_FALSE(s->_mask->activeSelf());
+    ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 20));
+    ShowRewardScreen* reward = OpenReward();
+    EXPECT_FLOAT_EQ(reward->_getValue, prize);
+    Click(reward->_getBtn);
+    world.Step(2);
+    EXPECT_EQ(Player().mGold, int64_t(prize));
+}
+
+// A scratched card whose reveal video is pressed while the card waits to pay (twice, in one frame):
+// one reward screen, one payout, one ticket.
+TEST_F(ScratchTest, TheRevealVideoOfAScratchedCardPaysTheCardOnce) {
+    StartAds();
+    TableDataManager::mScratchersTableData.clear();
+    for (int16_t id = 1; id <= 12; ++id)
+        TableDataManager::mScratchersTableData.push_back(scratchRow(id, ResourceType::GOLD, 10 * id, 10));
+    ScratchersScreen* s = OpenCard();
+    // A card with no pair among its nine cells (about one in sixty): it pays 3 seconds after the
+    // scratch.
+    auto hasPair = [s] {
+        return std::any_of(s->showItemCountDic.begin(), s->showItemCountDic.end(),
+                           [](const auto& c) { return c.second >= 2; });
+    };
+    for (int deal = 0; deal < 5000 && hasPair(); ++deal) s->InitDataM();
+    ASSERT_FALSE(hasPair());
+    ASSERT_TRUE(s->_curResInfo);
+    const float prize = s->_curResInfo->mRewardItemCount;
+    const ResourceType type = s->_curResInfo->mRewardItemType;
+    ScratchAway(s);
+    ASSERT_TRUE(s->_drawMask->isFinished);
+    world.RunFor(2.5);  // the video ends after the card's 3-second wait
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(s->_adBtn->gameObject()));
+    WatchVideo();
+    world.RunFor(20);
+    EXPECT_EQ(RewardScreensOpen(), 1);
+    EXPECT_EQ(Player().mLottoTicket, 2);
+    ShowRewardScreen* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FLOAT_EQ(reward->_getValue, prize);
+    const float cash = Player().mCash;
+    const int64_t gold = Player().mGold;
+    Click(reward->_getBtn);
+    world.Step(2);
+    if (type == ResourceType::GOLD) {
+        EXPECT_EQ(Player().mGold, gold + int64_t(prize));
+    } else if (type == ResourceType::MONEY) {
+        EXPECT_FLOAT_EQ(Player().mCash, cash + prize);
+    }
+    EXPECT_EQ(RewardScreensOpen(), 0);
+}
+
+// The reveal video is the other way to start a card: it takes the card's one ticket, and a touch
+// of the cover afterwards takes none.
+TEST_F(ScratchTest, TheRevealVideoTakesTheCardsTicketOnce) {
+    StartAds();
+    ScratchersScreen* s = OpenCard();
+    world.ClickTwiceInOneFrame(TestWorld::WorldCenter(s->_adBtn->gameObject()));
+    EXPECT_EQ(Player().mLottoTicket, 2);
+    EXPECT_EQ(s->_ticketCountText->text(), "Tickets: 2");
+    WatchVideo();
+    world.PressAt(Cell(s, 4));
+    world.ReleaseAt(Cell(s, 4));
+    EXPECT_EQ(Player().mLottoTicket, 2);
+    ASSERT_TRUE(world.StepUntil([&] { return OpenReward() != nullptr; }, 45 * 10));
+    EXPECT_EQ(RewardScreensOpen(), 1);
 }
 
 }  // namespace

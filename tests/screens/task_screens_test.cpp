@@ -254,6 +254,37 @@ TEST_F(TaskScreensTest, DailyRowsClaimCoinsAndMoneyAndRefuseTheRest) {
     EXPECT_TRUE(screen->_dailyRedPoint->activeSelf());  // the undo task waits
 }
 
+// Claims pressed twice in one frame (a fast double tap, before any reward screen covers them): one
+// reward asked for each; once its screen is gone unpaid, the claim can be made again.
+TEST_F(TaskScreensTest, AClaimPressedTwiceInOneFrameAsksForOneReward) {
+    tasks().AppendTaskInfo(eTaskType::get, ResourceType::GOLD, 100);
+    tasks().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
+    auto* screen = open<TaskScreen>("TaskScreen");
+    auto twice = [this](Component* c) {
+        world.ClickTwiceInOneFrame(TestWorld::WorldCenter(c->gameObject()));
+    };
+    twice(screen->_achievementItemList[0]->_getBtn);
+    EXPECT_EQ(asked.size(), 1u);
+    click(screen->_dailyBtn);
+    twice(screen->_dailyItemList[0]->_getBtn);
+    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_TRUE(asked[1].onClosed);
+    GUIManager::Instance().PopUI();
+    asked[1].onClosed();  // declined: the row may be claimed again
+    world.Step();
+    click(screen->_dailyItemList[0]->_getBtn);
+    EXPECT_EQ(asked.size(), 3u);
+    GUIManager::Instance().CloseAllUI();
+    world.Step();
+
+    tasks().SetOnlineTaskProgress(1);
+    auto* gifts = open<OnlineTaskScreen>("OnlineTaskScreen");
+    twice(gifts->_loginGiftItemGoup[0]->mBtn);
+    EXPECT_EQ(asked.size(), 4u);
+    twice(gifts->_onlineGiftItemGroup[0]->mBtn);
+    EXPECT_EQ(asked.size(), 5u);
+}
+
 TEST_F(TaskScreensTest, WithoutARewardScreenAClaimIsAskedForAndNothingIsMarked) {
     if (Resources::Has("GUI/ShowRewardScreen"))
         GTEST_SKIP() << "an earlier test of this process registered it";

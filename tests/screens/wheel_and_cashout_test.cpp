@@ -137,6 +137,91 @@ TEST_F(WheelTest, WithMoneyHiddenEveryCashSlotShowsRowOneAndACashDrawPaysRowOne)
     EXPECT_EQ(w->index, 1);
 }
 
+// The delivered wheel with money hidden: no slot shows a dollar sign and no draw pays money or a
+// cash-type prize, whatever the table's first rows hold.
+TEST_F(WheelTest, TheDeliveredWheelWithMoneyHiddenShowsAndPaysNoCash) {
+    TableDataManager::Instance().InitDataM();
+    ASSERT_EQ(TableDataManager::mLuckTrunTableData.size(), 8u);
+    const LuckTrunTableData* one = nullptr;
+    for (auto& row : TableDataManager::mLuckTrunTableData)
+        if (row.mBaseID == 1) one = &row;
+    ASSERT_NE(one, nullptr);
+    EXPECT_FALSE(LuckTrunTableData::IsRewardCashType(one->mRewardItemType));  // the table's own fallback
+    StageManager::showMoney = false;
+    for (int spin = 0; spin < 12; ++spin) {
+        LuckTrunPanel* w = OpenWheel();
+        for (LuckTrunItem* slot : w->itemsGroup) EXPECT_EQ(slot->mValue->text().find('$'), std::string::npos);
+        world.RunFor(7.5);
+        RandomMultScreen* m = Multiplier();
+        ASSERT_NE(m, nullptr) << spin;
+        EXPECT_FALSE(LuckTrunTableData::IsRewardCashType(m->_type)) << spin;
+        GUIManager::Instance().CloseAllUI();
+        world.Step();
+    }
+}
+
+// A table whose row 1 pays money: hidden money and the cap both fall back on the first row that
+// pays neither money nor a cash-type prize, so the cap caps.
+TEST_F(WheelTest, ARowOneOfMoneyIsNoFallback) {
+    struct Case {
+        bool showMoney;
+        float cash;
+        int drawn;
+    };
+    for (const Case& c : {Case{false, 0, 4}, Case{false, 0, 1}, Case{true, 196, 1}}) {
+        TableDataManager::mLuckTrunTableData = wheelRows(c.drawn);  // row 1 pays money, row 0 coins
+        TableDataManager::ResetWeights();
+        StageManager::showMoney = c.showMoney;
+        Player().mCash = c.cash;
+        LuckTrunPanel* w = OpenWheel();
+        if (!c.showMoney) {
+            EXPECT_EQ(w->itemsGroup[1]->mValue->text(), "100");
+        }
+        world.RunFor(7.5);
+        RandomMultScreen* m = Multiplier();
+        ASSERT_NE(m, nullptr) << c.drawn;
+        EXPECT_EQ(m->_type, ResourceType::GOLD) << c.drawn;
+        EXPECT_FLOAT_EQ(m->_value, 100) << c.drawn;
+        EXPECT_EQ(w->index, 0) << c.drawn;
+        GUIManager::Instance().CloseAllUI();
+        world.Step();
+    }
+}
+
+// Every spin advances the wheel's task and achievement, once.
+TEST_F(WheelTest, ASpinAdvancesTheWheelsTasks) {
+    DailyTaskTableData daily;
+    daily.mBaseID = 21;
+    daily.mTaskType = eTaskType::useLuckTurn;
+    daily.mTargetItemType = ResourceType::None;
+    daily.mNeedCount = 3;
+    daily.mRewardItemType = ResourceType::GOLD;
+    daily.mRewardItemCount = 50;
+    AchievementTaskTableData achievement;
+    achievement.mBaseID = 31;
+    achievement.mTaskType = eTaskType::useLuckTurn;
+    achievement.mTargetItemType = ResourceType::None;
+    achievement.mNeedCount = 5;
+    achievement.mFirst = 1;
+    achievement.mRewardItemType = ResourceType::GOLD;
+    achievement.mRewardItemCount = 100;
+    TableDataManager::mDialyTaskTableData = {daily};
+    TableDataManager::mAchievementTaskTableData = {achievement};
+    TaskDataManager::Instance().InitDataM();
+    TableDataManager::mLuckTrunTableData = wheelRows(0);
+    for (int spin = 1; spin <= 2; ++spin) {
+        OpenWheel();
+        world.RunFor(7.5);
+        auto& tasks = TaskDataManager::Instance();
+        ASSERT_NE(tasks.GetAchivementTaskInfo(31), nullptr);
+        EXPECT_EQ(tasks.GetAchivementTaskInfo(31)->mProgress, spin);
+        ASSERT_NE(tasks.GetDailyTaskInfo(21), nullptr);
+        EXPECT_EQ(tasks.GetDailyTaskInfo(21)->mProgress, spin);
+        GUIManager::Instance().CloseAllUI();
+        world.Step();
+    }
+}
+
 // ---- cash-out
 
 CashoutSettingTableData offer(int id, const std::string& abbr, const std::string& country, int cash,

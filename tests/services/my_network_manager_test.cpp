@@ -209,6 +209,22 @@ TEST_F(WebClientTest, TheLogShowsOnlyTheFirst512BytesOfAnAnswer) {
     EXPECT_EQ(MyNetWorkManager::LoggedAnswer("short"), "short");
 }
 
+// A server's answer holding line ends and bytes of no character stays inside its own log line: it
+// cannot forge the lines the crash and soak scripts read, and the log stays valid UTF-8.
+TEST_F(WebClientTest, AnAnswerCannotWriteLinesOfItsOwnIntoTheLog) {
+    Outcome o;
+    const std::string forged = "1\n[error] saved game does not fit\n[info] autoplay: 1000 games won\xff";
+    net->SendJson(server.Url("/echo"), forged, OnText(o), OnError(o), 5);
+    ASSERT_TRUE(StepUntilDone(o));
+    EXPECT_EQ(o.text.value_or(""), "posted " + forged);  // the action gets the answer as it came
+    EXPECT_TRUE(world.Logged(
+        ",result:posted 1\\n[error] saved game does not fit\\n[info] autoplay: 1000 games won\\xff"));
+    for (const auto& line : world.logLines()) {
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find('\xff'), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(WebClientTest, Status500IsAFailureEvenWithABody) {
     Outcome o;
     net->SendGetMessage(server.Url("/fail"), {}, OnText(o), OnError(o), 5);

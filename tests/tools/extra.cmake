@@ -9,8 +9,8 @@ add_test(NAME tools.verify_one_card
 add_test(NAME tools.verify_three_cards
   COMMAND solitaire-deals verify ${DEALS_DIR}/textAssetThreeCards.txt --draw 3 --max-recycles 2)
 
-# The first 20 pairs of each library come out of their seed byte for byte again. The seeds and
-# state budget are the ones of the commands in tools/README.md.
+# The first 20 pairs of each library come out of their seed byte for byte again. The seeds, the
+# state budget and the search kept to two turns are the ones of the commands in tools/README.md.
 foreach(lib "OneCard;1;1" "ThreeCards;3;3")
   list(GET lib 0 name)
   list(GET lib 1 draw)
@@ -18,7 +18,7 @@ foreach(lib "OneCard;1;1" "ThreeCards;3;3")
   add_test(NAME tools.regenerate_${name}
     COMMAND ${CMAKE_COMMAND}
       -DTOOL=$<TARGET_FILE:solitaire-deals>
-      -DDRAW=${draw} -DSEED=${seed} -DCOUNT=20 -DSTATES=500000 -DRECYCLES=2
+      -DDRAW=${draw} -DSEED=${seed} -DCOUNT=20 -DSTATES=500000 -DRECYCLES=2 -DCAP_DIRECT=true
       -DLIBRARY=${DEALS_DIR}/textAsset${name}.txt
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/regenerated_${name}.txt
       -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/regenerate.cmake)

@@ -7,9 +7,13 @@ if(cores GREATER 4)
 elseif(cores LESS 1)
   set(cores 1)
 endif()
+set(extra)
+if(DEFINED CAP_DIRECT)
+  list(APPEND extra --cap-direct ${CAP_DIRECT})
+endif()
 execute_process(
   COMMAND ${TOOL} generate --draw ${DRAW} --count ${COUNT} --seed ${SEED} --max-states ${STATES}
-          --max-recycles ${RECYCLES}
+          --max-recycles ${RECYCLES} ${extra}
           --jobs ${cores} --out ${OUT}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

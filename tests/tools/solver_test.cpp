@@ -49,6 +49,72 @@ TEST_P(SolverOnShuffledDeals, EverySolutionReplaysToAWinThroughTheEngine) {
     EXPECT_GT(solved, 0);
 }
 
+TEST_P(SolverOnShuffledDeals, TheFirstAnswerAgreesWithTheFullOneAndKeepsToTheTurnLimit) {
+    const int draw = GetParam();
+    int quicker = 0;
+    for (int cap : {-1, 2}) {
+        for (uint64_t i = 0; i < 12; ++i) {
+            SCOPED_TRACE("cap " + std::to_string(cap) + ", deal " + std::to_string(i));
+            const DealCodes codes = shuffledDeal(41, i);
+            SolveLimits full = smallLimits();
+            full.maxRecycles = cap;
+            SolveLimits first = full;
+            first.firstAnswer = true;
+            const SolveResult a = solve(codes, draw, full);
+            const SolveResult b = solve(codes, draw, first);
+            if (a.outcome != Outcome::Unknown && b.outcome != Outcome::Unknown) {
+                EXPECT_EQ(a.outcome, b.outcome);
+            }
+            if (a.outcome == Outcome::Solved) {
+                EXPECT_EQ(b.outcome, Outcome::Solved);
+            }
+            if (b.outcome != Outcome::Solved) continue;
+            EXPECT_GE(b.firstMs, 0);
+            EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(b.records), draw), "");
+            if (cap >= 0) {
+                EXPECT_LE(recyclesUsed(b.records), cap);
+            }
+            quicker += a.outcome == Outcome::Solved && b.states < a.states;
+        }
+    }
+    // The depth-first search answers most solved deals in fewer states than the best-first one.
+    EXPECT_GT(quicker, 4);
+}
+
+// Under the cap the direct search and the free one followed by a search within the cap must
+// agree: a deal one of them wins within two turns is never proven beyond them by the other.
+TEST_P(SolverOnShuffledDeals, TheSearchKeptToTheTurnCapAgreesWithTheFreeOne) {
+    const int draw = GetParam();
+    int proofs = 0, wins = 0;
+    for (uint64_t i = 0; i < 16; ++i) {
+        SCOPED_TRACE("deal " + std::to_string(i));
+        const DealCodes codes = shuffledDeal(43, i);
+        SolveLimits free = smallLimits();
+        free.maxRecycles = 2;
+        SolveLimits direct = free;
+        direct.search.capDirect = true;
+        const SolveResult a = solve(codes, draw, free);
+        const SolveResult b = solve(codes, draw, direct);
+        if (b.outcome == Outcome::Unsolvable) {
+            EXPECT_NE(a.outcome, Outcome::Solved);
+            ++proofs;
+        }
+        if (a.outcome == Outcome::Unsolvable) {
+            EXPECT_NE(b.outcome, Outcome::Solved);
+        }
+        if (b.outcome != Outcome::Solved) continue;
+        ++wins;
+        EXPECT_LE(recyclesUsed(b.records), 2);
+        EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(b.records), draw), "");
+    }
+    EXPECT_GT(wins, 0);
+    // Draw three has deals that cannot be won in two turns among the first few; draw one
+    // seldom proves one within these states.
+    if (draw == 3) {
+        EXPECT_GT(proofs, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Draws, SolverOnShuffledDeals, ::testing::Values(1, 3));
 
 TEST(Solver, ProvesADeadDealUnsolvable) {

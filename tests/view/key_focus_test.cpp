@@ -5,6 +5,8 @@
 // 6 (red six), so 31 onto 6 is a legal move and 15 onto 39 is not.
 #include <gtest/gtest.h>
 
+#include "table/stage_shortcuts.h"
+
 #include "platform/application.h"
 #include "platform/input_queue.h"
 #include "table/command_executor.h"
@@ -186,7 +188,9 @@ TEST(KeyFocus, EscPutsAPickedRunBackAndOnlyThenKeepsItsOwnMeaning) {
     EXPECT_FALSE(Application::quitRequested());  // the table's Esc did not run
     EXPECT_EQ(w.Moves(), 0);
     w.Press(Key::Escape);
-    EXPECT_TRUE(Application::quitRequested());  // with nothing picked, Esc is the table's again
+    // With nothing picked, Esc is the table's again: it asks whether to quit.
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_EQ(w.dialogs.back(), StageShortcuts::kQuitTitle);
 }
 
 TEST(KeyFocus, EnterOnTheStockDrawsAndRecyclesItWhenEmpty) {

@@ -1,0 +1,38 @@
+# A preferences key nested 100000 deep (a 200 KB prefs.json) and a link planted at the temporary
+# name of every save: the game starts and ends with status 0, keeps the bad key aside alone, reads
+# the settings beside it, and writes nothing through the links.
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}/elsewhere")
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+file(WRITE "${DATA}/prefs.json"
+  "{\"ClickCard\":${open}${close},\"Setting\":\"{\\\"settings\\\":{\\\"isSoundSet\\\":false}}\"}")
+file(WRITE "${DATA}/elsewhere/other.txt" "another file")
+foreach(name prefs.json.tmp PlayerData.dat.tmp TaskData.dat.tmp)
+  file(CREATE_LINK "${DATA}/elsewhere/other.txt" "${DATA}/${name}" SYMBOLIC)
+endforeach()
+
+foreach(run 1 2)
+  execute_process(COMMAND "${GAME}" --headless --frames 150 --data-dir "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "start ${run}: solitaire exited with ${rc}\n${out}\n${err}")
+  endif()
+endforeach()
+file(READ "${DATA}/log.txt" log)
+if(NOT log MATCHES "preferences key ClickCard unreadable \\(nested more than 32 levels deep\\)")
+  message(FATAL_ERROR "the deep key was not refused:\n${log}")
+endif()
+file(SIZE "${DATA}/prefs.json.corrupt" kept)
+if(NOT kept EQUAL 200014 OR EXISTS "${DATA}/prefs.json.2.corrupt")
+  message(FATAL_ERROR "the deep key was not kept aside once, whole (${kept} bytes)")
+endif()
+file(READ "${DATA}/prefs.json" prefs)
+string(JSON setting GET "${prefs}" "Setting")
+if(NOT setting MATCHES "\"isSoundSet\":false")
+  message(FATAL_ERROR "the settings beside the deep key were lost: ${setting}")
+endif()
+file(READ "${DATA}/elsewhere/other.txt" other)
+if(NOT other STREQUAL "another file" OR IS_SYMLINK "${DATA}/prefs.json" OR IS_SYMLINK "${DATA}/PlayerData.dat")
+  message(FATAL_ERROR "a save went through a planted link: other.txt holds ${other}")
+endif()
