@@ -24,6 +24,7 @@
 #include "hud/hud_controller.h"
 #include "hud/pop_up_manager.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
@@ -164,5 +165,12 @@ void ConnectGameParts() {
 void StartSolitaire(const std::string& buildSettingsPath) {
     BuildSettings::Load(buildSettingsPath);
     ConnectGameParts();
+    // What a frame changed in the records goes to the writer at its end, so a kill or a power
+    // cut loses at most the last frame's change.
+    if (World* world = World::Current())
+        world->AddHook(FramePhase::EndOfFrame, [] {
+            GameDataManager::Instance().HandOverChanges();
+            PlayerPrefs::Save();
+        });
     SceneManager::BuildScene(FrameSetup::kLaunchScene);
 }

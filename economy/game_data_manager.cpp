@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "economy/record_compare.h"
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "frame/gui_manager.h"
@@ -66,8 +67,27 @@ void GameDataManager::EnterPlayWorld() {
 void GameDataManager::Save() {
     if (!mPlayerData) return;
     mPlayerData->mOffLineTime = TimeManager::GetTimeStamp();
+    handOver();
+}
+
+void GameDataManager::handOver() {
     PersistentMaster::SaveJSON(*mPlayerData, kRecordName, false);
+    handed_ = std::make_unique<PlayerData>(*mPlayerData);
     TaskDataManager::Instance().SaveTaskData();
+}
+
+void GameDataManager::HandOverChanges() {
+    if (!mPlayerData) return;
+    const bool same =
+        handed_ && record_compare::Same(*mPlayerData, *handed_,
+                                        {"mOffLineTime", "mTimer", "mOnlineTimeCurDay", "mOnlineTimeAll"});
+    // The save time is left as it is: it is when the player was last seen by a real save, and the
+    // offline gift counts from it.
+    if (!same) {
+        handOver();
+        return;
+    }
+    TaskDataManager::Instance().HandOverChanges();
 }
 
 void GameDataManager::RestSingleData() {
@@ -77,6 +97,7 @@ void GameDataManager::RestSingleData() {
 void GameDataManager::DestroyM() {
     unsubscribeClock();
     mPlayerData.reset();
+    handed_.reset();
 }
 
 PlayerData& GameDataManager::playerData() {

@@ -24,6 +24,10 @@ public:
     void EnterPlayWorld();
     // Stamps the save time, writes the record, then the task record. Nothing without a record.
     void Save();
+    // The end of every frame: when the wallet, the stocks, the skins, the counters or the tasks
+    // changed since the last save, saves them now, so a crash loses at most this frame's change.
+    // The clock's own counts (time online, the game's timer) alone do not make a save.
+    void HandOverChanges();
     // Moves, time and score of the current game back to 0.
     void RestSingleData();
     // Shut-down, before any manager is torn down: the last save.
@@ -47,7 +51,11 @@ private:
     void onSecond();
     void onMinute(const EventArgs& args);
     void onDay();
+    // Hands the record and then the task record to the writer as they stand.
+    void handOver();
 
     eventHandlerObj secondHandler_, minuteHandler_, dayHandler_;
+    // The record as it was last handed to the writer.
+    std::unique_ptr<PlayerData> handed_;
     bool subscribed_ = false;
 };

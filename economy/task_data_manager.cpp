@@ -4,6 +4,7 @@
 
 #include "economy/game_data_manager.h"
 #include "economy/money_display.h"
+#include "economy/record_compare.h"
 #include "economy/table_data_manager.h"
 #include "frame/app_facade.h"
 #include "frame/common.h"
@@ -84,11 +85,21 @@ void TaskDataManager::LoadTaskData() {
 void TaskDataManager::SaveTaskData() {
     _taskData.RefreshDerived();
     PersistentMaster::SaveJSON(_taskData, kRecordName, false);
+    handed_ = _taskData;
+    handedOnce_ = true;
+}
+
+void TaskDataManager::HandOverChanges() {
+    // The information-only members follow from the others and are left out.
+    if (handedOnce_ && record_compare::Same(_taskData, handed_, {"mLoginGiftCount", "mOnlineGiftCount"}))
+        return;
+    SaveTaskData();
 }
 
 void TaskDataManager::DestroyM() {
     SaveTaskData();
     _taskData = TaskSaveData{};
+    handedOnce_ = false;
 }
 
 void TaskDataManager::send(const char* message, std::any body) {

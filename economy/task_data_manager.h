@@ -104,6 +104,8 @@ public:
     // Merges the saved record into the current tasks: ids no longer in the tables are dropped.
     void LoadTaskData();
     void SaveTaskData();
+    // Saves when a task or a gift changed since the last save.
+    void HandOverChanges();
     // Shut-down: saves, then clears.
     void SaveDataM() override { SaveTaskData(); }
     void DestroyM() override;
@@ -138,6 +140,8 @@ public:
     const TaskSaveData& taskData() const { return _taskData; }
 
 private:
+    TaskSaveData handed_;  // the record as it was last handed to the writer
+    bool handedOnce_ = false;
     void logMissing(bool isDialy, int id) const;
     bool giftsAllGeted() const;
     void send(const char* message, std::any body = {});

@@ -82,7 +82,11 @@ bool SyncFolder(const fs::path& folder, std::string* why) {
         *why = "cannot open folder " + dir.string() + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = c.fsync(fd) == 0 || errno == EINVAL;
+    bool ok = false;
+    {
+        frame_probe::Scope probe("folder flush");
+        ok = c.fsync(fd) == 0 || errno == EINVAL;
+    }
     if (!ok) *why = "cannot flush folder " + dir.string() + ": " + std::strerror(errno);
     c.close(fd);
     return ok;

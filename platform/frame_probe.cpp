@@ -1,32 +1,35 @@
 #include "platform/frame_probe.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace frame_probe {
 namespace {
+// On or off for every thread; each thread keeps its own marks, so the record writer's work is
+// never counted in the frame that happens to run beside it.
+std::atomic<bool> g_on{false};
 struct State {
-    bool on = false;
     std::vector<Mark> marks;
 };
 State& S() {
-    static State s;
+    thread_local State s;
     return s;
 }
 }  // namespace
 
 void SetEnabled(bool on) {
-    S().on = on;
+    g_on = on;
     S().marks.clear();
 }
 
 bool Enabled() {
-    return S().on;
+    return g_on;
 }
 
 void Add(std::string_view kind, std::string_view name, double ms) {
     auto& s = S();
-    if (!s.on) return;
+    if (!g_on) return;
     std::string what(kind);
     if (!name.empty()) what.append(" ").append(name);
     for (Mark& m : s.marks) {
@@ -46,7 +49,7 @@ std::vector<Mark> Take() {
     return out;
 }
 
-Scope::Scope(const char* kind, std::string_view name) : kind_(kind), on_(S().on) {
+Scope::Scope(const char* kind, std::string_view name) : kind_(kind), on_(g_on) {
     if (!on_) return;
     name_ = name;
     start_ = std::chrono::steady_clock::now();

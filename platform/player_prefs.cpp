@@ -13,6 +13,7 @@
 #include "platform/file_util.h"
 #include "platform/json_record.h"
 #include "platform/log.h"
+#include "platform/record_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,7 @@ PrefsState& Loaded() {
     s.dirty = false;
     s.locked = false;
     s.lockReported = false;
+    records::Settle(path);
     bool tooBig = false;
     auto text = files::ReadAll(path, PlayerPrefs::kMaxFileBytes, &tooBig);
     auto moveAside = [&](const std::string& why) {
@@ -330,11 +332,7 @@ bool PlayerPrefs::Save() {
         return false;
     }
     if (!s.dirty) return true;
-    std::string error;
-    if (!files::WriteAtomic(s.loadedFrom, s.values.dump(1), &error)) {
-        Log::Error("preferences not saved: " + error);
-        return false;
-    }
+    records::Hand(s.loadedFrom, s.values.dump(1), "preferences not saved: ");
     s.dirty = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Key-value preferences: integers, floats and strings by key, kept in memory and written as one
-// JSON file (prefs.json in the data folder) by Save(), on pause and on quit.
+// JSON file (prefs.json in the data folder) by Save(), at the end of every frame that changed a
+// value, and on quit.
 //
 // Every value is kept as it was written: an integer too big for GetInt, or a value of another JSON
 // type (written by another version or by hand), stays in the file untouched and is read as the
@@ -35,8 +36,9 @@ public:
     // Moves the value of `key`, whatever its type, to "<key>.corrupt" (or "<key>.2.corrupt" and on
     // while earlier copies are kept) and returns that key; empty when `key` is missing.
     static std::string KeepAside(const std::string& key);
-    // Writes the file if anything changed; false (and a log line) when the write failed or the
-    // file could not be read at start.
+    // Hands the file to the record writer if anything changed (the frame does not wait for the
+    // disk; a failed write is logged and made again by the writer); false (and a log line) when
+    // the file could not be read at start and is not written this run.
     static bool Save();
 
     static std::filesystem::path FilePath();

@@ -3,6 +3,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/resources.h"
 
+#include <time.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/input_queue.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/scene.h"
@@ -27,13 +29,22 @@ std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& render
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "benchmark: %d frames in %.3f s, %.1f frames per second, %.3f ms CPU per frame (%s "
-                  "renderer%s), slowest frame %.2f ms",
+                  "renderer%s), slowest frame %.2f ms; frame thread's own CPU, all threads %.3f ms per "
+                  "frame",
                   f.frames, f.wallSeconds, f.fps(), f.cpuMsPerFrame(), renderer.c_str(),
-                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs);
+                  lastFrameOnly ? ", last frame only" : "", f.worstFrameMs, f.processCpuMsPerFrame());
     return buf;
 }
 
 namespace {
+// The CPU time of the calling thread alone: the record writer and the verdict's worker run on
+// threads of their own and are not the frame's cost.
+double FrameThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // Frames left out of the slowest-frame figure: three seconds of start-up at 30 fps.
 constexpr int kStartUpFrames = 90;
 
@@ -137,6 +148,8 @@ Backend MakeBackend(const RunOptions& o) {
 void EndRun(World& world) {
     world.SendApplicationQuit();
     PlayerPrefs::Save();
+    // Everything handed to the record writer is on the disk before the run returns.
+    records::Drain();
 }
 
 bool TerminateRequested() {
@@ -148,6 +161,18 @@ namespace {
 // idle hint, which move the picture again and bring the full rate back.
 constexpr int kIdleFrameRate = 10;
 }  // namespace
+
+bool IdleRest::Update(int unchangedFrames, int fps, std::chrono::steady_clock::time_point now) {
+    if (unchangedFrames == 0) {
+        // A picture that changes alone, a second or more after the one before (a countdown's
+        // tick), keeps the loop at rest; changes closer together are motion.
+        resting_ = resting_ && now - lastChange_ >= kTick;
+        lastChange_ = now;
+    } else if (unchangedFrames >= fps) {
+        resting_ = true;
+    }
+    return resting_;
+}
 
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start) {
     // Before the window exists, so the window library keeps this handler instead of its own.
@@ -214,6 +239,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     using Clock = std::chrono::steady_clock;
     auto wallStart = Clock::now();
     std::clock_t cpuStart = std::clock();
+    const double threadCpuStart = FrameThreadCpuSeconds();
+    records::ResetFigures();
     auto deadline = Clock::now();
     InputQueue& input = world.Service<InputQueue>();
     int frame = 0;
@@ -221,6 +248,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     // The benchmark names the slowest frames of play and what they spent their time on.
     frame_probe::SetEnabled(options.benchmark);
     frame_probe::SlowFrames slowFrames(5);
+    IdleRest rest;
     while (!world.quitRequested && !Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (TerminateRequested()) {
@@ -238,7 +266,9 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         // changes its target during start-up and again when the table opens.
         if (fixedClock) fixedClock->SetStep(1.0 / std::max(1, Application::targetFrameRate()));
         const auto stepStart = Clock::now();
+        records::BeginFrame();
         world.Step();
+        records::EndFrame();
         // The first frames load the art and build the scenes; the slowest frame is that of play.
         if (frame >= kStartUpFrames) {
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count();
@@ -254,7 +284,7 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             // When nothing has changed on screen for a second the loop steps at the idle rate
             // and wakes at once for input, so a table left alone costs next to nothing.
             const int fps = std::max(1, Application::targetFrameRate());
-            const bool idle = renderer.unchangedFrames() >= fps;
+            const bool idle = rest.Update(renderer.unchangedFrames(), fps, Clock::now());
             auto budget = std::chrono::microseconds(1'000'000 / (idle ? std::min(fps, kIdleFrameRate) : fps));
             deadline += budget;
             auto now = Clock::now();
@@ -277,7 +307,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     BenchmarkFigures figures;
     figures.frames = frame;
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    figures.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    figures.cpuSeconds = FrameThreadCpuSeconds() - threadCpuStart;
+    figures.processCpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     figures.worstFrameMs = worstFrameMs;
 
     int status = 0;
@@ -296,6 +327,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
         std::printf("%s\n", line.c_str());
         const std::string slowest = frame_probe::Format(slowFrames.frames());
         std::printf("slowest frames:\n%s", slowest.c_str());
+        const std::string writer = records::Format(records::Take());
+        std::printf("%s\n", writer.c_str());
         std::fflush(stdout);
         Log::Info(line);
         frame_probe::SetEnabled(false);

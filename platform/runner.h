@@ -1,6 +1,7 @@
 #pragma once
 // The program's frame loop: sets up the data folder, the clock and the renderer, builds the
 // first scene and steps frames until the frame count is reached or the game quits.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,20 +36,37 @@ class World;
 // ends through EndRun, so the game saves the same way every time.
 int RunGame(const RunOptions& options, const std::function<void(World&)>& start);
 
-// The end of a run: the quit notification to every component, then the preferences flush.
+// The end of a run: the quit notification to every component, the preferences handed over, and
+// the wait until the record writer has put everything on the disk.
 void EndRun(World& world);
 
 // Whether SIGTERM arrived during the current run.
 bool TerminateRequested();
 
+// Whether a window's loop may rest at the idle rate: after a second of unchanged frames, and
+// still while the only change is one frame every second or more (a countdown on the table), so a
+// ticking clock does not keep the loop at its full rate. Any closer change ends the rest.
+class IdleRest {
+public:
+    static constexpr std::chrono::milliseconds kTick{900};  // a second, less the steps' jitter
+    // After each frame: how many frames in a row the picture has stayed the same (0: it changed).
+    bool Update(int unchangedFrames, int fps, std::chrono::steady_clock::time_point now);
+
+private:
+    bool resting_ = false;
+    std::chrono::steady_clock::time_point lastChange_{};
+};
+
 struct BenchmarkFigures {
     int frames = 0;
     double wallSeconds = 0;
-    double cpuSeconds = 0;
+    double cpuSeconds = 0;         // the frame thread's own
+    double processCpuSeconds = 0;  // every thread of the process
     // Wall-clock milliseconds of the slowest frame after start-up (its step and its drawing).
     double worstFrameMs = 0;
     double fps() const { return wallSeconds > 0 ? frames / wallSeconds : 0; }
     double cpuMsPerFrame() const { return frames > 0 ? cpuSeconds * 1000.0 / frames : 0; }
+    double processCpuMsPerFrame() const { return frames > 0 ? processCpuSeconds * 1000.0 / frames : 0; }
 };
 // The line --benchmark prints; `lastFrameOnly` when the frames ran without drawing but the last.
 std::string FormatBenchmark(const BenchmarkFigures& f, const std::string& renderer,

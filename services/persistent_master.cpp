@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/file_util.h"
+#include "platform/record_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ bool PersistentMaster::WriteText(const std::string& headName, const std::string&
         if (error) *error = path.string() + " could not be read and is left as it is";
         return false;
     }
-    if (!files::WriteAtomic(path, text, error)) return false;
+    records::Hand(path, text, "保存-" + headName + "-数据失败！：");
     if (debug) Log::Info("write data ,path:" + path.string());
     return true;
 }
@@ -62,22 +63,20 @@ bool PersistentMaster::Save(const std::string& headName, const std::string& data
 
 bool PersistentMaster::Save(const std::string& headName, const std::vector<uint8_t>& data, bool debug) {
     fs::path path = persistentPath() / (headName + ".bdat");
-    std::string error;
-    if (!files::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-                            &error)) {
-        Log::Error("保存-" + headName + "-数据失败！：" + error);
-        return false;
-    }
+    records::Hand(path, std::string(reinterpret_cast<const char*>(data.data()), data.size()),
+                  "保存-" + headName + "-数据失败！：");
     if (debug) Log::Info("write data ,path:" + path.string());
     return true;
 }
 
 std::string PersistentMaster::GetData(const std::string& headName) {
+    records::Settle(TextPath(headName));
     auto text = files::ReadAll(TextPath(headName));
     return text ? *text : std::string();
 }
 
 std::optional<std::vector<uint8_t>> PersistentMaster::GetByteData(const std::string& headName) {
+    records::Settle(persistentPath() / (headName + ".bdat"));
     auto bytes = files::ReadAll(persistentPath() / (headName + ".bdat"));
     if (!bytes) return std::nullopt;
     return std::vector<uint8_t>(bytes->begin(), bytes->end());
@@ -86,6 +85,7 @@ std::optional<std::vector<uint8_t>> PersistentMaster::GetByteData(const std::str
 bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* text, std::string* error,
                                       bool* found) {
     fs::path path = TextPath(headName);
+    records::Settle(path);
     bool tooBig = false;
     text->clear();
     *found = true;
@@ -112,11 +112,12 @@ bool PersistentMaster::ReadRecordText(const std::string& headName, std::string* 
 }
 
 void PersistentMaster::Delete(const std::string& headName) {
-    std::error_code ec;
-    fs::remove(TextPath(headName), ec);
+    records::Remove(TextPath(headName));
 }
 
 void PersistentMaster::ClearAllData() {
+    // A reset, not a frame's work: what the writer still holds goes out first, then every file.
+    records::Drain();
     std::error_code ec;
     for (auto& entry : fs::directory_iterator(persistentPath(), ec)) {
         if (!entry.is_regular_file()) continue;

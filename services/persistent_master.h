@@ -1,6 +1,8 @@
 #pragma once
 // The file store: JSON and byte records in the data folder, each named N (N.dat / N.bdat).
-// Writes are atomic; an unreadable record is moved aside to N.dat.corrupt before its owner
+// Writes go to the record writer (platform/record_writer.h), which makes them atomic on its own
+// thread: Save returns once the text is handed over, and a failed write is logged there and
+// made again. An unreadable record is moved aside to N.dat.corrupt before its owner
 // starts a new one, so a broken save is never silently overwritten.
 #include <cstdint>
 #include <filesystem>

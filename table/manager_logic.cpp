@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "economy/game_data_manager.h"
 #include "economy/task_data_manager.h"
@@ -241,6 +242,7 @@ void ManagerLogic::AddGold(int64_t value, bool refreshUI) {
     task(eTaskType::get, ResourceType::GOLD, int(std::clamp<int64_t>(value, INT_MIN, INT_MAX)));
     p.mGetGoldFromCurDay += value;
     if (refreshUI) refresh(ResourceType::GOLD);
+    logPaid(std::to_string(value) + " coins");
 }
 
 void ManagerLogic::AddCash(float value, bool refreshUI) {
@@ -249,6 +251,17 @@ void ManagerLogic::AddCash(float value, bool refreshUI) {
     task(eTaskType::get, ResourceType::MONEY, truncatedInt(value));
     WalletDisplayLink::Get().PlayCashGuild();
     if (refreshUI) refresh(ResourceType::MONEY);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "$%.3f", double(value));
+    logPaid(amount);
+}
+
+void ManagerLogic::logPaid(const std::string& what) const {
+    // One line a payment with the wallet after it: the crash runs check the disk against it.
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "wallet: paid %s; now %lld coins and $%.3f", what.c_str(),
+                  static_cast<long long>(player().mGold), double(player().mCash));
+    Log::Info(buf);
 }
 
 void ManagerLogic::AddPhonePiece(int value, bool refreshUI) {

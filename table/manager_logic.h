@@ -101,6 +101,8 @@ public:
     void ShowDialyProgress();
 
 private:
+    // The log line of a payment: what was paid and the wallet after it.
+    void logPaid(const std::string& what) const;
     bool resultCounted_ = false;  // this game's win or loss is in the streaks
     // The game type the game was started in: a settings change before its end (the new deal of
     // a scoring or draw-mode switch) must not file its win or loss under the new type.

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/file_util.h"
 #include "platform/log.h"
+#include "platform/record_writer.h"
 #include "platform/world.h"
 
 NotificationService& NotificationService::Current() {
@@ -94,7 +95,6 @@ void NotificationService::Save() const {
     }
     root["channels"] = channels;
     root["scheduled"] = scheduled;
-    std::string error;
-    if (!files::WriteAtomic(FilePath(), root.dump(2, ' ', false, J::error_handler_t::replace) + "\n", &error))
-        Log::Error("notifications: cannot write " + FilePath().string() + ": " + error);
+    records::Hand(FilePath(), root.dump(2, ' ', false, J::error_handler_t::replace) + "\n",
+                  "notifications: cannot write " + FilePath().string() + ": ");
 }

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/ui/screen.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,8 @@ TestWorld::TestWorld(double frameSeconds) : lines_(std::make_shared<std::vector<
 
 TestWorld::~TestWorld() {
     world_.reset();
+    // What the record writer still holds lands before the folder goes.
+    records::Drain();
     Screen::SetSize(540, 960);
     Screen::SetReference({Screen::kReferenceWidth, Screen::kReferenceHeight});
     Log::RemoveSink(sink_);
@@ -46,7 +49,14 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step();
+    // A test reads the files as a frame left them: the record writer finishes each frame's
+    // hand-overs before the next frame starts (the game itself never waits for it).
+    for (int i = 0; i < frames; ++i) {
+        records::BeginFrame();
+        world_->Step();
+        records::EndFrame();
+        records::Drain();
+    }
 }
 
 void TestWorld::RunFor(double seconds) {

@@ -22,6 +22,7 @@
 #include "frame/time_manager.h"
 #include "platform/file_util.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/testing/file_permissions.h"
 #include "platform/testing/test_world.h"
 #include "services/persistent_master.h"
@@ -123,6 +124,7 @@ public:
         holder->AddComponent<StatsSettings>()->UpdateStats(0, StatsType::gamesPlayed, 7);
         Object::DestroyImmediate(holder);
         ASSERT_TRUE(PlayerPrefs::Save());
+        records::Drain();
         goodPlayer = ReadText(playerPath());
         goodTasks = ReadText(tasksPath());
         goodPrefs = ReadText(prefsPath());
@@ -139,6 +141,7 @@ public:
         GameDataManager::Instance().Save();
         PlayerPrefAPI::Set();
         PlayerPrefs::Save();
+        records::Drain();
     }
 
     void expectLoaded(int broken) {
@@ -399,6 +402,7 @@ const Case kCases[] = {
      [](Test& t) {
          PlayerPrefs::SetInt("Changed", 1);  // the start's saves left the preferences as they were
          ASSERT_TRUE(PlayerPrefs::Save());
+         records::Drain();
          EXPECT_EQ(ReadText(t.world.dataDir() / "elsewhere/other.txt"), "another file");
          for (const fs::path& p : {t.playerPath(), t.tasksPath(), t.prefsPath()}) {
              EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p))) << p;

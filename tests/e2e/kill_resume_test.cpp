@@ -18,6 +18,7 @@
 #include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "platform/file_util.h"
+#include "platform/record_writer.h"
 #include "platform/runner.h"
 #include "platform/world.h"
 #include "table/continue_match_link.h"
@@ -104,25 +105,26 @@ TEST(KillResume, EveryPreferencesFileWrittenWhileCardsMoveResumes) {
     const fs::path dir = Fresh("run");
     const fs::path kept = Fresh("kept");
     std::vector<fs::path> folders;
-    // Each preferences file as it is renamed into place while the table is not at rest: the
-    // folder as it stands then, with the new file in it, is what a kill right after would leave.
-    files::FileCalls calls = files::FileCalls::System();
-    calls.rename = [&](const char* from, const char* to) {
-        const int result = files::FileCalls::System().rename(from, to);
+    // Each preferences file handed to the record writer in a frame where the table is not at
+    // rest: once the writer has put it on the disk, the folder as it stands, with the new file in
+    // it, is what a kill right after would leave. Looked at on the frame thread at the end of each
+    // frame, after the frame's hand-overs.
+    std::string lastPrefs;
+    auto capture = [&] {
         auto* helper = SolitaireStageViewHelperClass::Instance();
         const bool moving = helper && !helper->IsDealing() && !helper->IsSettled();
-        if (result == 0 && moving && ContinueMatchLink::LoadSuccess() &&
-            fs::path(to).filename() == "prefs.json") {
-            const fs::path copy = kept / std::to_string(folders.size());
-            fs::copy(dir, copy, fs::copy_options::recursive);
-            for (const auto& e : fs::directory_iterator(copy))
-                if (e.path().extension() == ".tmp") fs::remove(e.path());
-            folders.push_back(copy);
-        }
-        return result;
+        if (!moving || !ContinueMatchLink::LoadSuccess()) return;
+        records::Drain();
+        const std::string prefs = files::ReadAll(dir / "prefs.json").value_or("");
+        if (prefs == lastPrefs) return;
+        lastPrefs = prefs;
+        const fs::path copy = kept / std::to_string(folders.size());
+        fs::copy(dir, copy, fs::copy_options::recursive);
+        for (const auto& e : fs::directory_iterator(copy))
+            if (e.path().extension() == ".tmp") fs::remove(e.path());
+        folders.push_back(copy);
     };
     {
-        files::ScopedFileCalls scoped(calls);
         GameSettings::Reset();
         Utils::SetGlobalSeed(7);
         RegisterGameScenes();
@@ -131,8 +133,9 @@ TEST(KillResume, EveryPreferencesFileWrittenWhileCardsMoveResumes) {
         options.frames = 4000;
         options.dataDir = dir.string();
         ASSERT_EQ(RunGame(options,
-                          [](World& world) {
+                          [&](World& world) {
                               StartSolitaire();
+                              world.AddHook(FramePhase::EndOfFrame, capture);
                               Autoplayer::Install(world, "solution:" + std::to_string(kGestures), true);
                           }),
                   0);

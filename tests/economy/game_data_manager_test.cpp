@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@
 #include "frame/ui_base.h"
 #include "platform/file_util.h"
 #include "platform/object.h"
+#include "platform/record_writer.h"
 #include "platform/resources.h"
 #include "platform/testing/test_world.h"
 #include "services/my_attribution.h"
@@ -95,6 +99,7 @@ protected:
     void restartApp() {
         GameDataManager::Instance().DestroyM();
         TaskDataManager::Instance().DestroyM();
+        records::Drain();
         fs::path dir = world->dataDir();
         std::string keep = dir.string() + "-kept";
         fs::copy(dir, keep, fs::copy_options::recursive);
@@ -299,3 +304,49 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
 }
 
 }  // namespace
+
+// The end of a frame hands over what changed: a wallet or a task changed in the frame is saved,
+// the clock's own counting alone is not, and the save time the offline gift counts from stays.
+TEST_F(GameDataManagerTest, TheEndOfAFrameSavesWhatChangedAndNothingElse) {
+    GameDataManager& m = GameDataManager::Instance();
+    m.LoginInit("dev");
+    m.Save();
+    records::Drain();
+    const int64_t savedAt = player().mOffLineTime;
+    const std::string before = savedText();
+    auto frameEnd = [&] {
+        m.HandOverChanges();
+        records::Drain();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"time online", [&] { player().mOnlineTimeAll += 5, player().mOnlineTimeCurDay += 5; }, false},
+        {"the game's timer", [&] { player().mTimer += 1.5f; }, false},
+        {"coins", [&] { player().mGold += 1; }, true},
+        {"money", [&] { player().mCash += 0.25f; }, true},
+        {"a tool", [&] { player().mUnDoTime -= 1; }, true},
+        {"a skin", [&] { player().mCardBack.push_back(9); }, true},
+        {"a claimed login gift", [&] { tasks().GetLoginReward(0); }, true},
+        {"a daily task's progress", [&] { tasks().GetAllDialyTaskList()[0].mProgress += 1; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string player0 = savedText(), tasks0 = PersistentMaster::GetData("TaskData");
+        c.change();
+        frameEnd();
+        const bool changed = savedText() != player0 || PersistentMaster::GetData("TaskData") != tasks0;
+        EXPECT_EQ(changed, c.saved);
+        if (c.saved) {
+            const auto disk = PersistentMaster::GetJSONData<PlayerData>("PlayerData");
+            ASSERT_TRUE(disk);
+            EXPECT_EQ(disk->mGold, player().mGold);
+            EXPECT_EQ(disk->mCash, player().mCash);
+            EXPECT_EQ(disk->mOffLineTime, savedAt);
+        }
+    }
+    EXPECT_NE(savedText(), before);
+}

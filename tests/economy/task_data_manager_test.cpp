@@ -13,6 +13,7 @@
 #include "frame/noti_const.h"
 #include "frame/time_manager.h"
 #include "platform/file_util.h"
+#include "platform/record_writer.h"
 #include "platform/testing/test_world.h"
 #include "services/persistent_master.h"
 #include "tests/support/task_tables.h"
@@ -157,6 +158,7 @@ TEST_F(TaskDataManagerTest, AFreshPlayersRecordOnDisk) {
     useTables({daily(1, eTaskType::loginDays, ResourceType::None, 3)}, {achievement(101, 1, 1, 0)});
     GameDataManager::Instance().LoginInit("dev");
     GameDataManager::Instance().Save();
+    records::Drain();
     EXPECT_EQ(files::ReadAll(world.dataDir() / "TaskData.dat").value_or(""),
               R"({"mAcheivementTaskList":[{"mID":101,"mProgress":0,"mGetOver":false,"mIsFinish":false}],)"
               R"("mDailyTaskList":[{"mID":1,"mProgress":1,"mGetOver":false,"mIsFinish":false}],)"

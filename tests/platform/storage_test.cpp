@@ -13,6 +13,7 @@
 #include "platform/file_util.h"
 #include "platform/json_record.h"
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/testing/file_permissions.h"
 #include "platform/testing/test_world.h"
 
@@ -250,6 +251,7 @@ TEST(PlayerPrefsTest, ValuesOfEveryJsonTypeRoundTripUntouched) {
     EXPECT_TRUE(world.Logged("preferences key inf not set"));
     EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
     ASSERT_TRUE(PlayerPrefs::Save());
+    records::Drain();
     auto saved = nlohmann::ordered_json::parse(*files::ReadAll(PlayerPrefs::FilePath()));
     auto expected = nlohmann::ordered_json::parse(original);
     expected["added"] = "v";
@@ -318,6 +320,7 @@ TEST(PlayerPrefsTest, OnlyAChangedValueIsWrittenAgain) {
     auto writesOfSave = [&] {
         writes = 0;
         EXPECT_TRUE(PlayerPrefs::Save());
+        records::Drain();
         return writes;
     };
 
@@ -336,12 +339,13 @@ TEST(PlayerPrefsTest, OnlyAChangedValueIsWrittenAgain) {
     EXPECT_GT(writesOfSave(), 0);
     EXPECT_NE(files::ReadAll(PlayerPrefs::FilePath())->find("1.0"), std::string::npos);
 
-    // A save that failed is made again, even when nothing else changed meanwhile.
+    // A write that failed is made again by the writer, even when nothing else changed meanwhile.
     PlayerPrefs::SetString("DataInMatch", "{\"cards\":2}");
     failNext = true;
-    EXPECT_FALSE(PlayerPrefs::Save());
-    PlayerPrefs::SetString("DataInMatch", "{\"cards\":2}");
     EXPECT_GT(writesOfSave(), 0);
+    EXPECT_TRUE(world.Logged("preferences not saved: cannot flush"));
+    PlayerPrefs::SetString("DataInMatch", "{\"cards\":2}");
+    EXPECT_EQ(writesOfSave(), 0);
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetString("DataInMatch"), "{\"cards\":2}");
 }
@@ -384,6 +388,7 @@ TEST(PlayerPrefsTest, BadKeysAreKeptAsideAloneAndTheFileIsNotWrittenWhenTheyCann
     EXPECT_TRUE(world.Logged("preferences key odd unreadable (not valid JSON"));
     EXPECT_TRUE(world.Logged("preferences key twice unreadable (the key is there more than once)"));
     ASSERT_TRUE(PlayerPrefs::Save());  // the bad keys leave the file
+    records::Drain();
     EXPECT_EQ(*files::ReadAll(PlayerPrefs::FilePath()), "{\n \"good\": 1,\n \"text\": \"a,b}\"\n}");
 
     { std::ofstream(PlayerPrefs::FilePath()) << "{\"good\":2,\"odd\":NaN}"; }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/notifications/notification_service.h"
+#include "platform/record_writer.h"
 #include "platform/testing/test_world.h"
 #include "services/android_notification_sender.h"
 #include "services/game_facts.h"
@@ -46,6 +47,7 @@ TEST(NotificationTimes, TheGiftReminderFallsOnTheNextAnniversaryOfTheCreationTim
 class NotificationsTest : public ::testing::Test {
 protected:
     nlohmann::json File() {
+        records::Drain();
         std::ifstream in(NotificationService::FilePath());
         return nlohmann::json::parse(in);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_util.h"
+#include "platform/record_writer.h"
 #include "platform/testing/test_world.h"
 #include "services/json_helper.h"
 #include "services/persistent_master.h"
@@ -127,9 +128,12 @@ TEST_F(PersistentMasterTest, ClearAllDataKeepsOtherFiles) {
 
 TEST_F(PersistentMasterTest, FailedWriteKeepsTheOldRecordAndLogs) {
     ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{1, 0, "old"}, "PlayerData", false));
+    records::Drain();
     fs::create_directory(world.dataDir() / "PlayerData.dat.tmp");  // blocks the temporary file
-    EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false));
+    EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false));
+    EXPECT_FALSE(records::Drain());  // tried again and given up
     EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！："));
+    EXPECT_TRUE(world.Logged("given up, the file on the disk stays as it was"));
     EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->name, "old");
 }
 
@@ -162,9 +166,11 @@ TEST_F(PersistentMasterTest, DeleteRemovesOnlyTheRecordsOwnFile) {
     ASSERT_TRUE(PersistentMaster::Save("PlayerData", std::string("{\"mGold\":1}"), false));
     ASSERT_TRUE(PersistentMaster::Save("TaskData", std::string("{}"), false));
     ASSERT_TRUE(PersistentMaster::Save("PlayerData", std::vector<uint8_t>{1, 2}, false));
+    records::Drain();
     WriteFile(dir / "prefs.json", "{}");
     WriteFile(dir / "PlayerData.dat.corrupt", "kept");
     PersistentMaster::Delete("PlayerData");
+    records::Drain();
     EXPECT_FALSE(fs::exists(dir / "PlayerData.dat"));
     for (const char* kept : {"TaskData.dat", "PlayerData.bdat", "prefs.json", "PlayerData.dat.corrupt"})
         EXPECT_TRUE(fs::exists(dir / kept)) << kept;
@@ -245,6 +251,7 @@ TEST_F(PersistentMasterTest, ASaveFlushesTheFileThenRenamesThenFlushesTheFolder)
     {
         files::ScopedFileCalls scoped(log.Calls());
         ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{7, 0, "x"}, "PlayerData", false));
+        records::Drain();
     }
     const std::vector<std::string> expected = {
         "open PlayerData.dat.tmp",
@@ -270,11 +277,13 @@ TEST_F(PersistentMasterTest, AFailedFlushIsAFailedSaveAndLeavesNothingOpen) {
     };
     for (const Case& c : {Case{"fsync PlayerData.dat.tmp", false}, Case{"fsync " + folder, true}}) {
         ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{1, 0, "old"}, "PlayerData", false));
+        records::Drain();
         world.ClearLog();
         CallLog log(c.failing);
         {
             files::ScopedFileCalls scoped(log.Calls());
-            EXPECT_FALSE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false)) << c.failing;
+            EXPECT_TRUE(PersistentMaster::SaveJSON(Sample{2, 0, "new"}, "PlayerData", false)) << c.failing;
+            EXPECT_FALSE(records::Drain()) << c.failing;
         }
         EXPECT_TRUE(world.Logged("保存-PlayerData-数据失败！：cannot flush")) << c.failing;
         int opened = 0, closed = 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/testing/test_world.h"
 #include "table/game_progress.h"
 #include "table/game_settings.h"
@@ -264,6 +265,7 @@ namespace {
 
 // The "Setting" value as it stands in prefs.json on disk, not in the store's memory.
 std::string SettingOnDisk(const TestWorld& world) {
+    records::Drain();
     std::ifstream in(world.dataDir() / "prefs.json");
     std::stringstream text;
     text << in.rdbuf();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/player_prefs.h"
+#include "platform/record_writer.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -255,6 +256,7 @@ TEST(DanceCounter, IsStoredWithTheSettingsAndSurvivesARestart) {
         auto stored = PlayerPrefAPI::ParseSetting(PlayerPrefs::GetString("Setting"));
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->settings.danceCurrentCounter, 1);
+        records::Drain();
         fs::copy(world.dataDir(), kept, fs::copy_options::recursive);  // what the disk holds now
         GameSettings::Reset();
     }
