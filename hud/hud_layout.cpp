@@ -340,15 +340,18 @@ void trackLandscape(HudOrientation* o, GameObject* root, GameObject* tabStrip) {
         o->Track(find(path), [](const Place&, Vector2, bool left) { return overFelt(left); });
     // The task and gift buttons at the two ends of the deal label's row, under the cards as in
     // portrait.
-    for (auto [path, side] : {std::pair{"Portrait/PokerRoot/TaskBtnHolder", -1.f},
-                              std::pair{"Portrait/PokerRoot/OnlineTaskBtnHolder", 1.f}})
-        o->Track(find(path), [side](const Place& p, Vector2, bool left) {
+    // (A plain pair, not a structured binding: clang 14 cannot capture a binding.)
+    for (const auto& holder : {std::pair{"Portrait/PokerRoot/TaskBtnHolder", -1.f},
+                               std::pair{"Portrait/PokerRoot/OnlineTaskBtnHolder", 1.f}}) {
+        const float side = holder.second;
+        o->Track(find(holder.first), [side](const Place& p, Vector2, bool left) {
             Place q = p;
             q.anchorMin = q.anchorMax = {0.5f, 0};
             q.anchoredPosition = {(left ? kColumn / 2 : -kColumn / 2) + side * (260 + 20 + p.sizeDelta.x / 2),
                                   24 + p.sizeDelta.y / 2};
             return q;
         });
+    }
     // The deal label at the foot of the felt, under the cards.
     o->Track(find("DealLabel"), [](const Place& p, Vector2, bool left) {
         Place q = p;
