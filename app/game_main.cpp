@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "app/ad_preview.h"
-#include "app/autoplay.h"
 #include "app/frame_setup.h"
 #include "app/resume_cover.h"
 #include "app/service_links.h"
 #include "app/start_up_command.h"
+#include "drivers/autoplay.h"
 #include "economy/game_data_manager.h"
 #include "economy/money_display.h"
 #include "economy/table_data_manager.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/autoplay.h"
 #include "app/game_main.h"
+#include "drivers/autoplay.h"
 #include "table/deal_numbers.h"
 #include "table/game_settings.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/autoplay_plan.h"
+#include "drivers/autoplay_plan.h"
 #include "engine/deal_library.h"
 #include "engine/solitaire.h"
 #include "fixed_deals.h"

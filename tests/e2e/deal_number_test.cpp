@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
 #include "app/game_main.h"
+#include "drivers/autoplay.h"
 #include "engine/deal_library.h"
 #include "engine/solitaire.h"
 #include "engine/utils.h"

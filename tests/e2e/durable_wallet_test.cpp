@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/autoplay.h"
 #include "app/game_main.h"
+#include "drivers/autoplay.h"
 #include "economy/game_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "engine/utils.h"

@@ -3,7 +3,7 @@
 // and never catch the gift. The autoplay still waits while a gift lies where it would press.
 #include <gtest/gtest.h>
 
-#include "app/autoplay_plan.h"
+#include "drivers/autoplay_plan.h"
 #include "economy/reward_request.h"
 #include "hud/fly_box_gift.h"
 #include "hud/hud_controller.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/autoplay_plan.h"
+#include "drivers/autoplay_plan.h"
 #include "platform/input_queue.h"
 #include "tests/e2e/stage_world.h"
 #include "view/stage_key_focus.h"

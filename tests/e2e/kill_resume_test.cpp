@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/autoplay_plan.h"
 #include "app/game_main.h"
+#include "drivers/autoplay.h"
+#include "drivers/autoplay_plan.h"
 #include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "platform/file_util.h"

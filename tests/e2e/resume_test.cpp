@@ -19,9 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/autoplay.h"
 #include "app/game_main.h"
-#include "app/table_report.h"
+#include "drivers/autoplay.h"
+#include "drivers/table_report.h"
 #include "engine/solitaire.h"
 #include "engine/utils.h"
 #include "platform/file_util.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The whole table of tests/support/table_world.h with the program's autoplayer, which plays the
 // deal's stored solution through the pointer like a person.
-#include "app/autoplay.h"
+#include "drivers/autoplay.h"
 #include "tests/support/table_world.h"
 
 namespace stagetest {

@@ -3,7 +3,7 @@
 // finished game gives way to the next deal.
 #include <gtest/gtest.h>
 
-#include "app/autoplay_rewards.h"
+#include "drivers/autoplay_rewards.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "platform/input_queue.h"

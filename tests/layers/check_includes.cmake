@@ -3,9 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DROOT=<source tree> -P check_includes.cmake
 # The game's folders from the bottom up; platform/ and engine/ are the two lower libraries and
 # may include no game folder at all. A folder may include itself and anything listed before it.
-set(order platform engine frame services sound economy table view hud screens app)
+set(order platform engine frame services sound economy table view hud screens drivers app)
 set(lower_libraries platform engine)
-set(game_folders frame services sound economy table view hud screens app)
+set(game_folders frame services sound economy table view hud screens drivers app)
 # The deal-library tool links the card rules alone.
 list(APPEND order tools)
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_plan.h"
-#include "app/autoplay_rewards.h"
+#include "drivers/autoplay_plan.h"
+#include "drivers/autoplay_rewards.h"
 #include "platform/math.h"
 #include "platform/object.h"
 

@@ -1,13 +1,13 @@
-#include "app/autoplay.h"
-#include "app/autoplay_rewards.h"
+#include "drivers/autoplay.h"
+#include "drivers/autoplay_rewards.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "app/autoplay_keys.h"
-#include "app/settings_tour.h"
-#include "app/table_report.h"
-#include "app/undo_walker.h"
+#include "drivers/autoplay_keys.h"
+#include "drivers/settings_tour.h"
+#include "drivers/table_report.h"
+#include "drivers/undo_walker.h"
 #include "engine/solitaire.h"
 #include "frame/gui_manager.h"
 #include "hud/hud_controller.h"

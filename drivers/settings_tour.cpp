@@ -1,4 +1,4 @@
-#include "app/settings_tour.h"
+#include "drivers/settings_tour.h"
 
 #include "economy/game_data_manager.h"
 #include "economy/player_data.h"

@@ -1,4 +1,4 @@
-#include "app/autoplay_keys.h"
+#include "drivers/autoplay_keys.h"
 
 #include "platform/input_queue.h"
 #include "platform/log.h"

@@ -1,4 +1,4 @@
-#include "app/autoplay_keys.h"
+#include "drivers/autoplay_keys.h"
 
 #include <gtest/gtest.h>
 

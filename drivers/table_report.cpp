@@ -1,4 +1,4 @@
-#include "app/table_report.h"
+#include "drivers/table_report.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/autoplay_plan.h"
+#include "drivers/autoplay_plan.h"
 
 std::string AutoplayStep::ToString() const {
     if (kind == Kind::TapStock) return "tap stock";

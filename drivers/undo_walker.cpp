@@ -1,9 +1,9 @@
-#include "app/undo_walker.h"
+#include "drivers/undo_walker.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "app/table_report.h"
+#include "drivers/table_report.h"
 #include "engine/debug_game.h"
 #include "engine/solitaire.h"
 #include "platform/application.h"

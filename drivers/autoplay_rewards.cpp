@@ -1,4 +1,4 @@
-#include "app/autoplay_rewards.h"
+#include "drivers/autoplay_rewards.h"
 
 #include "frame/gui_manager.h"
 #include "platform/input_queue.h"
