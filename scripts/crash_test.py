@@ -12,7 +12,6 @@ Prints the figures at the end and exits non-zero when any check failed.
 """
 import argparse
 import glob
-import json
 import os
 import random
 import shutil
@@ -22,24 +21,8 @@ import sys
 import tempfile
 import time
 
-from game_records import unwrap
+from game_records import load_records, unwrap
 
-RECORDS = ["PlayerData.dat", "TaskData.dat", "prefs.json"]
-
-
-def load_records(data):
-    """The parsed records on disk, and the names of those that do not parse."""
-    loaded, broken = {}, []
-    for name in RECORDS:
-        path = os.path.join(data, name)
-        if not os.path.exists(path):
-            continue
-        try:
-            with open(path, encoding="utf-8") as f:
-                loaded[name] = json.load(f)
-        except (ValueError, UnicodeDecodeError):
-            broken.append(name)
-    return loaded, broken
 
 
 def stat(stats, member):

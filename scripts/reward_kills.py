@@ -26,7 +26,6 @@ Prints the figures and exits non-zero when any check failed.
 import argparse
 import concurrent.futures
 import glob
-import json
 import os
 import re
 import shutil
@@ -37,8 +36,9 @@ import tempfile
 import threading
 import time
 
+from game_records import load_records
+
 PAID = re.compile(r"wallet: paid (\S+) (coins)?;? ?now (-?\d+) coins and \$(-?[\d.]+)")
-RECORDS = ["PlayerData.dat", "TaskData.dat", "prefs.json"]
 
 
 def payments(lines):
@@ -74,16 +74,7 @@ def run_to_end(game, data, seed, timeout=120):
 
 
 def load(data):
-    loaded, broken = {}, []
-    for name in RECORDS:
-        path = os.path.join(data, name)
-        if not os.path.exists(path):
-            continue
-        try:
-            with open(path, encoding="utf-8") as f:
-                loaded[name] = json.load(f)
-        except (ValueError, UnicodeDecodeError):
-            broken.append(name)
+    loaded, broken = load_records(data)
     return loaded, broken + [os.path.basename(p) for p in glob.glob(os.path.join(data, "*.corrupt"))]
 
 

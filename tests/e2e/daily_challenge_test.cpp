@@ -4,9 +4,7 @@
 
 #include "frame/gui_manager.h"
 #include "frame/time_manager.h"
-#include "platform/input_queue.h"
 #include "platform/ui/button.h"
-#include "platform/ui/screen.h"
 #include "screens/calendar/calendar_screen.h"
 #include "screens/reward/register_reward_screens.h"
 #include "screens/reward/show_reward_screen.h"
@@ -16,17 +14,6 @@
 namespace {
 
 constexpr int64_t kJan3Noon = 1798977600000;  // 2027-01-03 12:00 UTC
-
-void ClicksInOneFrame(TestWorld& world, Vector2 at, int times) {
-    for (int i = 0; i < times; ++i)
-        for (auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
-            InputEvent e;
-            e.type = type;
-            e.position = Screen::WorldToScreen(at);
-            world.Push(e);
-        }
-    world.Step();
-}
 
 TEST(DailyChallengeGame, AWonChallengeKeepsItsMedalAndItsCoinsAreClaimedOnce) {
     TimeManager::PinDeviceClock([] { return kJan3Noon; });
@@ -59,7 +46,7 @@ TEST(DailyChallengeGame, AWonChallengeKeepsItsMedalAndItsCoinsAreClaimedOnce) {
         CalendarScreen* c = GUIManager::Instance().GetTopUI<CalendarScreen>();
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(c->claim->gameObject()->activeSelf());
-        ClicksInOneFrame(w.world, TestWorld::WorldCenter(c->claim->gameObject()), 2);
+        w.world.ClickTwiceInOneFrame(TestWorld::WorldCenter(c->claim->gameObject()));
         w.world.Step();
         auto* reward = GUIManager::Instance().GetTheTopUI<ShowRewardScreen>();
         ASSERT_NE(reward, nullptr);

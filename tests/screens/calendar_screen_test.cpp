@@ -9,7 +9,6 @@
 #include "platform/json_record.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/button.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "screens/calendar/calendar_screen.h"
 #include "screens/reward/register_reward_screens.h"
@@ -23,18 +22,6 @@
 using hudtest::HudWorld;
 
 namespace {
-
-// Press and release at `at`, `times` over, all queued for the same frame; then one frame.
-void ClicksInOneFrame(TestWorld& world, Vector2 at, int times) {
-    for (int i = 0; i < times; ++i)
-        for (auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
-            InputEvent e;
-            e.type = type;
-            e.position = Screen::WorldToScreen(at);
-            world.Push(e);
-        }
-    world.Step();
-}
 
 constexpr int64_t kJan3Noon = 1798977600000;  // 2027-01-03 12:00 UTC
 
@@ -250,7 +237,7 @@ TEST(CalendarScreen, TheKeyOpensTodaysMonthWithDaysToComeLockedAndPlayDealsTheCh
     const int serial = w.stage().DealSerial();
     const Solitaire* before = w.stage().GetSolitaire();
     const Vector2 play = TestWorld::WorldCenter(c->play->gameObject());
-    ClicksInOneFrame(w.world, play, 2);
+    w.world.ClickTwiceInOneFrame(play);
     w.DealSettled(before);
     EXPECT_EQ(w.stage().DealSerial(), serial + 1);
     EXPECT_EQ(w.Calendar(), nullptr);

@@ -7,25 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-Window FindByTitle(Display* d, Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool same = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (same) return w;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i) found = FindByTitle(d, children[i], title);
-        if (children) XFree(children);
-    }
-    return found;
-}
-}  // namespace
+#include "x11_find_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -11,25 +11,9 @@
 #include <cstring>
 #include <thread>
 
-namespace {
-Window FindByTitle(Display* d, Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool same = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (same) return w;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i) found = FindByTitle(d, children[i], title);
-        if (children) XFree(children);
-    }
-    return found;
-}
+#include "x11_find_window.h"
 
+namespace {
 // One pointer event at (x, y) of the window, with the button state it has after the press.
 void Send(Display* d, Window w, int type, int x, int y, bool held) {
     Window child = 0;
