@@ -76,13 +76,10 @@ GameObject* choice(GameObject* panel, const std::string& name, const std::string
 }  // namespace
 
 GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("SettingsScreen", parent);
-    auto* s = root->AddComponent<SettingsScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
-    title->SetText("SETTINGS");
-    close->onClick.AddListener([s] { s->OnBack(); });
+    const auto w = TitledScreen<SettingsScreen>(
+        "SettingsScreen", parent, {.size = {kPanelW, kPanelH}, .title = "SETTINGS"}, &SettingsScreen::OnBack);
+    auto* s = w.screen;
+    GameObject* panel = w.panel;
 
     // Two columns of switches.
     const float colW = 430, left = 50, right = kPanelW - 50 - colW;
@@ -178,5 +175,5 @@ GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
     Button* done =
         TextButton("DoneBtn", panel, {kPanelW / 2, 120}, {600, 130}, "Sprites/btn_green", "DONE", 50);
     done->onClick.AddListener([s] { s->OnBack(); });
-    return root;
+    return w.root;
 }
