@@ -30,7 +30,7 @@ using namespace screenkit;
 using namespace rewardkit;
 
 namespace {
-constexpr float kPanelW = 900, kPanelH = 1000, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 1000;
 constexpr float kCellW = 200, kWindowW = 760, kWindowH = 170;
 constexpr int kCells = 9;
 

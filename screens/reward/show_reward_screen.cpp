@@ -28,7 +28,7 @@ using namespace screenkit;
 using namespace rewardkit;
 
 namespace {
-constexpr float kPanelW = 900, kPanelH = 1120, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 1120;
 constexpr float kButtonY = 130, kButtonH = 140;
 
 // The icon sprite of a resource: "Sprites/icon_GOLD", or its large form.

@@ -21,7 +21,7 @@ using namespace screenkit;
 
 namespace {
 constexpr const char* kSecondEvent = "1TimeManager";
-constexpr float kPanelW = 900, kPanelH = 900, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 900;
 }  // namespace
 
 GameObject* NextLoginGiftScreen::BuildLayout(GameObject* parent) {
