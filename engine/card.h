@@ -23,11 +23,8 @@ public:
     Card(int id, int rank, int suit, bool isOpened, bool isMovedToCommunity, bool isMovedToThron);
 
     int Id() const { return id; }
-    void SetId(int value) { id = value; }
     int Rank() const { return rank; }
-    void SetRank(int value) { rank = value; }
     int Suit() const { return suit; }
-    void SetSuit(int value) { suit = value; }
     bool IsOpened() const { return isOpened; }
     void SetIsOpened(bool value) { isOpened = value; }
 

@@ -76,10 +76,3 @@ void Controller::ForgetView(IView* view) {
     std::lock_guard lock(m_syncRoot);
     std::erase_if(m_viewCmdMap, [&](auto& p) { return p.first == view; });
 }
-
-const std::vector<std::string>* Controller::NamesOf(IView* view) const {
-    std::lock_guard lock(m_syncRoot);
-    for (auto& [v, list] : m_viewCmdMap)
-        if (v == view) return &list;
-    return nullptr;
-}

@@ -42,7 +42,6 @@ public:
     bool HasCommand(const std::string& name) override;
     // Forgets a view entirely (its destruction).
     void ForgetView(IView* view);
-    const std::vector<std::string>* NamesOf(IView* view) const;
 
 private:
     std::map<std::string, CommandFactory> m_commandMap;

@@ -19,7 +19,6 @@ public:
     virtual void OnLeaveMap() {}
     virtual void OnAddListener() {}
     virtual void OnRemoveListener() {}
-    virtual void UpdateMode() {}
     virtual void InitUI() {}
 
     // Replaces the current mode (its OnLeaveMap runs before the new object exists).

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "frame/common.h"
 #include "frame/singleton.h"
 #include "platform/resources.h"
 #include "platform/ui/rect_transform.h"
@@ -83,17 +82,9 @@ Canvas* GUIManager::CreateCanvas(const std::string& name, const std::string& sor
 
 void GUIManager::LoadingUI(const std::string& name, bool,
                            const std::function<void(const UITemplate&)>& callback) {
-    auto it = m_uiPrefabCache.find(name);
-    if (it == m_uiPrefabCache.end()) {
-        std::string path = std::string(Common::resPath_GUI) + name;
-        if (!Resources::Has(path)) {
-            // Said once per name, so a run lists the screens that are still to be built.
-            if (m_missingLayouts.insert(name).second) Log::Warn("screen \"" + name + "\" has no layout");
-            return;
-        }
-        it = m_uiPrefabCache.emplace(name, UITemplate{name, path}).first;
-    }
-    UITemplate tmpl = it->second;  // the callback may clear the cache
+    const UITemplate* found = m_layouts.Load(name);
+    if (!found) return;
+    UITemplate tmpl = *found;  // the callback may clear the cache
     if (callback) callback(tmpl);
 }
 
@@ -116,86 +107,55 @@ GameObject* GUIManager::CreateUIFromPrefab(const UITemplate& tmpl) {
 }
 
 GameObject* GUIManager::TryLoadUIFromCache(const std::string& name) {
-    auto it = m_uiPrefabCache.find(name);
-    if (it == m_uiPrefabCache.end()) return nullptr;
-    return CreateUIFromPrefab(it->second);
+    const UITemplate* cached = m_layouts.Cached(name);
+    return cached ? CreateUIFromPrefab(*cached) : nullptr;
 }
 
 void GUIManager::PopUI() {
-    if (!m_uiStack.empty()) {
-        Ref<GameObject> top = m_uiStack.back();
-        m_uiStack.pop_back();
-        if (top) Object::Destroy(top.get());
-    }
-    // With one screen left it stays as it was; deeper stacks show their new top again.
-    if (m_uiStack.size() >= 2 && m_uiStack.back()) m_uiStack.back()->SetActive(true);
+    m_screens.Pop();
 }
 
 void GUIManager::PopUI(bool popOne_, bool isHide_) {
-    if (popOne_) {
-        while (!m_uiStack.empty()) PopAndDestroyUI();
-    } else if (isHide_ && !m_uiStack.empty() && m_uiStack.back()) {
-        m_uiStack.back()->SetActive(false);
-    }
+    m_screens.PopOrHide(popOne_, isHide_);
 }
 
 void GUIManager::PopAndDestroyUI() {
-    if (m_uiStack.empty()) return;
-    Ref<GameObject> top = m_uiStack.back();
-    m_uiStack.pop_back();
-    if (top) Object::Destroy(top.get());
+    m_screens.PopAndDestroy();
 }
 
 void GUIManager::ShowRootUI() {
-    while (m_uiStack.size() > 1) PopAndDestroyUI();
-    if (!m_uiStack.empty() && m_uiStack.back()) m_uiStack.back()->SetActive(true);
+    m_screens.PopToRoot();
 }
 
 void GUIManager::CloseAllUI() {
-    while (!m_uiStack.empty()) PopAndDestroyUI();
+    m_screens.Clear();
     PopTopUI();
 }
 
 void GUIManager::PopTopUI() {
-    if (m_TopUI) Object::Destroy(m_TopUI.get());
-    m_TopUI = nullptr;
+    m_top.Close();
 }
 
 bool GUIManager::TopLayerTaken() const {
-    GameObject* top = m_TopUI.get();
-    if (!top || top->destroyPending() || !top->activeInHierarchy()) return false;
-    const UIBase* screen = top->GetComponent<UIBase>();
-    return !screen || !screen->GivesWayOnTopLayer();
+    return m_top.Taken();
 }
 
 std::vector<std::string> GUIManager::WaitingTopUI() const {
-    std::vector<std::string> names;
-    for (const WaitingTop& w : m_topQueue) names.push_back(w.name);
-    return names;
+    return m_top.Waiting();
 }
 
 void GUIManager::Update() {
-    while (!m_topQueue.empty() && !TopLayerTaken()) {
-        WaitingTop next = std::move(m_topQueue.front());
-        m_topQueue.erase(m_topQueue.begin());
-        if (next.stillApplies && !next.stillApplies()) {
-            Log::Info("ShowTopUI dropped: " + next.name + " no longer applies");
-            continue;
-        }
-        if (m_TopUI) Object::Destroy(m_TopUI.get());
-        m_TopUI = nullptr;
-        next.open();
-    }
+    m_top.OpenWaiting();
 }
 
 void GUIManager::ClearM() {
-    m_topQueue.clear();
+    m_top.ClearWaiting();
     CloseAllUI();
-    m_uiPrefabCache.clear();
+    m_layouts.Clear();
 }
 
 GameObject* GUIManager::GetTopUIObj() const {
-    return m_uiStack.empty() ? nullptr : m_uiStack.back().get();
+    return m_screens.Top();
 }
 
 GameObject* GUIManager::FindUI(const std::string& name) const {
@@ -222,6 +182,6 @@ GameObject* GUIManager::AddTopChild(const UITemplate& tmpl) {
 }
 
 void GUIManager::CloseWaitingUI(bool) {
-    // Leaves m_TopUI set, as the game always has.
-    if (m_TopUI) Object::Destroy(m_TopUI.get());
+    // Leaves the shown window's reference set, as the game always has.
+    m_top.Close(true);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The screen manager: its own camera, the root and top canvases, the layout cache and the stack
-// of open screens. Layouts are builders registered under "GUI/<name>"; every opening builds a new
-// instance, and all loading is synchronous, so a screen is open (callback run) when ShowUI returns.
+// The screen manager: its own camera, the root and top canvases, and the screens it opens. The
+// layout cache (LayoutCache), the stack of full screens and the top layer (ScreenStack, TopLayer)
+// are its own small parts; it opens screens and places them there. Layouts are builders registered under
+// "GUI/<name>"; every opening builds a new instance, and all loading is synchronous, so a screen is open
+// (callback run) when ShowUI returns.
 //
 //   auto& gui = GUIManager::Instance();
 //   gui.ShowUI<SlotScreen>("SlotScreen", true, true,
@@ -9,12 +11,12 @@
 //   gui.ShowTopUI<TipPanel>([](TipPanel* t) { ... });  // layout "GUI/TipPanel"
 //   gui.PopUI();
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "frame/layout_cache.h"
 #include "frame/manager_base.h"
+#include "frame/screen_stack.h"
 #include "frame/type_name.h"
 #include "frame/ui_base.h"
 #include "platform/log.h"
@@ -31,12 +33,6 @@ public:
     std::string tag = "MainCamera";
     float depth = 50;
     bool clearDepthOnly = true;  // the table's camera draws below it
-};
-
-// A layout template: the registered builder at "GUI/<name>".
-struct UITemplate {
-    std::string name;
-    std::string path;
 };
 
 class GUIManager : public ManagerMono {
@@ -70,14 +66,13 @@ public:
                 return true;
             }
             Log::Info("ShowTopUI waits: " + TypeName<T>());
-            m_topQueue.push_back(
-                {TypeName<T>(),
-                 [this, callback = std::move(callback)] { LoadTopUI<T>(TypeName<T>(), callback); },
-                 std::move(stillApplies)});
+            m_top.Wait(
+                TypeName<T>(),
+                [this, callback = std::move(callback)] { LoadTopUI<T>(TypeName<T>(), callback); },
+                std::move(stillApplies));
             return false;
         }
-        if (m_TopUI) Object::Destroy(m_TopUI.get());
-        m_TopUI = nullptr;
+        m_top.Close();
         LoadTopUI<T>(TypeName<T>(), std::move(callback));
         return true;
     }
@@ -128,7 +123,8 @@ public:
     GameObject* GetTopUIObj() const;
     template <class T>
     T* GetTheTopUI() const {
-        return m_TopUI ? m_TopUI->GetComponent<T>() : nullptr;
+        GameObject* top = m_top.Shown();
+        return top ? top->GetComponent<T>() : nullptr;
     }
     template <class T>
     T* GetChildUI() const {
@@ -155,11 +151,11 @@ public:
     void CloseWaitingUI(bool);
 
     // The open screens, bottom first (dead entries included).
-    const std::vector<Ref<GameObject>>& stack() const { return m_uiStack; }
-    GameObject* topScreen() const { return m_TopUI.get(); }
+    const std::vector<Ref<GameObject>>& stack() const { return m_screens.screens(); }
+    GameObject* topScreen() const { return m_top.Shown(); }
     Canvas* rootCanvas() const { return m_rootCanvas.get(); }
     Canvas* topCanvas() const { return m_topCanvas.get(); }
-    bool IsCached(const std::string& name) const { return m_uiPrefabCache.count(name) > 0; }
+    bool IsCached(const std::string& name) const { return m_layouts.IsCached(name); }
 
     // The pop-up animator on the manager's object; the dialog windows define its states.
     Animator* animator = nullptr;
@@ -183,7 +179,7 @@ private:
             AddTopUI(obj);
         } else {
             PopUI(isPop, isHide);
-            m_uiStack.emplace_back(obj);
+            m_screens.Push(obj);
         }
     }
     template <class T>
@@ -208,7 +204,7 @@ private:
         auto show = [&](GameObject* obj) {
             T* screen = ScreenOf<T>(obj, name);
             AddTopUI(obj);
-            m_TopUI = obj;
+            m_top.Show(obj);
             if (callback) callback(screen);
         };
         if (GameObject* obj = TryLoadUIFromCache(name)) {
@@ -252,23 +248,16 @@ private:
             T* screen = ScreenOf<T>(obj, name);
             if (callback) callback(screen);
         };
-        if (auto it = m_uiPrefabCache.find(name); it != m_uiPrefabCache.end()) {
-            place(it->second);
+        if (const UITemplate* cached = m_layouts.Cached(name)) {
+            place(UITemplate(*cached));
             return;
         }
         LoadingUI(name, true, place);
     }
 
-    std::map<std::string, UITemplate> m_uiPrefabCache;
-    std::set<std::string> m_missingLayouts;  // names already reported as having no layout
-    std::vector<Ref<GameObject>> m_uiStack;
-    Ref<GameObject> m_TopUI;
-    struct WaitingTop {
-        std::string name;
-        std::function<void()> open;
-        std::function<bool()> stillApplies;
-    };
-    std::vector<WaitingTop> m_topQueue;
+    LayoutCache m_layouts;
+    ScreenStack m_screens;
+    TopLayer m_top;
     Ref<Canvas> m_rootCanvas;
     Ref<Canvas> m_topCanvas;
     Ref<Canvas> m_buttomCanvas;  // never set

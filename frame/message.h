@@ -8,9 +8,7 @@ public:
     virtual ~IMessage() = default;
     virtual const std::string& Name() const = 0;
     virtual const std::any& Body() const = 0;
-    virtual void SetBody(std::any body) = 0;
     virtual const std::string& Type() const = 0;
-    virtual void SetType(std::string type) = 0;
     virtual std::string ToString() const = 0;
 };
 
@@ -20,9 +18,7 @@ public:
         : name_(std::move(name)), body_(std::move(body)), type_(std::move(type)) {}
     const std::string& Name() const override { return name_; }
     const std::any& Body() const override { return body_; }
-    void SetBody(std::any body) override { body_ = std::move(body); }
     const std::string& Type() const override { return type_; }
-    void SetType(std::string type) override { type_ = std::move(type); }
     std::string ToString() const override {
         return "Notification Name: " + name_ +
                "\nBody:" + (body_.has_value() ? body_.type().name() : "null") +

@@ -26,9 +26,3 @@ std::string ResourceTypeName(ResourceType type) {
     // A value outside the enumeration is written as its number, as other enumerations are.
     return std::to_string(int(type));
 }
-
-std::optional<ResourceType> ResourceTypeFromName(const std::string& name) {
-    for (auto& [t, n] : kNames)
-        if (name == n) return t;
-    return std::nullopt;
-}

@@ -24,7 +24,5 @@ enum class ResourceType {
 
 // The enumerator's name ("slotPrizePool"): the key of a resource in saved maps.
 std::string ResourceTypeName(ResourceType type);
-// The resource of a saved name; none for a name that is not one of ours.
-std::optional<ResourceType> ResourceTypeFromName(const std::string& name);
 
 enum class eItemType { none = 0, gold = 1, cash = 2, score = 3, undo = 4, magicWand = 5 };

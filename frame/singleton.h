@@ -33,7 +33,6 @@ public:
     }
     static T& GetInstance() { return Instance(); }
     static bool HasInstance() { return m_Instance != nullptr; }
-    static void ResetInstance() { m_Instance.reset(); }
 
 protected:
     static inline std::unique_ptr<T> m_Instance;

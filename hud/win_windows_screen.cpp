@@ -1,11 +1,11 @@
 #include "hud/win_windows_screen.h"
 
+#include "frame/emitter_presets.h"
 #include "frame/gui_manager.h"
 #include "hud/window_look.h"
 #include "platform/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
-#include "platform/ui/particle_emitter.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "table/continue_match_link.h"
@@ -26,16 +26,7 @@ GameObject* WinWindowsScreen::BuildLayout(GameObject* parent) {
 
     GameObject* fx = WindowLook::Centred("WinEffect", root, {0, 520}, {10, 10});
     auto* effect = fx->AddComponent<ParticleEmitter>();
-    effect->burst = 90;
-    effect->rate = 40;
-    effect->duration = 1.5f;
-    effect->lifetime = 1.6f;
-    effect->speedMin = 400;
-    effect->speedMax = 900;
-    effect->startSize = 28;
-    effect->endSize = 8;
-    effect->startColor = Color::FromRGB(0xF5C542);
-    effect->endColor = Color(1, 0.9f, 0.5f, 0);
+    EmitterPresets::kWinSparks.ApplyTo(*effect);
     screen->winEffect = effect;
     return root;
 }

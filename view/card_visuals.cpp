@@ -1,8 +1,8 @@
 #include "view/card_visuals.h"
 
+#include "frame/emitter_presets.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/ui/image.h"
-#include "platform/ui/particle_emitter.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "view/card_image.h"
@@ -85,12 +85,7 @@ CardItem* CardVisuals::CreateCard(GameObject* parent, const std::string& name) {
 
     GameObject* salute = CreateUIObject("Salute", go);
     auto* emitter = salute->AddComponent<ParticleEmitter>();
-    emitter->burst = 16;
-    emitter->rate = 0;
-    emitter->duration = 0.1f;
-    emitter->lifetime = 0.7f;
-    emitter->startSize = 26;
-    emitter->endSize = 6;
+    EmitterPresets::kCardSalute.ApplyTo(*emitter);
     salute->AddComponent<SaluteAnimator>()->suitParticle = emitter;
 
     auto* item = go->AddComponent<CardItem>();

@@ -52,7 +52,6 @@ public:
     // Tab: the HUD's focus has the keys until an arrow key; a picked run is put back.
     void GiveKeysToHud();
     bool HudHasKeys() const { return hudHasKeys; }
-    void ShowRings() { shown = true; }
 
     int FocusPile() const { return pile; }
     CardItem* FocusCard() const;

@@ -38,8 +38,8 @@ void SolitaireStageViewHelperClass::OnDestroy() {
 }
 
 void SolitaireStageViewHelperClass::Start() {
-    // TODO(merge): `manager` = the stage manager when it is in the scene; until then whoever
-    // builds the table sets it.
+    // `manager` is not looked up here: the stage manager hands itself over through the port when it
+    // attaches, and a table built without one (the preview, tests) sets it directly.
     Application::SetTargetFrameRate(45);
 }
 

@@ -170,7 +170,3 @@ TableScene BuildTableScene() {
     s.keyFocus->helper = s.helper;
     return s;
 }
-
-void RegisterTableScene() {
-    SceneManager::RegisterScene("StageVerticalMode", [] { BuildTableScene(); });
-}

@@ -34,7 +34,5 @@ struct TableSceneLayout {
 
 // Builds the table's objects in the current world.
 TableScene BuildTableScene();
-// Registers "StageVerticalMode" with the scene manager (the bare table, without the frame's parts).
-void RegisterTableScene();
 // Registers "TablePreview": the table with a shuffled deal and plain play (app/table_preview.h).
 void RegisterTablePreviewScene();

@@ -26,10 +26,6 @@ bool ViewScreen::ChooseLayout(bool forcePortrait, bool forceLandscape) {
     return changed;
 }
 
-void ViewScreen::ResetLayout() {
-    Screen::SetReference(kPortraitReference);
-}
-
 Vector2 ViewScreen::Size() {
     if (Overridden().x > 0) return Overridden();
     return {float(Screen::width()), float(Screen::height())};

@@ -15,8 +15,6 @@ struct ViewScreen {
     // The world reference of each layout.
     static constexpr Vector2 kPortraitReference{1080, 1920};
     static constexpr Vector2 kLandscapeReference{1920, 1080};
-    // Forgets the chosen layout (tests).
-    static void ResetLayout();
     // Long side over short side.
     static float Ratio();
 };

@@ -213,13 +213,6 @@ private:
 
 }  // namespace
 
-int solutionCost(const DealTables& t, const std::vector<Move>& moves) {
-    std::vector<Board> boards;
-    std::vector<int> cost;
-    int total = 0;
-    return walk(t, moves, boards, cost, total) ? total : -1;
-}
-
 std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,
                                   const ShortenOptions& options) {
     return Shortener(t, options).run(std::move(moves));

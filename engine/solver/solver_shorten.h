@@ -18,10 +18,6 @@ struct ShortenOptions {
     uint64_t maxBoards = 400'000;  // boards looked at over all sweeps
 };
 
-// The uniform cost of a solution given as moves (each followed by the safe foundation moves, the
-// rest played up at the end), or -1 when it is not a legal win.
-int solutionCost(const DealTables& t, const std::vector<Move>& moves);
-
 // A solution no longer than `moves` (the same one when nothing shorter is found). The waste is
 // turned no more often than in `moves` or `options.maxRecycles`, whichever is more.
 std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,

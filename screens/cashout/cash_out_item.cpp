@@ -52,7 +52,7 @@ bool CashOutItem::ChackName(const std::string& text) const {
 }
 
 void CashOutItem::OnBuyBtnTrigger() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
+    ClickSound();
     const int64_t coins = GameDataManager::Instance().playerData().mGold;
     // No payout service exists in this version: a player who could pay is told so, rather than
     // being shown a network error for a request that was never made.

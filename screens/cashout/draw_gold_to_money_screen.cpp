@@ -34,9 +34,6 @@ namespace {
 constexpr float kPanelW = 960, kPanelH = 1500, kTitleH = 140;
 constexpr float kRowH = 150, kRowGap = 20;
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 void closeSound() {
     if (Sound* s = Sound::Instance()) s->Down();
 }
@@ -64,11 +61,11 @@ Button* helpButton(GameObject* panel, Vector2 size, float titleH) {
 // ---- coin cash-out
 
 GameObject* DrawGoldToMoneyScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("DrawGoldToMoneyScreen", parent);
-    auto* s = root->AddComponent<DrawGoldToMoneyScreen>();
-    Text* title = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &s->_closeBtn);
-    title->SetText("CASH OUT");
+    const auto win = TitledScreen<DrawGoldToMoneyScreen>("DrawGoldToMoneyScreen", parent,
+                                                         {.size = {kPanelW, kPanelH}, .title = "CASH OUT"});
+    auto* s = win.screen;
+    s->_closeBtn = win.close;
+    GameObject* panel = win.panel;
     s->_tipBtn = helpButton(panel, {kPanelW, kPanelH}, kTitleH);
     Label("Country", panel, {200, kPanelH - kTitleH - 80}, {260, 80}, "Country", 36, true,
           Color::FromRGB(kInk));
@@ -82,7 +79,7 @@ GameObject* DrawGoldToMoneyScreen::BuildLayout(GameObject* parent) {
     s->_root = Box("List", panel, {kPanelW / 2, (kPanelH - kTitleH - 180) / 2 + 20},
                    {kPanelW - 80, kPanelH - kTitleH - 220});
     s->OnAddListener();
-    return root;
+    return win.root;
 }
 
 void DrawGoldToMoneyScreen::OnAddListener() {
@@ -133,7 +130,7 @@ void DrawGoldToMoneyScreen::Init() {
 }
 
 void DrawGoldToMoneyScreen::OnDropDownItemTrigger(int index) {
-    click();
+    ClickSound();
     if (index < 0 || size_t(index) >= _deopDown->options.size()) return;
     const std::string& option = _deopDown->options[size_t(index)].text;
     const Vector2 area = EnsureRectTransform(_root)->size();
@@ -149,7 +146,7 @@ void DrawGoldToMoneyScreen::OnDropDownItemTrigger(int index) {
 }
 
 void DrawGoldToMoneyScreen::OnPointerClickTrigger(int) {
-    click();
+    ClickSound();
 }
 
 void DrawGoldToMoneyScreen::OnCloseBtnTrigger() {
@@ -162,7 +159,7 @@ void DrawGoldToMoneyScreen::OnCloseBtnTrigger() {
 }
 
 void DrawGoldToMoneyScreen::OnShowTipBtnTrigger() {
-    click();
+    ClickSound();
     tipsDialog(CashOutTexts::kCoinTips);
 }
 
@@ -170,21 +167,21 @@ void DrawGoldToMoneyScreen::OnShowTipBtnTrigger() {
 
 GameObject* DrawCashToMoneyScreen::BuildLayout(GameObject* parent) {
     constexpr float w = 900, h = 900;
-    GameObject* root = ScreenRoot("DrawCashToMoneyScreen", parent);
-    auto* s = root->AddComponent<DrawCashToMoneyScreen>();
-    Text* title = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {w, h}, kTitleH, &title, &s->_closeBtn);
-    title->SetText("MY CASH");
+    const auto win = TitledScreen<DrawCashToMoneyScreen>("DrawCashToMoneyScreen", parent,
+                                                         {.size = {w, h}, .title = "MY CASH"},
+                                                         &DrawCashToMoneyScreen::OnCloseBtnTrigger);
+    auto* s = win.screen;
+    s->_closeBtn = win.close;
+    GameObject* panel = win.panel;
     s->_tipBtn = helpButton(panel, {w, h}, kTitleH);
     Box("Icon", panel, {w / 2, 560}, {200, 200})->AddComponent<Image>()->SetSprite("Sprites/icon_MONEY_big");
     s->_moneyText =
         Label("Money", panel, {w / 2, 380}, {w - 80, 120}, "", 90, true, Color::FromRGB(kMoneyGreen));
     s->_drawBtn = TextButton("DrawBtn", panel, {w / 2, 150}, {560, 140}, "Sprites/btn_green", "WITHDRAW", 50);
-    s->_closeBtn->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
     s->_tipBtn->onClick.AddListener([s] { s->OnShowTipBtnTrigger(); });
     s->_drawBtn->onClick.AddListener([s] { s->OnDrawMoneyBtnTrigger(); });
     s->Init();
-    return root;
+    return win.root;
 }
 
 void DrawCashToMoneyScreen::Init() {
@@ -193,13 +190,13 @@ void DrawCashToMoneyScreen::Init() {
 }
 
 void DrawCashToMoneyScreen::OnShowTipBtnTrigger() {
-    click();
+    ClickSound();
     Log::Info("OnShowTipBtnTrigger");
     tipsDialog(CashOutTexts::kMoneyTips);
 }
 
 void DrawCashToMoneyScreen::OnDrawMoneyBtnTrigger() {
-    click();
+    ClickSound();
     const PlayerData* p = GameDataManager::Instance().mPlayerData.get();
     const float cash = p ? p->mCash : 0.0f;
     // Nothing is paid out on either side of the limit; only the reason differs.
@@ -216,23 +213,23 @@ void DrawCashToMoneyScreen::OnCloseBtnTrigger() {
 
 GameObject* ChangeAgainScreen::BuildLayout(GameObject* parent) {
     constexpr float w = 900, h = 760;
-    GameObject* root = ScreenRoot("ChangeAgainScreen", parent);
-    auto* s = root->AddComponent<ChangeAgainScreen>();
-    Text* title = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {w, h}, kTitleH, &title, &s->_exitBtn);
-    title->SetText("NEW GAME");
+    const auto win =
+        TitledScreen<ChangeAgainScreen>("ChangeAgainScreen", parent, {.size = {w, h}, .title = "NEW GAME"},
+                                        &ChangeAgainScreen::OnReturnBtnTrigger);
+    auto* s = win.screen;
+    s->_exitBtn = win.close;
+    GameObject* panel = win.panel;
     Label("Text", panel, {w / 2, 440}, {w - 100, 200}, "Watch a video to deal a new game?", 40, false,
           Color::FromRGB(kInk));
     s->_returnBtn = TextButton("ReturnBtn", panel, {230, 150}, {340, 140}, "Sprites/btn_blue", "RETURN", 44);
     s->_yesBtn = VideoButton("YesBtn", panel, {w - 230, 150}, {340, 140}, "YES");
     s->_yesBtn->onClick.AddListener([s] { s->OnYesBtnTrigger(); });
     s->_returnBtn->onClick.AddListener([s] { s->OnReturnBtnTrigger(); });
-    s->_exitBtn->onClick.AddListener([s] { s->OnReturnBtnTrigger(); });
-    return root;
+    return win.root;
 }
 
 void ChangeAgainScreen::OnYesBtnTrigger() {
-    click();
+    ClickSound();
     StageManager* sm = StageManager::Instance();
     if (sm && sm->isDealing) return;
     SDKManager* sdk = SDKManager::Instance();

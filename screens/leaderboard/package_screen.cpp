@@ -17,6 +17,7 @@
 #include "platform/world.h"
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/top_screen.h"
+#include "screens/tasks/screen_kit.h"
 #include "sound/sound.h"
 
 namespace {
@@ -41,9 +42,6 @@ std::optional<float> coinGoal() {
     return cheapest;
 }
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 void tip(const std::string& text) {
     if (TipPanel* t = TipPanel::Instance()) t->ButtonOpen({text});
 }
@@ -72,7 +70,7 @@ void PackageScreen::SetItemData(int index, float value) {
 }
 
 void PackageScreen::ShowTip(int index) {
-    click();
+    screenkit::ClickSound();
     switch (index) {
         case 1:
             tip(GameData::PACKAGE_TIP_1);
@@ -91,7 +89,7 @@ void PackageScreen::ShowTip(int index) {
 }
 
 void PackageScreen::ShowTopScreen() {
-    click();
+    screenkit::ClickSound();
     GUIManager::Instance().ShowChildUI<TopScreen>("TopScreen", gameObject(),
                                                   [](TopScreen* top) { top->InitDataM(); });
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "screens/leaderboard/recycled_list.h"
 #include "screens/leaderboard/top_item.h"
+#include "screens/tasks/screen_kit.h"
 #include "sound/sound.h"
 
 namespace {
@@ -200,7 +201,7 @@ void TopScreen::bindWin(GameObject* row, int index) {
 }
 
 void TopScreen::OnChangePageTrigger(int newPage) {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
+    screenkit::ClickSound();
     selectPage(newPage);
 }
 

@@ -96,21 +96,20 @@ GameObject* TopScreen::BuildRow(GameObject* parent) {
 }
 
 GameObject* TopScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("TopScreen", parent);
-    auto* s = root->AddComponent<TopScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 820}, {kPanelW, kPanelH}, kTitleH, &title, &close);
+    const auto window = TitledScreen<TopScreen>(
+        "TopScreen", parent,
+        {.size = {kPanelW, kPanelH}, .title = "LEADERBOARD", .centre = {540, 820}, .titleHeight = kTitleH},
+        &TopScreen::OnCloseTrigger);
+    auto* s = window.screen;
+    GameObject* panel = window.panel;
     // Kept in the middle of whatever space the package screen leaves.
-    for (GameObject* go : {panel, root->FindChild("Shadow")}) {
+    for (GameObject* go : {panel, window.root->FindChild("Shadow")}) {
         auto* rt = EnsureRectTransform(go);
         const Vector2 size = rt->sizeDelta();
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition({0, go == panel ? 0.f : -10.f});
     }
-    title->SetText("LEADERBOARD");
-    close->onClick.AddListener([s] { s->OnCloseTrigger(); });
 
     GameObject* bonus = Box("TotalBonus", panel, {kPanelW / 2, kPanelH - kTitleH - 100}, {kPanelW - 80, 150});
     Fill(bonus, Color::FromRGB(0x2B2F3A), "Sprites/panel")->raycastTarget = false;
@@ -129,5 +128,5 @@ GameObject* TopScreen::BuildLayout(GameObject* parent) {
     recent.mBtn->onClick.AddListener([s] { s->OnChangePageTrigger(1); });
     s->_pageBtnGroup = {win, recent};
     s->selectPage(0);
-    return root;
+    return window.root;
 }

@@ -30,25 +30,22 @@ using namespace screenkit;
 using namespace rewardkit;
 
 namespace {
-constexpr float kPanelW = 900, kPanelH = 1000, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 1000;
 constexpr float kCellW = 200, kWindowW = 760, kWindowH = 170;
 constexpr int kCells = 9;
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 void noVideo() {
     if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::VIDEO_NO_PLAY});
 }
 }  // namespace
 
 GameObject* RandomMultScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("RandomMultScreen", parent);
-    auto* s = root->AddComponent<RandomMultScreen>();
-    Text* title = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &s->_closeBtn);
-    title->SetText("MULTIPLIER");
-    s->_closeBtn->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
+    const auto win = TitledScreen<RandomMultScreen>("RandomMultScreen", parent,
+                                                    {.size = {kPanelW, kPanelH}, .title = "MULTIPLIER"},
+                                                    &RandomMultScreen::OnCloseBtnTrigger);
+    auto* s = win.screen;
+    s->_closeBtn = win.close;
+    GameObject* panel = win.panel;
     s->_icon = Box("Icon", panel, {kPanelW / 2 - 150, 700}, {150, 150})->AddComponent<Image>();
     s->_icon->raycastTarget = false;
     s->_valueText =
@@ -82,7 +79,7 @@ GameObject* RandomMultScreen::BuildLayout(GameObject* parent) {
     s->_removeSpeed = 4;
     ScaleIn(panel);
     s->showOffset();
-    return root;
+    return win.root;
 }
 
 float RandomMultScreen::MultipliedValue(ResourceType type, float value, int index) {
@@ -122,7 +119,7 @@ void RandomMultScreen::InitDataM(ResourceType type, float value) {
 }
 
 void RandomMultScreen::OnPlayADBtnTrigger() {
-    click();
+    ClickSound();
     if (_adBtnTrigger) return;
     _adBtnTrigger = true;
     SDKManager* sdk = SDKManager::Instance();

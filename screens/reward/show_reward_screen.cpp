@@ -28,12 +28,8 @@ using namespace screenkit;
 using namespace rewardkit;
 
 namespace {
-constexpr float kPanelW = 900, kPanelH = 1120, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 1120;
 constexpr float kButtonY = 130, kButtonH = 140;
-
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 
 // The icon sprite of a resource: "Sprites/icon_GOLD", or its large form.
 std::string iconOf(ResourceType type, bool big) {
@@ -68,10 +64,12 @@ ResData resDataOf(ResourceType type) {
 }  // namespace
 
 GameObject* ShowRewardScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("ShowRewardScreen", parent);
-    auto* s = root->AddComponent<ShowRewardScreen>();
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &s->_titleText, &s->_closeBtn);
-    s->_closeBtn->onClick.AddListener([s] { s->OnExitBtnTrigger(); });
+    const auto win = TitledScreen<ShowRewardScreen>("ShowRewardScreen", parent, {.size = {kPanelW, kPanelH}},
+                                                    &ShowRewardScreen::OnExitBtnTrigger);
+    auto* s = win.screen;
+    s->_titleText = win.title;
+    s->_closeBtn = win.close;
+    GameObject* panel = win.panel;
     // A soft gold glow behind the prize.
     GameObject* glow = Box("Glow", panel, {kPanelW / 2, 720}, {380, 380});
     Image* glowImage = Fill(glow, Color::FromRGB(kGold, 0.25f), "Sprites/circle");
@@ -102,9 +100,9 @@ GameObject* ShowRewardScreen::BuildLayout(GameObject* parent) {
     s->_buyBtn =
         TextButton("BuyBtn", panel, {kPanelW / 2, kButtonY}, {380, kButtonH}, "Sprites/btn_green", "BUY", 50);
     s->_buyBtn->onClick.AddListener([s] { s->OnBuyBtnTrigger(); });
-    s->_animator = root->AddComponent<Animator>();
+    s->_animator = win.root->AddComponent<Animator>();
     ScaleIn(panel);
-    return root;
+    return win.root;
 }
 
 void ShowRewardScreen::SetTitleText(const std::string& text) {
@@ -232,7 +230,7 @@ void ShowRewardScreen::closeSelf() {
 void ShowRewardScreen::OnGetBtnTrigger() {
     if (_finished) return;
     _finished = true;
-    click();
+    ClickSound();
     PlayerData& p = GameDataManager::Instance().playerData();
     if (_getRes == ResourceType::GOLD || _getRes == ResourceType::MONEY) p.mGetGoldOrCashCount += 1;
     GetReward();
@@ -253,7 +251,7 @@ void ShowRewardScreen::OnExitBtnTrigger() {
 
 void ShowRewardScreen::OnBuyBtnTrigger() {
     if (_finished || _videoAsked || _curType == eShowRewardType::OnlyGet) return;
-    click();
+    ClickSound();
     ManagerLogic wallet;
     const int cost = int(_costValue);
     bool bought = true;
@@ -309,7 +307,7 @@ void ShowRewardScreen::afterVideo(bool tripled) {
 }
 
 void ShowRewardScreen::OnPlayADTrigger() {
-    click();
+    ClickSound();
     if (_tempADID.empty()) {
         switch (_getRes) {
             case ResourceType::GOLD:
@@ -332,7 +330,7 @@ void ShowRewardScreen::OnPlayADTrigger() {
 }
 
 void ShowRewardScreen::OnMultipleBtnTrigger() {
-    click();
+    ClickSound();
     if (_tempADID.empty()) _tempADID = AdPlacement::Multiple;
     playVideo(_tempADID, true);
 }

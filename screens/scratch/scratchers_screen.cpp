@@ -33,9 +33,6 @@ constexpr float kPanelW = 960, kPanelH = 1560;
 constexpr float kCardW = 840, kCardH = 1000, kCellW = 260, kCellH = 230;
 constexpr float kTile = 60;  // the cover's tile size
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 void tip(const std::string& text) {
     if (TipPanel* t = TipPanel::Instance()) t->ButtonOpen({text});
 }
@@ -263,13 +260,13 @@ void ScratchersScreen::ShowBuyPanel() {
 }
 
 void ScratchersScreen::ShowDetailBtnTrigger() {
-    click();
+    ClickSound();
     _detailRoot->SetActive(!_detailRoot->activeSelf());
 }
 
 void ScratchersScreen::OnADPlayBtnTrigger() {
     if (_videoAsked || _itemPaid) return;  // one video at a time; a paid card reveals no more
-    click();
+    ClickSound();
     PlayerData& p = GameDataManager::Instance().playerData();
     if (p.mLottoTicket <= 0 && !_useTicket) {
         ShowBuyPanel();

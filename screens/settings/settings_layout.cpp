@@ -73,110 +73,132 @@ GameObject* choice(GameObject* panel, const std::string& name, const std::string
     return mark;
 }
 
+// The rows of the settings panel, top down: each builder places its rows from `y` on and returns
+// the height it reached.
+class SettingsRows {
+public:
+    SettingsRows(SettingsScreen* screen, GameObject* panel) : screen(screen), panel(panel) {}
+
+    // Two columns of switches, the daily challenge beside the last one.
+    float Switches(float y) {
+        SettingsScreen* s = screen;
+        const float colW = 430, left = 50, right = kPanelW - 50 - colW;
+        s->soundSwitch = switchRow(panel, "Sound", "Sound", left, y, colW, [s] { s->OnSound(); });
+        s->handSwitch = switchRow(panel, "LeftHand", "Left hand", right, y, colW, [s] { s->OnHand(); });
+        constexpr float kSwitchStep = 92;
+        y -= kSwitchStep;
+        s->playAutoTapMoveSwitch =
+            switchRow(panel, "TapMove", "Tap to move", left, y, colW, [s] { s->OnPlayAutoTapMove(); });
+        s->effectsSwitch = switchRow(panel, "Effects", "Effects", right, y, colW, [s] { s->OnEffectSet(); });
+        y -= kSwitchStep;
+        s->playAutoHintSwitch =
+            switchRow(panel, "AutoHint", "Auto hint", left, y, colW, [s] { s->OnPlayAutoHint(); });
+        s->viewScoreSwitch =
+            switchRow(panel, "MovesTime", "Moves, time", right, y, colW, [s] { s->OnViewScore(); });
+        y -= kSwitchStep;
+        s->autoCompleteSwitch =
+            switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
+        s->congratsSwitch = switchRow(panel, "WinDance", "Win dance", right, y, colW,
+                                      [s] { s->OnAnimationCongratsScreen(); });
+        y -= kSwitchStep;
+        s->verdictSwitch =
+            switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
+        Button* daily = TextButton("CalendarBtn", panel, {right + colW / 2, y}, {colW, 84},
+                                   "Sprites/btn_blue", "Daily challenge", 34);
+        daily->onClick.AddListener([s] { s->OnShowCalendar(); });
+        return y;
+    }
+
+    // The groups of choices under their headings.
+    float Choices(float y) {
+        SettingsScreen* s = screen;
+        // Draw mode.
+        y -= kHeadingStep;
+        heading(panel, "DRAW", y);
+        y -= 80;
+        s->suitCardObjs.push_back(choice(panel, "DrawOne", "Draw 1", {50 + half.x / 2, y}, half,
+                                         [s] { s->OnNumberOfSuits(true); }));
+        s->suitCardObjs.push_back(choice(panel, "DrawThree", "Draw 3", {kPanelW - 50 - half.x / 2, y}, half,
+                                         [s] { s->OnNumberOfSuits(false); }));
+
+        // Scoring, with the reset of the carried score.
+        y -= kHeadingStep;
+        heading(panel, "SCORING", y);
+        Button* reset = TextButton("ResetScore", panel, {kPanelW - 50 - 270, y}, {540, 72},
+                                   "Sprites/btn_blue", "RESET CUMULATIVE SCORE", 28);
+        reset->onClick.AddListener([s] { s->OnScoringReset(); });
+        y -= 80;
+        const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
+        for (int i = 0; i < 3; ++i)
+            s->scroingObjs[size_t(i)] = choice(panel, std::string("Scoring") + std::to_string(i), scoring[i],
+                                               {xs[i], y}, third, [s, i] { s->OnScoring(i); });
+
+        // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
+        y -= kHeadingStep;
+        heading(panel, "ORIENTATION", y);
+        y -= 80;
+        const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
+        const int values[3] = {1, 2, 0};
+        for (int i = 0; i < 3; ++i)
+            s->orientationObj[size_t(i)] =
+                choice(panel, std::string("Orientation") + std::to_string(i), orientation[i], {xs[i], y},
+                       third, [s, v = values[i]] { s->OnOrientation(v); });
+
+        // How fast the cards move: the deal, the moves, auto-complete and the win dance.
+        y -= kHeadingStep;
+        heading(panel, "ANIMATION SPEED", y);
+        y -= 80;
+        const char* speeds[3] = {"Normal", "Fast", "Instant"};
+        for (int i = 0; i < 3; ++i)
+            s->speedObj[size_t(i)] = choice(panel, std::string("Speed") + std::to_string(i), speeds[i],
+                                            {xs[i], y}, third, [s, i] { s->OnAnimationSpeed(i); });
+
+        return y;
+    }
+
+    // The ways to other deals and screens, and the main action.
+    void Links(float y) {
+        SettingsScreen* s = screen;
+        // The deal by its number, and the deal in play from its start.
+        y -= 130;
+        Button* byNumber = TextButton("PlayDealNumberBtn", panel, {50 + half.x / 2, y}, half,
+                                      "Sprites/btn_blue", "Play deal number...", 34);
+        byNumber->onClick.AddListener([s] { s->OnPlayDealNumber(); });
+        Button* replay = TextButton("ReplayDealBtn", panel, {kPanelW - 50 - half.x / 2, y}, half,
+                                    "Sprites/btn_blue", "Replay this deal", 34);
+        replay->onClick.AddListener([s] { s->OnReplayDeal(); });
+
+        // The other screens, then the main action.
+        y -= 122;
+        Button* shop =
+            TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
+        shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
+        Button* stats =
+            TextButton("StatsBtn", panel, {xs[1], y}, {280, 110}, "Sprites/btn_blue", "STATISTICS", 34);
+        stats->onClick.AddListener([s] { s->OnShowStats(); });
+        Button* how =
+            TextButton("HowToPlayBtn", panel, {xs[2], y}, {280, 110}, "Sprites/btn_blue", "HOW TO PLAY", 32);
+        how->onClick.AddListener([s] { s->OnHowToPlay(); });
+        Button* done =
+            TextButton("DoneBtn", panel, {kPanelW / 2, 120}, {600, 130}, "Sprites/btn_green", "DONE", 50);
+        done->onClick.AddListener([s] { s->OnBack(); });
+    }
+
+private:
+    static constexpr Vector2 half{430, 100};
+    static constexpr Vector2 third{280, 100};
+    static constexpr float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
+    static constexpr float kHeadingStep = 104;
+    SettingsScreen* screen;
+    GameObject* panel;
+};
+
 }  // namespace
 
 GameObject* SettingsScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("SettingsScreen", parent);
-    auto* s = root->AddComponent<SettingsScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
-    title->SetText("SETTINGS");
-    close->onClick.AddListener([s] { s->OnBack(); });
-
-    // Two columns of switches.
-    const float colW = 430, left = 50, right = kPanelW - 50 - colW;
-    float y = kPanelH - kTitleH - 80;
-    s->soundSwitch = switchRow(panel, "Sound", "Sound", left, y, colW, [s] { s->OnSound(); });
-    s->handSwitch = switchRow(panel, "LeftHand", "Left hand", right, y, colW, [s] { s->OnHand(); });
-    constexpr float kSwitchStep = 92;
-    y -= kSwitchStep;
-    s->playAutoTapMoveSwitch =
-        switchRow(panel, "TapMove", "Tap to move", left, y, colW, [s] { s->OnPlayAutoTapMove(); });
-    s->effectsSwitch = switchRow(panel, "Effects", "Effects", right, y, colW, [s] { s->OnEffectSet(); });
-    y -= kSwitchStep;
-    s->playAutoHintSwitch =
-        switchRow(panel, "AutoHint", "Auto hint", left, y, colW, [s] { s->OnPlayAutoHint(); });
-    s->viewScoreSwitch =
-        switchRow(panel, "MovesTime", "Moves, time", right, y, colW, [s] { s->OnViewScore(); });
-    y -= kSwitchStep;
-    s->autoCompleteSwitch =
-        switchRow(panel, "AutoComplete", "Auto-complete", left, y, colW, [s] { s->OnAutoCompleteSet(); });
-    s->congratsSwitch =
-        switchRow(panel, "WinDance", "Win dance", right, y, colW, [s] { s->OnAnimationCongratsScreen(); });
-    y -= kSwitchStep;
-    s->verdictSwitch =
-        switchRow(panel, "Verdict", "Solver verdict", left, y, colW, [s] { s->OnVerdictSet(); });
-    Button* daily = TextButton("CalendarBtn", panel, {right + colW / 2, y}, {colW, 84}, "Sprites/btn_blue",
-                               "Daily challenge", 34);
-    daily->onClick.AddListener([s] { s->OnShowCalendar(); });
-
-    // Draw mode.
-    constexpr float kHeadingStep = 104;
-    y -= kHeadingStep;
-    heading(panel, "DRAW", y);
-    y -= 80;
-    const Vector2 half{430, 100};
-    s->suitCardObjs.push_back(
-        choice(panel, "DrawOne", "Draw 1", {50 + half.x / 2, y}, half, [s] { s->OnNumberOfSuits(true); }));
-    s->suitCardObjs.push_back(choice(panel, "DrawThree", "Draw 3", {kPanelW - 50 - half.x / 2, y}, half,
-                                     [s] { s->OnNumberOfSuits(false); }));
-
-    // Scoring, with the reset of the carried score.
-    const Vector2 third{280, 100};
-    const float xs[3] = {50 + third.x / 2, kPanelW / 2, kPanelW - 50 - third.x / 2};
-    y -= kHeadingStep;
-    heading(panel, "SCORING", y);
-    Button* reset = TextButton("ResetScore", panel, {kPanelW - 50 - 270, y}, {540, 72}, "Sprites/btn_blue",
-                               "RESET CUMULATIVE SCORE", 28);
-    reset->onClick.AddListener([s] { s->OnScoringReset(); });
-    y -= 80;
-    const char* scoring[3] = {"Standard", "Vegas", "Cumulative"};
-    for (int i = 0; i < 3; ++i)
-        s->scroingObjs[size_t(i)] = choice(panel, std::string("Scoring") + std::to_string(i), scoring[i],
-                                           {xs[i], y}, third, [s, i] { s->OnScoring(i); });
-
-    // Orientation: the marks are Portrait, LandSpace, Auto; the handler counts Auto as 0.
-    y -= kHeadingStep;
-    heading(panel, "ORIENTATION", y);
-    y -= 80;
-    const char* orientation[3] = {"Portrait", "Landscape", "Auto"};
-    const int values[3] = {1, 2, 0};
-    for (int i = 0; i < 3; ++i)
-        s->orientationObj[size_t(i)] =
-            choice(panel, std::string("Orientation") + std::to_string(i), orientation[i], {xs[i], y}, third,
-                   [s, v = values[i]] { s->OnOrientation(v); });
-
-    // How fast the cards move: the deal, the moves, auto-complete and the win dance.
-    y -= kHeadingStep;
-    heading(panel, "ANIMATION SPEED", y);
-    y -= 80;
-    const char* speeds[3] = {"Normal", "Fast", "Instant"};
-    for (int i = 0; i < 3; ++i)
-        s->speedObj[size_t(i)] = choice(panel, std::string("Speed") + std::to_string(i), speeds[i],
-                                        {xs[i], y}, third, [s, i] { s->OnAnimationSpeed(i); });
-
-    // The deal by its number, and the deal in play from its start.
-    y -= 130;
-    Button* byNumber = TextButton("PlayDealNumberBtn", panel, {50 + half.x / 2, y}, half, "Sprites/btn_blue",
-                                  "Play deal number...", 34);
-    byNumber->onClick.AddListener([s] { s->OnPlayDealNumber(); });
-    Button* replay = TextButton("ReplayDealBtn", panel, {kPanelW - 50 - half.x / 2, y}, half,
-                                "Sprites/btn_blue", "Replay this deal", 34);
-    replay->onClick.AddListener([s] { s->OnReplayDeal(); });
-
-    // The other screens, then the main action.
-    y -= 122;
-    Button* shop = TextButton("SkinsBtn", panel, {xs[0], y}, {280, 110}, "Sprites/btn_orange", "SKINS", 36);
-    shop->onClick.AddListener([s] { s->OnShowShopTrigger(); });
-    Button* stats =
-        TextButton("StatsBtn", panel, {xs[1], y}, {280, 110}, "Sprites/btn_blue", "STATISTICS", 34);
-    stats->onClick.AddListener([s] { s->OnShowStats(); });
-    Button* how =
-        TextButton("HowToPlayBtn", panel, {xs[2], y}, {280, 110}, "Sprites/btn_blue", "HOW TO PLAY", 32);
-    how->onClick.AddListener([s] { s->OnHowToPlay(); });
-    Button* done =
-        TextButton("DoneBtn", panel, {kPanelW / 2, 120}, {600, 130}, "Sprites/btn_green", "DONE", 50);
-    done->onClick.AddListener([s] { s->OnBack(); });
-    return root;
+    const auto w = TitledScreen<SettingsScreen>(
+        "SettingsScreen", parent, {.size = {kPanelW, kPanelH}, .title = "SETTINGS"}, &SettingsScreen::OnBack);
+    SettingsRows rows(w.screen, w.panel);
+    rows.Links(rows.Choices(rows.Switches(kPanelH - kTitleH - 80)));
+    return w.root;
 }

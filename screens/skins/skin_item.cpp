@@ -29,10 +29,6 @@ namespace {
 
 constexpr const char* kNotEnoughCoins = "Not enough coins";
 
-void click() {
-    if (GameSettings::Instance().isSoundSet) Sound::Instance()->ButtonClick();
-}
-
 // A button of the item: a rounded face ("Bg") holding its text ("Number").
 GameObject* itemButton(const std::string& name, GameObject* parent, const std::string& sprite, Text** text) {
     GameObject* go = Box(name, parent, {SkinItem::kWidth - 140, SkinItem::kHeight / 2}, {240, 110});
@@ -153,7 +149,7 @@ void SkinItem::RefashDetail() {
 }
 
 void SkinItem::OnBuyBtnTrigger() {
-    click();
+    ClickSound();
     if (_ifHave) {
         OnApplyBtnTrigger();
         return;
@@ -186,7 +182,7 @@ void SkinItem::OnBuyBtnTrigger() {
 
 void SkinItem::OnApplyBtnTrigger() {
     if (_boughtFrame == Time::frameCount() || _videoAsked) return;
-    click();
+    ClickSound();
     if (_isApplied) return;
     Ref<SkinItem> self(this);
     auto noVideo = [self] {

@@ -46,13 +46,10 @@ Signal<eSkinShopCurPage>& SkinShopScreen::OnSkinChangeAction() {
 }
 
 GameObject* SkinShopScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("SkinShopScreen", parent);
-    auto* s = root->AddComponent<SkinShopScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
-    title->SetText("SKINS");
-    close->onClick.AddListener([s] { s->OnBack(); });
+    const auto w = TitledScreen<SkinShopScreen>(
+        "SkinShopScreen", parent, {.size = {kPanelW, kPanelH}, .title = "SKINS"}, &SkinShopScreen::OnBack);
+    auto* s = w.screen;
+    GameObject* panel = w.panel;
     const float tabW = (kPanelW - 80) / 3;
     for (int i = 0; i < 3; ++i) {
         GameObject* go = Box(std::string("Page") + std::to_string(i + 1), panel,
@@ -82,7 +79,7 @@ GameObject* SkinShopScreen::BuildLayout(GameObject* parent) {
         TextButton("BackBtn", panel, {kPanelW / 2, 95}, {560, 130}, "Sprites/btn_green", "DONE", 50);
     back->onClick.AddListener([s] { s->OnBack(); });
     s->OnChangePageTrigger(1);
-    return root;
+    return w.root;
 }
 
 void SkinShopScreen::InitUI() {

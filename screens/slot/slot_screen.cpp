@@ -42,9 +42,6 @@ const char* const kSymbolSprites[kSymbols] = {
     "Sprites/icon_Tips",         "Sprites/icon_iphonePiece", "Sprites/icon_amazonPiece1",
     "Sprites/icon_amazonPiece2", "Sprites/icon_lottoTicket"};
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 void tip(const std::string& text) {
     if (TipPanel* t = TipPanel::Instance()) t->ButtonOpen({text});
 }
@@ -218,7 +215,7 @@ void SlotScreen::startSpin() {
 }
 
 void SlotScreen::OnGoldPlayBtnTrigger() {
-    click();
+    ClickSound();
     if (_isRuning) return;
     ManagerLogic wallet;
     if (!wallet.CheckGold(GameConst::mSlotPlayCost)) {
@@ -234,7 +231,7 @@ void SlotScreen::OnGoldPlayBtnTrigger() {
 }
 
 void SlotScreen::OnADPlayBtnTrigger() {
-    click();
+    ClickSound();
     if (_isRuning) return;
     SDKManager* sdk = SDKManager::Instance();
     auto noVideo = [] { tip(GameData::VIDEO_NO_PLAY); };
@@ -404,7 +401,7 @@ void SlotScreen::PlayAudio(int i) {
 }
 
 void SlotScreen::OnTipBtnTrigger() {
-    click();
+    ClickSound();
     const bool show = !_tipRoot->activeSelf();
     _tipRoot->SetActive(show);
     _titleEffect->SetActive(!show);
@@ -415,7 +412,7 @@ void SlotScreen::OnTipBtnTrigger() {
 }
 
 void SlotScreen::OnCloseBtnTrigger() {
-    click();
+    ClickSound();
     GUIManager::Instance().PopUI();
 }
 

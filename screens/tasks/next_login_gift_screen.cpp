@@ -21,17 +21,15 @@ using namespace screenkit;
 
 namespace {
 constexpr const char* kSecondEvent = "1TimeManager";
-constexpr float kPanelW = 900, kPanelH = 900, kTitleH = 140;
+constexpr float kPanelW = 900, kPanelH = 900;
 }  // namespace
 
 GameObject* NextLoginGiftScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("NextLoginGiftScreen", parent);
-    auto* s = root->AddComponent<NextLoginGiftScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
-    title->SetText("NEXT DAY GIFT");
-    close->onClick.AddListener([s] { s->OnExitBtnTrigger(); });
+    const auto w = TitledScreen<NextLoginGiftScreen>("NextLoginGiftScreen", parent,
+                                                     {.size = {kPanelW, kPanelH}, .title = "NEXT DAY GIFT"},
+                                                     &NextLoginGiftScreen::OnExitBtnTrigger);
+    auto* s = w.screen;
+    GameObject* panel = w.panel;
     GameObject* icon = Box("Money", panel, {kPanelW / 2, 560}, {200, 200});
     icon->AddComponent<Image>()->SetSprite("Sprites/img_cjwp_1");
     Label("Amount", panel, {kPanelW / 2, 410}, {kPanelW - 80, 90}, "$10", 72, true,
@@ -41,7 +39,7 @@ GameObject* NextLoginGiftScreen::BuildLayout(GameObject* parent) {
     Button* ok = TextButton("OkBtn", panel, {kPanelW / 2, 150}, {600, 130}, "Sprites/btn_green", "CLAIM", 48);
     ok->onClick.AddListener([s] { s->OnOkBtnTrigger(); });
     s->_okBtn = ok;
-    return root;
+    return w.root;
 }
 
 std::string NextLoginGiftScreen::FormatSpan(int64_t seconds) {

@@ -107,13 +107,11 @@ void OnlineTaskItem::SetState(eTaskState state) {
 // ---- the screen
 
 GameObject* OnlineTaskScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("OnlineTaskScreen", parent);
-    auto* s = root->AddComponent<OnlineTaskScreen>();
-    Text* title = nullptr;
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 960}, {kPanelW, kPanelH}, kTitleH, &title, &close);
-    title->SetText("DAILY GIFTS");
-    close->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
+    const auto w = TitledScreen<OnlineTaskScreen>("OnlineTaskScreen", parent,
+                                                  {.size = {kPanelW, kPanelH}, .title = "DAILY GIFTS"},
+                                                  &OnlineTaskScreen::OnCloseBtnTrigger);
+    auto* s = w.screen;
+    GameObject* panel = w.panel;
 
     // Login gifts: four on the first row, three on the second.
     float top = kPanelH - kTitleH;
@@ -157,7 +155,7 @@ GameObject* OnlineTaskScreen::BuildLayout(GameObject* parent) {
         s->_onlineprograssSlider->mValueGroup.push_back(float(m));
     s->_timeToNextTargetText = Label("Time", panel, {kPanelW / 2, onlineTop - 440}, {kPanelW - 80, 60},
                                      "00:00:00", 40, true, Color::FromRGB(kInk));
-    return root;
+    return w.root;
 }
 
 void OnlineTaskScreen::drawOnlineGifts() {

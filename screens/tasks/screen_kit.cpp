@@ -13,8 +13,13 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "sound/sound.h"
 
 namespace screenkit {
+
+void ClickSound() {
+    if (Sound* s = Sound::Instance()) s->ButtonClick();
+}
 
 GameObject* ScreenRoot(const std::string& name, GameObject* parent) {
     GameObject* root = CreateUIObject(name, parent);
@@ -102,6 +107,14 @@ GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHe
     Button* b = CloseButton(panel, {size.x - 70, size.y - titleHeight / 2});
     if (close) *close = b;
     return panel;
+}
+
+void SetTitle(Text* title, const std::string& text) {
+    title->SetText(text);
+}
+
+void OnClick(Button* button, std::function<void()> action) {
+    button->onClick.AddListener(std::move(action));
 }
 
 Button* CloseButton(GameObject* parent, Vector2 centre) {

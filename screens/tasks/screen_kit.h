@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/math.h"
+#include "platform/object.h"
 
 class Button;
 class GameObject;
@@ -24,12 +25,40 @@ inline constexpr unsigned kTabIdle = 0x8A9BB5;    // the calm grey-blue of an id
 inline constexpr unsigned kGold = 0xF5C542;
 inline constexpr unsigned kMoneyGreen = 0x2E9E4F;
 
+// The click every button of the screens makes (nothing while the sound is off).
+void ClickSound();
 // A full-screen root with the table dimmed behind it; it takes every touch.
 GameObject* ScreenRoot(const std::string& name, GameObject* parent);
 // The rounded light panel of `size` centred at `centre`, with a title bar of `titleHeight` along its
 // top holding the title text (returned through `title`) and a close button at its upper right.
 GameObject* Window(GameObject* root, Vector2 centre, Vector2 size, float titleHeight, Text** title,
                    Button** close);
+// What a titled screen's window looks like: the panel's size and centre, its title bar's height
+// and the title it shows (empty: the screen writes it later).
+struct WindowSpec {
+    Vector2 size{};
+    std::string title{};
+    Vector2 centre{540, 960};
+    float titleHeight = 140;
+};
+
+// A screen built on a titled window: its component on the dimmed root, the panel, the title text
+// and the close button.
+template <class S>
+struct TitledWindow {
+    S* screen = nullptr;
+    GameObject* root = nullptr;
+    GameObject* panel = nullptr;
+    Text* title = nullptr;
+    Button* close = nullptr;
+};
+
+// Builds the root `name` under `parent` with the screen `S` on it, then the window of `spec`; the
+// close button calls `onClose` on the screen when one is given.
+template <class S>
+TitledWindow<S> TitledScreen(const std::string& name, GameObject* parent, const WindowSpec& spec,
+                             void (S::*onClose)() = nullptr);
+
 // "CloseBtn": the 110 px close button every screen and window wears, centred at `centre`.
 Button* CloseButton(GameObject* parent, Vector2 centre);
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size);
@@ -50,5 +79,21 @@ Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 centre,
 // A list that scrolls up and down inside `size` centred at `centre`: its rows stack in the
 // content, which grows to hold them.
 ScrollRect* VerticalList(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size);
+
+void SetTitle(Text* title, const std::string& text);
+void OnClick(Button* button, std::function<void()> action);
+
+template <class S>
+TitledWindow<S> TitledScreen(const std::string& name, GameObject* parent, const WindowSpec& spec,
+                             void (S::*onClose)()) {
+    TitledWindow<S> w;
+    GameObject* root = ScreenRoot(name, parent);
+    w.root = root;
+    w.screen = root->AddComponent<S>();
+    w.panel = Window(w.root, spec.centre, spec.size, spec.titleHeight, &w.title, &w.close);
+    if (!spec.title.empty()) SetTitle(w.title, spec.title);
+    if (onClose) OnClick(w.close, [s = w.screen, onClose] { (s->*onClose)(); });
+    return w;
+}
 
 }  // namespace screenkit

@@ -41,11 +41,12 @@ Button* pageButton(const std::string& name, GameObject* panel, float x, const st
 }  // namespace
 
 GameObject* TaskScreen::BuildLayout(GameObject* parent) {
-    GameObject* root = ScreenRoot("TaskScreen", parent);
-    auto* s = root->AddComponent<TaskScreen>();
-    Button* close = nullptr;
-    GameObject* panel = Window(root, {540, 940}, {kPanelW, kPanelH}, kTitleH, &s->_title, &close);
-    close->onClick.AddListener([s] { s->OnCloseBtnTrigger(); });
+    const auto w =
+        TitledScreen<TaskScreen>("TaskScreen", parent, {.size = {kPanelW, kPanelH}, .centre = {540, 940}},
+                                 &TaskScreen::OnCloseBtnTrigger);
+    auto* s = w.screen;
+    s->_title = w.title;
+    GameObject* panel = w.panel;
     s->_achievementBtn = pageButton("AchievementBtn", panel, 270, "ACHIEVEMENTS", &s->_achievementNormal,
                                     &s->_achievementSelected, &s->_achievementRedPoint);
     s->_dailyBtn = pageButton("DailyBtn", panel, kPanelW - 270, "DAILY", &s->_dailyNormal, &s->_dailySelected,
@@ -55,7 +56,7 @@ GameObject* TaskScreen::BuildLayout(GameObject* parent) {
     s->_achievementRect = list("AchievementList", panel);
     s->_dialyRect = list("DailyList", panel);
     s->OnChangePageTrigger(1);
-    return root;
+    return w.root;
 }
 
 const std::vector<std::string>& TaskScreen::messageList() const {

@@ -27,9 +27,6 @@ namespace {
 constexpr float kWheel = 860;  // the wheel's diameter
 constexpr float kFrameW = 1000, kFrameH = 1300;
 
-void click() {
-    if (Sound* s = Sound::Instance()) s->ButtonClick();
-}
 }  // namespace
 
 void LuckTrunItem::SetData(const LuckTrunTableData& row) {
@@ -128,7 +125,7 @@ void LuckTrunPanel::InitDataM() {
 }
 
 void LuckTrunPanel::Run() {
-    click();
+    ClickSound();
     if (!IsPlay) LuckPlay();
 }
 
@@ -194,7 +191,7 @@ void LuckTrunPanel::LuckTrunFinish() {
 }
 
 void LuckTrunPanel::Receive() {
-    click();
+    ClickSound();
     _effect->SetActive(false);
     if (!_targetData) return;
     const ResourceType type = _targetData->mRewardItemType;
