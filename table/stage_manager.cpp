@@ -162,7 +162,8 @@ void StageManager::OnClickCard(int id, int parent_id) {
     moves->OnClickCard(id, parent_id);
 }
 
-void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
+void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id,
+                              const ICardItem* cardItem) {
     moves->OnDropCard(id, parent_id, nearest_cards_id, cardItem);
 }
 

@@ -29,7 +29,6 @@
 #include "table/i_view_base_commands.h"
 #include "table/manager_logic.h"
 
-class CardItem;
 class DebugGame;
 class CommandBuilder;
 class CommandExecutor;
@@ -85,7 +84,8 @@ public:
 
     // ---- ICardActions
     void OnClickCard(int id, int parent_id) override;
-    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) override;
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id,
+                    const ICardItem* cardItem) override;
     void OnClickDeck() override;
     void OnTurnDeck() override;
     void OnClickAnywhere() override;

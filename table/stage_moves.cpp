@@ -148,7 +148,7 @@ bool StageMoves::LiftWandCard(int id, bool record) {
 }
 
 void StageMoves::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
-                            CardItem* cardItem) {
+                            const ICardItem* cardItem) {
     StageManager& m = owner;
     if ((cardItem && m.dropBlockedByMarker(id)) || !m.solitaire || !m.commandBuilder) {
         refuseDrop(id, parent_id);

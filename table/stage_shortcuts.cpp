@@ -80,7 +80,7 @@ void StageShortcuts::NewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
     // The new-game screen: a video deals a fresh game, its return button keeps this one.
-    StageScreens::Show("ChangeAgainScreen", nullptr);
+    TableScreensLink::Get().ShowNewGameScreen();
 }
 
 void StageShortcuts::DealNewGame() {

@@ -468,7 +468,7 @@ TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {
         go->AddComponent<UIBase>();
         return go;
     });
-    StageScreens::Show("EscTestScreen", nullptr);
+    GUIManager::Instance().ShowUI<UIBase>("EscTestScreen", true, true, nullptr);
     ASSERT_TRUE(StageScreens::HasStackScreen());
     w.world.KeyPress(Key::Escape);
     EXPECT_FALSE(StageScreens::HasStackScreen());
