@@ -45,7 +45,7 @@ Text* Label(GameObject* parent, const char* name, Vector2 centre, Vector2 size, 
 
 void RegisterAdPreviewScene() {
     SceneManager::RegisterScene("AdPreview", [] {
-        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        Facade::SetManagerHost(GameObject::Create("GameManager", GameObject::Create("_MainGameEntry")));
         AppFacade::Instance().AddManager<SDKManager>("SDKManager")->Init();
 
         GameObject* root = CreateCanvas("Canvas")->gameObject();

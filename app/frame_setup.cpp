@@ -2,6 +2,7 @@
 
 #include "app/game_entry.h"
 #include "frame/adjust_rect_transform_for_safe_area.h"
+#include "frame/facade.h"
 #include "frame/loading_ui.h"
 #include "frame/quit_game.h"
 #include "platform/scene.h"
@@ -17,7 +18,8 @@ void RegisterLayouts() {
 void RegisterLaunchScene() {
     SceneManager::RegisterScene(kLaunchScene, [] {
         GameObject* root = GameObject::Create("_MainGameEntry");
-        GameObject::Create("GameManager", root);
+        // The managers' host; the facade is told of it, it does not look for it.
+        Facade::SetManagerHost(GameObject::Create("GameManager", root));
         root->AddComponent<GameEntry>();
     });
 }

@@ -5,6 +5,7 @@
 
 #include "app/ad_preview.h"
 #include "app/frame_setup.h"
+#include "app/game_links.h"
 #include "app/resume_cover.h"
 #include "app/service_links.h"
 #include "app/start_up_command.h"
@@ -158,6 +159,7 @@ void ConnectGameParts() {
     managers.SetDataManager(DataManagerSlot::Game, [] { return &GameDataManager::Instance(); });
     MoneyDisplayLink::Set(&TableMoneyDisplay::Instance());
     PlayWorldLink::Set(&GamePlayWorld::Instance());
+    WireGameLinks();
     ConnectRewardScreens();
     ConnectServices();
 }

@@ -45,7 +45,7 @@ void TablePreview::OnClickCard(int id, int) {
         PlayMove(id, place);
 }
 
-void TablePreview::OnDropCard(int id, int parent_id, std::vector<int> nearest, CardItem*) {
+void TablePreview::OnDropCard(int id, int parent_id, std::vector<int> nearest, const ICardItem*) {
     for (int target : nearest) {
         if (game->CanAttach(id, target)) {
             PlayMove(id, target);

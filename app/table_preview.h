@@ -19,7 +19,8 @@ public:
 
     // --- ICardActions ---
     void OnClickCard(int id, int parent_id) override;
-    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) override;
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id,
+                    const ICardItem* cardItem) override;
     void OnClickDeck() override;
     void OnTurnDeck() override;
     void OnClickAnywhere() override {}

@@ -431,7 +431,7 @@ void Autoplayer::begin(const AutoplayStep& step) {
     const Vector2 b = tap ? a : dropPoint(step.target);
     // The flying gift would catch the press (a player would catch it too): let it drift past.
     if (giftInTheWay(a) || giftInTheWay(b)) return;
-    commandsBefore = sm->RecordedCommandCount();
+    commandsBefore = sm->Moves().RecordedCommandCount();
     from = a;
     to = b;
     push(int(InputEvent::Type::PointerDown), from);
@@ -459,7 +459,7 @@ void Autoplayer::push(int type, Vector2 world) {
 
 bool Autoplayer::stepTookEffect() const {
     StageManager* sm = StageManager::Instance();
-    return sm && sm->RecordedCommandCount() > commandsBefore;
+    return sm && sm->Moves().RecordedCommandCount() > commandsBefore;
 }
 
 bool Autoplayer::tableAtRest() {

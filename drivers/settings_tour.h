@@ -27,13 +27,13 @@ public:
 
     // ---- IGameEndWindows, while the HUD has no dialog window: the rest goes on as without it.
     void ShowWinWindow(std::function<void()> onLoaded) override {
-        fallback.ShowWinWindow(std::move(onLoaded));
+        GameEndWindowsLink::Fallback().ShowWinWindow(std::move(onLoaded));
     }
     void ShowResultWindow(const std::vector<StageResultLine>& l, bool a) override {
-        fallback.ShowResultWindow(l, a);
+        GameEndWindowsLink::Fallback().ShowResultWindow(l, a);
     }
     void ShowDialog(const StageDialogRequest& request) override { lastDialog = request; }
-    void CloseTopScreen() override { fallback.CloseTopScreen(); }
+    void CloseTopScreen() override { GameEndWindowsLink::Fallback().CloseTopScreen(); }
 
 private:
     static Routine Run(SettingsTour* self);
@@ -48,6 +48,5 @@ private:
 
     bool headless;
     bool registered = false;
-    ScreenManagerEndWindows fallback;
     StageDialogRequest lastDialog;
 };

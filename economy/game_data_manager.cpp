@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "economy/i_guide_screen.h"
 #include "economy/record_compare.h"
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
-#include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "platform/application.h"
 #include "platform/log.h"
@@ -56,7 +56,7 @@ void GameDataManager::EnterPlayWorld() {
     if (data.mShowGuideCount > 2) {
         WalletDisplayLink::Get().CheckOffLineGift();
     } else {
-        GUIManager::Instance().ShowUI<UIBase>("GuideScreen", true, true, nullptr);
+        GuideScreenLink::Get().ShowGuide();
         data.mShowGuideCount += 1;
     }
     WalletDisplayLink::Get().ResetStatusBars();

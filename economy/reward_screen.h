@@ -1,7 +1,7 @@
 #pragma once
 // How every part of the game asks for a reward to be presented and paid: the reward screen
-// registers itself here when the game is wired up. Until it does, a request opens the screen
-// manager's "ShowRewardScreen" as it is and logs that nothing was filled, so nothing is paid.
+// registers itself here when the game is wired up. Until it does, a request shows nothing and
+// pays nothing, and says so.
 #include "economy/reward_request.h"
 #include "frame/link.h"
 
@@ -15,8 +15,8 @@ public:
     virtual void ShowLuckTrunPanel() = 0;
 };
 
-struct ScreenManagerRewardScreen : IRewardScreen {
+struct NoRewardScreen : IRewardScreen {
     bool ShowReward(const RewardRequest& request) override;
-    void ShowLuckTrunPanel() override;
+    void ShowLuckTrunPanel() override {}
 };
-using RewardScreenLink = Link<IRewardScreen, ScreenManagerRewardScreen>;
+using RewardScreenLink = Link<IRewardScreen, NoRewardScreen>;

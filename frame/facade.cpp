@@ -40,9 +40,11 @@ void Facade::SendMessageCommand(const std::string& message, std::any body) {
 }
 
 GameObject* Facade::ManagerHost() {
-    auto& f = F();
-    if (!f.host) f.host = GameObject::Find("_MainGameEntry/GameManager");
-    return f.host.get();
+    return F().host.get();
+}
+
+void Facade::SetManagerHost(GameObject* host) {
+    F().host = Ref<GameObject>(host);
 }
 
 std::map<std::string, Ref<Component>>& Facade::Managers() {

@@ -1,6 +1,6 @@
 #pragma once
 // The message facade: commands and views through the controller, and the registry of component
-// managers hosted on "_MainGameEntry/GameManager".
+// managers on the manager host, the object the program names when it builds its first scene.
 #include <any>
 #include <map>
 #include <stdexcept>
@@ -24,14 +24,14 @@ public:
     void RemoveMultiCommand(const std::vector<std::string>& names);
     void SendMessageCommand(const std::string& message, std::any body = {});
 
-    // Adds a T to the manager host under `key`; nothing when the key is taken. Throws when the
-    // first scene has no host object.
+    // Adds a T to the manager host under `key`; nothing when the key is taken. Throws when no
+    // host has been named (or it is gone).
     template <class T>
     T* AddManager(const std::string& key) {
         auto& managers = Managers();
         if (auto it = managers.find(key); it != managers.end()) return dynamic_cast<T*>(it->second.get());
         GameObject* host = ManagerHost();
-        if (!host) throw std::logic_error("Can't find _MainGameEntry/GameManager");
+        if (!host) throw std::logic_error("No manager host: the managers have no object to live on");
         // Recorded before its creation step ends, so managers created later can reach it from theirs.
         T* manager = host->AddComponent<T>();
         managers[key] = Ref<Component>(manager);
@@ -48,8 +48,10 @@ public:
         return typed;
     }
 
-    // m_GameManager: looked up on first use and kept.
+    // m_GameManager: the object the managers live on, named by the program ("GameManager" under
+    // "_MainGameEntry") for the current world; none until then.
     static GameObject* ManagerHost();
+    static void SetManagerHost(GameObject* host);
     // m_Managers.
     static std::map<std::string, Ref<Component>>& Managers();
 

@@ -204,8 +204,8 @@ bool ContinueModeGame::replaySteps(std::string& why) {
     }
     struct EngineRules {
         StageManager* stage;
-        explicit EngineRules(StageManager* s) : stage(s) { stage->RulesReadEngine(true); }
-        ~EngineRules() { stage->RulesReadEngine(false); }
+        explicit EngineRules(StageManager* s) : stage(s) { stage->Dealing().RulesReadEngine(true); }
+        ~EngineRules() { stage->Dealing().RulesReadEngine(false); }
     } rules(stage);
     size_t n = 0;
     for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
@@ -219,7 +219,7 @@ bool ContinueModeGame::replaySteps(std::string& why) {
                          : isLift(step)    ? StageManager::kStepLift
                                            : StageManager::kStepMove;
         try {
-            if (!stage->ReplayStep(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen)) {
+            if (!stage->Moves().ReplayStep(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen)) {
                 why = "step " + std::to_string(n) + " cannot be played on the table";
                 return false;
             }

@@ -1,7 +1,7 @@
 #pragma once
-// The windows the table opens: the win window, the result window, the confirmation dialog, and
-// the closing of the top screen. The HUD's windows register themselves; until they exist the
-// requests go to the screen manager by layout name, which shows nothing while a layout is missing.
+// The windows the table opens: the win window, the result window, the confirmation dialog, the
+// new-game screen and the closing of the top screen. The HUD's windows register themselves and the
+// program connects the rest at start-up; until then a request opens nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,12 +43,23 @@ public:
     virtual void CloseTopScreen() = 0;
 };
 
-// The screen manager by layout name: "WinWindowsScreen", "ResultWindowScreen",
-// "DialogWindowScreen".
-struct ScreenManagerEndWindows : IGameEndWindows {
-    void ShowWinWindow(std::function<void()> onLoaded) override;
-    void ShowResultWindow(const std::vector<StageResultLine>& lines, bool isAwarded) override;
-    void ShowDialog(const StageDialogRequest& request) override;
-    void CloseTopScreen() override;
+// No windows: nothing opens, so a win window's `onLoaded` never runs.
+struct NoGameEndWindows : IGameEndWindows {
+    void ShowWinWindow(std::function<void()>) override {}
+    void ShowResultWindow(const std::vector<StageResultLine>&, bool) override {}
+    void ShowDialog(const StageDialogRequest&) override {}
+    void CloseTopScreen() override {}
 };
-using GameEndWindowsLink = Link<IGameEndWindows, ScreenManagerEndWindows>;
+using GameEndWindowsLink = Link<IGameEndWindows, NoGameEndWindows>;
+
+// The screens of the table's own shortcuts that live above it.
+class ITableScreens {
+public:
+    virtual ~ITableScreens() = default;
+    // The new-game screen ("ChangeAgainScreen"): its video deals a fresh game.
+    virtual void ShowNewGameScreen() = 0;
+};
+struct NoTableScreens : ITableScreens {
+    void ShowNewGameScreen() override {}
+};
+using TableScreensLink = Link<ITableScreens, NoTableScreens>;

@@ -16,7 +16,9 @@
 #include "table/continue_match_link.h"
 #include "table/game_flow_dispatcher.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/player_pref_api.h"
+#include "table/stage_game_end.h"
 #include "table/stage_manager.h"
 #include "table/stage_moves.h"
 
@@ -31,11 +33,11 @@ GameSettings& settings() {
 void StageDealing::OnNewGame() {
     StageManager& m = owner;
     if (!m.viewer) m.viewer = m.view();
-    m.CountFinishedGame();
+    m.gameEnd->CountFinishedGame();
     // A started game that is left unwon is a lost one.
     m.managerLogic->SetStatsLoss();
     if (m.viewer) m.viewer->UnblinkAll();
-    m.removeCards();
+    StageTableViewLink::Get().RemoveCards();
     // Dealing waits for the end of the frame, so a caller that clears the stored deal right after
     // asking for a new one gets a fresh deal.
     struct Deal {
@@ -58,7 +60,7 @@ void StageDealing::InitGenegal() {
     m.commandBuilder =
         std::make_unique<CommandBuilder>(m.solitaire.get(), m.manager ? m.manager : &m, m.viewer);
     InitHUD();
-    m.setDeckImage(settings().isStandardSet || m.managerLogic->HasDeckTurn());
+    StageTableViewLink::Get().SetDeckImage(settings().isStandardSet || m.managerLogic->HasDeckTurn());
     restartDebugGame();
 }
 
@@ -122,7 +124,7 @@ void StageDealing::InitViewer() {
     const ConstantContainer ids = m.solitaire->GetStackHolderId();
     m.viewer->Init(ids.NULL_CARD(), ids.DECK_STACK_HOLDER(), ids.FOUNDATION_STACK_HOLDER(),
                    ids.TABLEAU_STACK_HOLDER(), m.solitaire->GetStartingCards(), m.dealContract);
-    m.attachTableView();
+    AttachTableView();
 }
 
 void StageDealing::InitHUD() {
@@ -132,34 +134,34 @@ void StageDealing::InitHUD() {
 void StageDealing::OnRestartGame() {
     StageManager& m = owner;
     if (!m.solitaire) return;
-    m.CountFinishedGame();
+    m.gameEnd->CountFinishedGame();
     m.managerLogic->SetStatsLoss();
     ++m.dealSerial;
     m.managerLogic->InitScoring();
     InitHUD();
     m.solitaire->Restart();
-    m.resetView();
+    StageTableViewLink::Get().ResetView();
     if (m.viewer) m.viewer->Restart(m.solitaire->GetStartingCardsId(), [this] { OnGameRestarted(); });
     // The deal starts with no recycle used: the stock's picture says so again.
     settings().countDeckTurn = 0;
-    m.setDeckImage(m.managerLogic->canRecycle());
+    StageTableViewLink::Get().SetDeckImage(m.managerLogic->canRecycle());
     restartDebugGame();
 }
 
 void StageDealing::OnGameRestarted() {
     StageManager::SetCashType(StageManager::showMoney);
-    owner.setDeckImage(owner.managerLogic->canRecycle());
+    StageTableViewLink::Get().SetDeckImage(owner.managerLogic->canRecycle());
 }
 
 void StageDealing::ResetActivity() {
     StageManager& m = owner;
-    m.CountFinishedGame();
+    m.gameEnd->CountFinishedGame();
     m.replayingSolution = false;
     m.moves->DropPendingLift();
     m.executor->Reset();
     if (CommandListUpdater* u = m.updater()) u->Reset();
     if (m.viewer) m.viewer->UnblinkAll();
-    m.resetView();
+    StageTableViewLink::Get().ResetView();
 }
 
 void StageDealing::GeneralNewGame() {
@@ -197,7 +199,7 @@ void StageDealing::OnNewGamePressed() {
 void StageDealing::OnRestartPressed() {
     clearAllDataCard(false);
     // A deal with every card home is won: counted with its moves and time before they go.
-    owner.CountFinishedGame();
+    owner.gameEnd->CountFinishedGame();
     // The deal starts over, and so do its score, moves and time (cumulative Vegas takes its carried
     // score again at the restart).
     GameDataManager::Instance().RestSingleData();
@@ -206,4 +208,16 @@ void StageDealing::OnRestartPressed() {
 
 void StageDealing::clearAllDataCard(bool resetGameData) {
     ContinueMatchLink::ClearAllDataCard(resetGameData);
+}
+
+void StageDealing::RulesReadEngine(bool fromEngine) {
+    if (!owner.solitaire) return;
+    if (fromEngine)
+        owner.solitaire->SetTableView(nullptr);
+    else
+        AttachTableView();
+}
+
+void StageDealing::AttachTableView() {
+    if (auto* table = dynamic_cast<const ICardTableView*>(owner.viewer)) owner.solitaire->SetTableView(table);
 }

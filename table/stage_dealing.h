@@ -17,7 +17,14 @@ public:
     void ResetActivity();
     void OnNewGamePressed();
     void OnRestartPressed();
+    // Drops the saved game in progress and, with `resetGameData`, the stored deal, so that the
+    // next deal is a new one (ContinueModeGame.ClearAllDataCard).
     void clearAllDataCard(bool resetGameData);
+    // While a saved game is replayed the view still has every card at the stock, so the rules read
+    // the engine's own piles; afterwards they read the table again.
+    void RulesReadEngine(bool fromEngine);
+    // The rules read the table as the player sees it once the view has laid it out.
+    void AttachTableView();
 
 private:
     void InitGenegal();

@@ -11,6 +11,7 @@
 #include "services/ad_placements.h"
 #include "services/sdk_manager.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/stage_dealing.h"
 #include "table/stage_manager.h"
 #include "table/stage_scoring.h"
@@ -79,8 +80,8 @@ void StageGameEnd::AutoCompleteGame() {
     StageManager& m = owner;
     m.managerLogic->isAllowBlinkHint = false;
     if (m.viewer) m.viewer->UnblinkAll();
-    m.setMovingSpeed(Speed::AutoComplete);
-    m.startAutoMove();
+    StageTableViewLink::Get().SetMovingSpeed(Speed::AutoComplete);
+    StageTableViewLink::Get().StartAutoMove();
     StageHudLink::Get().VisibleButtonComplete(false);
     // The overlay keeps the player's hands off the table until the next deal.
     StageHudLink::Get().ShowTriggerLess({});
@@ -122,7 +123,10 @@ void StageGameEnd::OnGameCompleted() {
     StageHudLink::Get().SetSolutionLayout(false);
     StageHudLink::Get().HideFlyGift();
     ++m.winSequenceCount;
-    m.showWinWindow();
+    // A won game is never offered again, and the next deal is a new one; this is done here, not
+    // only by the win window, so that it holds whichever window shows the win.
+    m.dealing->clearAllDataCard(true);
+    GameEndWindowsLink::Get().ShowWinWindow([this] { OnCardDance(); });
 }
 
 void StageGameEnd::CountFinishedGame() {
@@ -150,7 +154,7 @@ void StageGameEnd::OnCardDance() {
     owner.cue("Claps");
     // A dance left behind by a new deal (its overlay tapped late) no longer ends that game.
     const int deal = owner.dealSerial;
-    owner.showDance([this, deal] {
+    StageTableViewLink::Get().ShowDance([this, deal] {
         if (deal == owner.dealSerial) OnGameCompletedAction();
     });
 }
@@ -170,7 +174,9 @@ void StageGameEnd::PopUpReturnToMenu() {
          StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[type])},
         {std::to_string(p.mMoves), std::to_string(stats.moves[type])},
     };
-    auto open = [this, lines] { owner.showResultWindow(lines); };
+    auto open = [this, lines] {
+        GameEndWindowsLink::Get().ShowResultWindow(lines, owner.managerLogic->isGameWin);
+    };
     if (SDKManager* sdk = SDKManager::Instance())
         sdk->PlayInterstitialAD(AdPlacement::WinAD, open, open);
     else
@@ -194,36 +200,36 @@ void StageGameEnd::OnNoUsefulHintsPressed() {
 // Scene-bound handlers
 
 void StageGameEnd::OnReturnContinue() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
 }
 
 void StageGameEnd::OnReturnSolution() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
     owner.StartCoroutine(owner.ShowSolution());
 }
 
 void StageGameEnd::OnReturnRetry() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
     owner.dealing->GeneralRestartGame();
 }
 
 void StageGameEnd::OnReturnReplay() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
     owner.dealing->GeneralRestartGame();
 }
 
 void StageGameEnd::OnReturnMenuClose() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
     owner.managerLogic->SetStopStatsAndSetting();
     owner.dealing->GeneralNewGame();
 }
 
 void StageGameEnd::OnStageCancel() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
 }
 
 void StageGameEnd::OnManual() {
-    owner.closeTopScreen();
+    GameEndWindowsLink::Get().CloseTopScreen();
 }
 
 void StageGameEnd::OnWinDealGame() {
@@ -237,10 +243,10 @@ void StageGameEnd::OnWinDealGame() {
         d.Save();
         settings().randomDeal = false;
         settings().isCalendarGame = false;  // the next deal is an ordinary one
-        m.closeTopScreen();
+        GameEndWindowsLink::Get().CloseTopScreen();
         m.managerLogic->SetStopStatsAndSetting();
         StageHudLink::Get().VisibleLayout(true);
-        m.closeTopScreen();
+        GameEndWindowsLink::Get().CloseTopScreen();
         m.dealing->GeneralNewGame();
     };
     if (SDKManager* sdk = SDKManager::Instance())
@@ -249,14 +255,14 @@ void StageGameEnd::OnWinDealGame() {
         next();
 }
 
-void StageManager::FinishWonGame() {
+void StageGameEnd::FinishWonGame() {
     GameDataManager& data = GameDataManager::Instance();
     data.RestSingleData();
     data.Save();
-    managerLogic->ShowDialyProgress();  // counted at the win
+    owner.managerLogic->ShowDialyProgress();  // counted at the win
     data.Save();
-    GameSettings::Instance().randomDeal = false;
-    GameSettings::Instance().isCalendarGame = false;
-    managerLogic->SetStopStatsAndSetting();
+    settings().randomDeal = false;
+    settings().isCalendarGame = false;
+    owner.managerLogic->SetStopStatsAndSetting();
     StageHudLink::Get().VisibleLayout(true);
 }

@@ -21,7 +21,15 @@ public:
     void OnGameCompletedAction();
     void PopUpReturnToMenu();
     void OnNoUsefulHintsPressed();
+    // A deal whose 52 cards are all home is a won game, even when it is left (a new deal, a
+    // restart) before its win sequence began: its win goes into the statistics and the streaks
+    // now, without the win sequence. Does nothing otherwise, or once counted.
     void CountFinishedGame();
+    // The end of a won game once its rewards are taken (the multiplier screen calls it before it
+    // starts the next deal): the game's moves, time and score back to 0, the daily progress, the
+    // random-deal setting cleared, the statistics stopped, the play layout shown again and the win
+    // reported to the tasks. Everything is saved.
+    void FinishWonGame();
 
     void OnReturnContinue();
     void OnReturnSolution();

@@ -10,6 +10,7 @@
 #include "table/command_executor.h"
 #include "table/command_list_updater.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/stage_dealing.h"
 #include "table/stage_game_end.h"
 #include "table/stage_moves.h"
@@ -162,7 +163,8 @@ void StageManager::OnClickCard(int id, int parent_id) {
     moves->OnClickCard(id, parent_id);
 }
 
-void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) {
+void StageManager::OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id,
+                              const ICardItem* cardItem) {
     moves->OnDropCard(id, parent_id, nearest_cards_id, cardItem);
 }
 
@@ -186,14 +188,6 @@ bool StageManager::LiftWandCard(int id) {
 void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen,
                                  eCardType) {
     moves->CreateCommand(id, near_id, parent_id, commandCase, isOpen);
-}
-
-bool StageManager::ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
-    return moves->ReplayStep(id, near_id, parent_id, commandCase, isOpen);
-}
-
-size_t StageManager::RecordedCommandCount() const {
-    return moves->RecordedCommandCount();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,20 +299,12 @@ int StageManager::GetRandomHint() {
     return scoring->GetRandomHint();
 }
 
-int StageManager::TimeBonus(float seconds) {
-    return StageScoring::TimeBonus(seconds);
-}
-
 void StageManager::AddScoreTimeBonus() {
     scoring->AddScoreTimeBonus();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The end of a game
-
-void StageManager::CountFinishedGame() {
-    gameEnd->CountFinishedGame();
-}
 
 void StageManager::CheckFinihUpdate() {
     gameEnd->CheckFinihUpdate();
@@ -435,5 +421,26 @@ void StageManager::showDialog(StageDialogRequest request) {
 
 void StageManager::closeDialog() {
     lastDialog.reset();
-    closeTopLayer();
+    StageScreens::PopTopUI();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table view
+
+void StageManager::connectView() {
+    // The card view and the stock report to the stage manager of their scene.
+    StageTableViewLink::Get().ConnectCardActions(this);
+    // The cards follow the cash display: a change reaches every card on the table.
+    if (!cashListener)
+        cashListener =
+            AddSetCashTypeListener([](bool show) { StageTableViewLink::Get().SetCashTypeOnCards(show); });
+}
+
+IViewBaseCommands* StageManager::view() {
+    if (viewer) return viewer;
+    return StageTableViewLink::Get().Commands();
+}
+
+bool StageManager::IsTableDealing() const {
+    return StageTableViewLink::Get().IsDealing();
 }

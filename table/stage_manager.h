@@ -5,12 +5,15 @@
 // the table rules, offers hints, auto-completion and the stored solution, and leads a won game to
 // the win screens. The commands call back into it as their engine side.
 //
-// The stage manager itself keeps the scene life, the shared state and the links to the view and the
-// windows (stage_manager.cpp, stage_manager_links.cpp); the work is done by its roles, each in its
-// own file: StageDealing (deals, restarts, the stored deal), StageMoves (taps, drops, the wand, draws,
-// recycles, undo, the saved game's steps, the engine side of the commands), StageScoring (the clock,
-// hints, score), StageGameEnd (auto-complete, the win, giving up, a finished deal, the scene's
-// buttons) and StageSolutionReplay (the stored solution played back).
+// The stage manager itself keeps the scene life, the shared state and the operations the table's
+// own description gives it (its three interfaces, the deals, the hints, the end of a game); the
+// work is done by its roles, each in its own file: StageDealing (deals, restarts, the stored deal),
+// StageMoves (taps, drops, the wand, draws, recycles, undo, the saved game's steps, the engine side
+// of the commands), StageScoring (the clock, hints, score), StageGameEnd (auto-complete, the win,
+// giving up, a finished deal, the scene's buttons) and StageSolutionReplay (the stored solution
+// played back). What only a role does (the saved game's replayed steps, the count of a deal left
+// finished, the end of a won game, the undo stack's size) is asked of that role through its
+// accessor (Moves(), GameEnd() ...).
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +31,12 @@
 #include "table/i_stage_hud.h"
 #include "table/i_view_base_commands.h"
 #include "table/manager_logic.h"
+#include "table/stage_dealing.h"
+#include "table/stage_game_end.h"
+#include "table/stage_moves.h"
+#include "table/stage_scoring.h"
+#include "table/stage_solution_replay.h"
 
-class CardItem;
 class DebugGame;
 class CommandBuilder;
 class CommandExecutor;
@@ -37,11 +44,6 @@ class CommandListUpdater;
 class ICommand;
 enum class eCardType;
 class Solitaire;
-class StageDealing;
-class StageGameEnd;
-class StageMoves;
-class StageScoring;
-class StageSolutionReplay;
 
 class StageManager : public ManagerBase<StageManager>,
                      public ICardActions,
@@ -85,7 +87,8 @@ public:
 
     // ---- ICardActions
     void OnClickCard(int id, int parent_id) override;
-    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id, CardItem* cardItem) override;
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest_cards_id,
+                    const ICardItem* cardItem) override;
     void OnClickDeck() override;
     void OnTurnDeck() override;
     void OnClickAnywhere() override;
@@ -142,19 +145,8 @@ public:
     // card of a tableau column.
     bool LiftWandCard(int id);
 
-    // A deal whose 52 cards are all home is a won game, even when it is left (a new deal, a
-    // restart) before its win sequence began: its win goes into the statistics and the streaks
-    // now, without the win sequence. Does nothing otherwise, or once counted.
-    void CountFinishedGame();
-
     // The saved-game restore: one replayed step, executed and recorded for undo.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen, eCardType type_);
-    // A step of a saved game played again on the engine and the view alike; false when the table
-    // cannot play it (a draw from an empty stock, a card that is not on the table).
-    bool ReplayStep(int id, int near_id, int parent_id, int commandCase, bool isOpen);
-    // While a saved game is replayed the view still has every card at the stock, so the rules read
-    // the engine's own piles; afterwards they read the table again.
-    void RulesReadEngine(bool fromEngine);
 
     // ---- The end of a game
     void CheckFinihUpdate();
@@ -169,11 +161,6 @@ public:
     void OnCardDance();
     void OnGameCompletedAction();
     void PopUpReturnToMenu();
-    // The end of a won game once its rewards are taken (the multiplier screen calls it before it
-    // starts the next deal): the game's moves, time and score back to 0, the daily progress, the
-    // random-deal setting cleared, the statistics stopped, the play layout shown again and the win
-    // reported to the tasks. Everything is saved.
-    void FinishWonGame();
     Routine ShowSolution();
     void PopUpExitSolution();
     void OnSolutionNewGame();
@@ -189,10 +176,6 @@ public:
     void OnManual();
     void OnWinDealGame();
 
-    // The win's bonus for a game of `seconds`: truncate(10000 / seconds) in single precision; a
-    // time of 0 (or anything not positive) earns nothing.
-    static int TimeBonus(float seconds);
-
     // Waits `seconds` of game time, then runs `action` (when there is one).
     void runAter(std::function<void()> action, double seconds);
 
@@ -203,8 +186,6 @@ public:
     // The dialog asked for last ("STORE", "DONE"); kept so that the dialog screen, or a test, can
     // take it up once it exists.
     const StageDialogRequest* LastDialog() const { return lastDialog.get(); }
-    // Player commands on the undo stack.
-    size_t RecordedCommandCount() const;
     // Grows with every deal and every restart of one.
     int DealSerial() const { return dealSerial; }
     // Grows with every change of the table: a deal or restart, any move, turn, draw or recycle on
@@ -218,6 +199,13 @@ public:
     bool IsReplayingSolution() const { return replayingSolution; }
     // The table view is dealing the cards (a deal or a restart); the HUD is covered meanwhile.
     bool IsTableDealing() const;
+
+    // ---- The roles, serving directly what is theirs alone
+    StageDealing& Dealing() { return *dealing; }
+    StageMoves& Moves() { return *moves; }
+    StageScoring& Scoring() { return *scoring; }
+    StageGameEnd& GameEnd() { return *gameEnd; }
+    StageSolutionReplay& SolutionReplay() { return *solutionReplay; }
 
     // Fields in the order the table's description gives them.
     IManagerBaseCommands* manager = nullptr;
@@ -247,24 +235,9 @@ private:
     void closeDialog();
     CommandListUpdater* updater();
 
-    // What the stage manager asks of the table view beyond its command interface, and of the
-    // screen manager (stage_manager_links.cpp).
+    // The table view's commands, and its card view and stock connected to this stage manager.
     IViewBaseCommands* view();
     void connectView();
-    void attachTableView();
-    void removeCards();
-    void resetView();
-    void startAutoMove();
-    void showDance(std::function<void()> onDone);
-    void setDeckImage(bool recycleAllowed);
-    void setMovingSpeed(Speed speed);
-    bool viewParentOpen(int parent_id) const;
-    eCardType viewParentType(int parent_id) const;
-    bool dropBlockedByMarker(int id) const;
-    void closeTopScreen();
-    void closeTopLayer();
-    void showWinWindow();
-    void showResultWindow(const std::vector<StageResultLine>& lines);
 
     std::unique_ptr<StageDialogRequest> lastDialog;
     // Counts deals and restarts: a delayed offer or win belongs to the deal it was found on.

@@ -12,6 +12,7 @@
 #include "table/commands_pair.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/player_pref_api.h"
 #include "table/solit_commands.h"
 #include "table/stage_manager.h"
@@ -72,12 +73,13 @@ void StageMoves::OnClickCard(int id, int parent_id) {
         m.executor->Execute(std::make_shared<ShakeCardCommand>(m.viewer, id), false);
         return;
     }
-    m.setMovingSpeed(Speed::Move);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Move);
     const int target = m.solitaire->GetBetterPlace(id);
     Log::Info("HasBetterPlace best_place_id:" + std::to_string(target));
-    const bool open = m.viewParentOpen(parent_id);
+    const bool open = StageTableViewLink::Get().IsCardOpen(parent_id);
     auto command = m.commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true);
-    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(m.viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open,
+                                   int(StageTableViewLink::Get().CardTypeOf(parent_id)));
     executeRecorded(command);
     m.managerLogic->AddMoves();
     keepSavedGame();
@@ -100,12 +102,13 @@ void StageMoves::wandMove(int id, int parent_id) {
     }
     // The engine appends a card sent into the deck to its list, on top of the waste.
     const int viewTarget = place.isInDeck ? WASTE_SLOT_ID : 0;
-    m.setMovingSpeed(Speed::Move);
-    const bool open = m.viewParentOpen(parent_id);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Move);
+    const bool open = StageTableViewLink::Get().IsCardOpen(parent_id);
     // The wand does not ask the rules: it is the player's paid way around them.
     auto command = m.commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, target, parent_id, open, true,
                                                                            viewTarget);
-    ContinueMatchLink::AddDataStep(id, target, parent_id, open, int(m.viewParentType(parent_id)));
+    ContinueMatchLink::AddDataStep(id, target, parent_id, open,
+                                   int(StageTableViewLink::Get().CardTypeOf(parent_id)));
     command->execute();
     keepAfterLift(id, command);
     m.managerLogic->AddMoves();
@@ -148,9 +151,10 @@ bool StageMoves::LiftWandCard(int id, bool record) {
 }
 
 void StageMoves::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
-                            CardItem* cardItem) {
+                            const ICardItem* cardItem) {
     StageManager& m = owner;
-    if ((cardItem && m.dropBlockedByMarker(id)) || !m.solitaire || !m.commandBuilder) {
+    if ((cardItem && StageTableViewLink::Get().DropBlockedByMarker(id)) || !m.solitaire ||
+        !m.commandBuilder) {
         refuseDrop(id, parent_id);
         return;
     }
@@ -160,9 +164,10 @@ void StageMoves::OnDropCard(int id, int parent_id, const std::vector<int>& neare
         if (candidate == id || candidate == parent_id || candidate == nullCard)
             throw std::logic_error("Invalid near card!");
         if (!m.solitaire->CanAttach(id, candidate)) continue;
-        const bool open = m.viewParentOpen(parent_id);
-        ContinueMatchLink::AddDataStep(id, candidate, parent_id, open, int(m.viewParentType(parent_id)));
-        m.setMovingSpeed(Speed::Move);
+        const bool open = StageTableViewLink::Get().IsCardOpen(parent_id);
+        ContinueMatchLink::AddDataStep(id, candidate, parent_id, open,
+                                       int(StageTableViewLink::Get().CardTypeOf(parent_id)));
+        StageTableViewLink::Get().SetMovingSpeed(Speed::Move);
         executeRecorded(
             m.commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, candidate, parent_id, open, true));
         m.managerLogic->AddMoves();
@@ -182,7 +187,7 @@ void StageMoves::OnClickDeck() {
     m.cue("TouchCard");
     if (!m.solitaire || !m.commandBuilder || m.solitaire->IsDeckEmpty()) return;
     m.managerLogic->StartCountGame();
-    m.setMovingSpeed(Speed::Deck);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Deck);
     const bool one = settings().isOneCardSet;
     auto command =
         one ? m.commandBuilder->CreateShiftDeckCommand()
@@ -265,7 +270,7 @@ void StageMoves::OnUndoPressed() {
     StageManager& m = owner;
     m.cue("Up");
     if (!m.executor->HasCommands()) return;
-    m.setMovingSpeed(Speed::Undo);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Undo);
     m.executor->Unexecute();
     m.managerLogic->AddMoves();  // an undo is a move too
     keepSavedGame();
@@ -325,7 +330,7 @@ void StageMoves::ReverseDeck(bool isOpenCard) {
         s.countDeckTurn -= 1;
     }
     PlayerPrefAPI::Set();
-    m.setDeckImage(s.isStandardSet ? true : m.managerLogic->HasDeckTurn());
+    StageTableViewLink::Get().SetDeckImage(s.isStandardSet ? true : m.managerLogic->HasDeckTurn());
     m.solitaire->ReverseDeck(isOpenCard);
 }
 

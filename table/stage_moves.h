@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class CardItem;
+class ICardItem;
 class ICommand;
 class StageManager;
 
@@ -15,7 +15,8 @@ public:
     explicit StageMoves(StageManager& owner) : owner(owner) {}
 
     void OnClickCard(int id, int parent_id);
-    void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, CardItem* cardItem);
+    void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
+                    const ICardItem* cardItem);
     void OnClickDeck();
     void OnTurnDeck();
     void OnClickAnywhere();

@@ -9,6 +9,7 @@
 #include "table/command_list_updater.h"
 #include "table/continue_match_link.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/stage_manager.h"
 #include "table/stage_verdict.h"
 #include "table/view_commands.h"
@@ -94,7 +95,7 @@ void StageScoring::OnHintsPressed() {
         }
         list.push_back(std::make_shared<MoveHintCommand>(m.viewer, hint.IdFrom(), hint.IdTo()));
     }
-    m.setMovingSpeed(Speed::Hint);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Hint);
     StageHudLink::Get().ShowTriggerLess([this] {
         if (CommandListUpdater* u = owner.updater()) u->Reset();
         StageHudLink::Get().HideTriggerLess();

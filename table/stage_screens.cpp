@@ -2,16 +2,8 @@
 
 #include "frame/gui_manager.h"
 #include "frame/ui_base.h"
-#include "table/i_game_end_windows.h"
 
 namespace StageScreens {
-
-void Show(const std::string& layoutName, std::function<void()> onLoaded) {
-    if (!GUIManager::Exists()) return;
-    GUIManager::Instance().ShowUI<UIBase>(layoutName, true, true, [onLoaded](UIBase*) {
-        if (onLoaded) onLoaded();
-    });
-}
 
 void PopUI() {
     if (GUIManager::Exists()) GUIManager::Instance().PopUI();
@@ -51,19 +43,3 @@ bool Back() {
 }
 
 }  // namespace StageScreens
-
-void ScreenManagerEndWindows::ShowWinWindow(std::function<void()> onLoaded) {
-    StageScreens::Show("WinWindowsScreen", std::move(onLoaded));
-}
-
-void ScreenManagerEndWindows::ShowResultWindow(const std::vector<StageResultLine>&, bool) {
-    StageScreens::Show("ResultWindowScreen", nullptr);
-}
-
-void ScreenManagerEndWindows::ShowDialog(const StageDialogRequest&) {
-    StageScreens::Show("DialogWindowScreen", nullptr);
-}
-
-void ScreenManagerEndWindows::CloseTopScreen() {
-    StageScreens::PopUI();
-}

@@ -1,13 +1,9 @@
 #pragma once
 // The few screen-manager calls of the table, kept in one place so that the table's own headers
-// and the screen manager's never meet in one file.
-#include <functional>
-#include <string>
+// and the screen manager's never meet in one file. They close and look at the stack; the screens
+// above the table are opened through the links of table/i_game_end_windows.h.
 
 namespace StageScreens {
-// Opens a stacked screen by layout name; `onLoaded` runs once it is open. Without the layout the
-// screen manager shows nothing and `onLoaded` never runs.
-void Show(const std::string& layoutName, std::function<void()> onLoaded);
 // Closes the top screen of the stack.
 void PopUI();
 // Closes the screen on the top layer (dialogs, toasts, covers).

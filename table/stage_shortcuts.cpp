@@ -80,14 +80,14 @@ void StageShortcuts::NewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
     // The new-game screen: a video deals a fresh game, its return button keeps this one.
-    StageScreens::Show("ChangeAgainScreen", nullptr);
+    TableScreensLink::Get().ShowNewGameScreen();
 }
 
 void StageShortcuts::DealNewGame() {
     StageManager* sm = stage();
     if (!sm || sm->isDealing) return;
     // A deal with every card home is won: counted before its score, moves and time are reset.
-    sm->CountFinishedGame();
+    sm->GameEnd().CountFinishedGame();
     if (GameDataManager::Instance().mPlayerData) GameDataManager::Instance().RestSingleData();
     sm->StartCoroutine(DealAgain(sm));
 }
@@ -97,7 +97,7 @@ Routine StageShortcuts::DealAgain(StageManager* sm) {
     co_await Wait(kDealAgainWait);
     sm->OnNewGamePressed();
     // Asked in the same frame as the deal, which waits for the end of the frame: a fresh pair.
-    sm->clearAllDataCard(true);
+    sm->Dealing().clearAllDataCard(true);
     auto& s = GameSettings::Instance();
     s.randomDeal = true;
     s.isCalendarGame = false;

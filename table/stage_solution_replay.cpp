@@ -6,6 +6,7 @@
 #include "table/command_builder.h"
 #include "table/command_list_updater.h"
 #include "table/game_settings.h"
+#include "table/i_stage_table_view.h"
 #include "table/stage_dealing.h"
 #include "table/stage_manager.h"
 #include "table/stage_moves.h"
@@ -33,7 +34,7 @@ Routine StageSolutionReplay::ShowSolution() {
     co_await Wait(StageManager::kReplayDelay);
     // A deal made during the wait is the player's own game, not a replay.
     if (!m.solitaire || !m.commandBuilder || deal != m.dealSerial) co_return;
-    m.setMovingSpeed(Speed::Solution1x);
+    StageTableViewLink::Get().SetMovingSpeed(Speed::Solution1x);
     auto list = m.commandBuilder->ConvertContractCommandToICommand(m.solitaire->GetSolution(),
                                                                    settings().isOneCardSet);
     StageHudLink::Get().ShowTriggerLess({});

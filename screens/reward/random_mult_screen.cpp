@@ -259,7 +259,7 @@ void RandomMultScreen::OnMessage(const IMessage& message) {
 
 void RandomMultScreen::finishGame() {
     StageManager* sm = StageManager::Instance();
-    if (sm) sm->FinishWonGame();
+    if (sm) sm->GameEnd().FinishWonGame();
     GUIManager& gui = GUIManager::Instance();
     if (gui.GetTopUIObj() == gameObject())
         gui.PopUI();

@@ -42,10 +42,10 @@ TEST(FlyingGift, TheGiftPutOnTheFirstCardHopsOffAndTheAutoplayPlaysWithoutCatchi
     ASSERT_TRUE(w.hud->FlyGiftShown());
     EXPECT_FALSE(EnsureRectTransform(gift->bgBtn->gameObject())->ContainsWorldPoint(at));
 
-    const size_t before = w.stage().RecordedCommandCount();
+    const size_t before = w.stage().Moves().RecordedCommandCount();
     w.StartAutoplayer();
     w.world.RunFor(2);
-    EXPECT_GT(w.stage().RecordedCommandCount(), before);
+    EXPECT_GT(w.stage().Moves().RecordedCommandCount(), before);
     EXPECT_TRUE(w.asked.empty()) << "the autoplay caught the gift";
 }
 

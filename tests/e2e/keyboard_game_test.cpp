@@ -78,7 +78,7 @@ struct KeyboardPlayer {
 Outcome OutcomeOf(StageWorld& w) {
     const PlayerData& p = w.player();
     return {p.mMoves, p.mScore - ManagerLogic::TimeBonus(p.mTimer), p.mTimer, p.mGold,
-            w.stage().RecordedCommandCount()};
+            w.stage().Moves().RecordedCommandCount()};
 }
 
 class KeyboardGame : public ::testing::TestWithParam<bool> {};

@@ -124,12 +124,12 @@ TEST(StageVegas, TheThirdRecycleIsRefusedAndAnUndoGivesOneBack) {
     drawAll();
 
     const int moves = w.player().mMoves;
-    const size_t recorded = w.stage().RecordedCommandCount();
+    const size_t recorded = w.stage().Moves().RecordedCommandCount();
     w.TapStock();  // third recycle: refused
     EXPECT_EQ(w.settings().countDeckTurn, 2);
     EXPECT_TRUE(w.engine().IsDeckEmpty());
     EXPECT_EQ(w.player().mMoves, moves);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), recorded);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), recorded);
 
     // Undo the last pass and the second recycle: each undo counts a move.
     for (int i = 0; i < inStock + 1; ++i) w.stage().OnUndoPressed();
@@ -468,7 +468,7 @@ TEST(StageShortcutKeys, EscClosesTheOpenScreenFirstAndQuitsWhenNoneIsLeft) {
         go->AddComponent<UIBase>();
         return go;
     });
-    StageScreens::Show("EscTestScreen", nullptr);
+    GUIManager::Instance().ShowUI<UIBase>("EscTestScreen", true, true, nullptr);
     ASSERT_TRUE(StageScreens::HasStackScreen());
     w.world.KeyPress(Key::Escape);
     EXPECT_FALSE(StageScreens::HasStackScreen());

@@ -121,11 +121,11 @@ TEST_F(StageVerdictTest, AProvenLossOffersTheUndoBackToAPositionTheSolverWins) {
     RewardScreenProbe shop;
     std::vector<RewardRequest> asked;
     shop.onReward = [&asked](const RewardRequest& r) { asked.push_back(r); };
-    const size_t commands = w->stage().RecordedCommandCount();
+    const size_t commands = w->stage().Moves().RecordedCommandCount();
     w->player().mUnDoTime = 0;
     verdict().UndoToWinnable();  // the offer button, less the closing of a dialog never opened here
     w->world.Step(2);
-    EXPECT_EQ(w->stage().RecordedCommandCount(), commands);
+    EXPECT_EQ(w->stage().Moves().RecordedCommandCount(), commands);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Undo Shop");
     EXPECT_EQ(asked[0].resource, ResourceType::Undo);
@@ -139,7 +139,7 @@ TEST_F(StageVerdictTest, AProvenLossOffersTheUndoBackToAPositionTheSolverWins) {
     for (int i = 0; i < 40 && verdict().IsRewinding(); ++i) AwaitVerdict();
     EXPECT_FALSE(verdict().IsRewinding());
     EXPECT_EQ(w->player().mUnDoTime, 2);
-    EXPECT_EQ(w->stage().RecordedCommandCount(), commands - 1);
+    EXPECT_EQ(w->stage().Moves().RecordedCommandCount(), commands - 1);
     EXPECT_EQ(verdict().Verdict(), TableVerdict::Winnable);
     EXPECT_EQ(SolveTable().outcome, deals::Outcome::Solved);
 }
@@ -229,11 +229,11 @@ TEST_F(StageVerdictTest, TheUndoBackStopsAtTheNewestPositionNotProvenLost) {
     // From here on the solver gives up at once: the position one undo back is not proven lost.
     verdict().stateBudget = 1;
     w->player().mUnDoTime = 3;
-    const size_t commands = w->stage().RecordedCommandCount();
+    const size_t commands = w->stage().Moves().RecordedCommandCount();
     offer.buttons[0].action();  // "Undo"
     for (int i = 0; i < 40 && verdict().IsRewinding(); ++i) AwaitVerdict();
     EXPECT_FALSE(verdict().IsRewinding());
-    EXPECT_EQ(w->stage().RecordedCommandCount(), commands - 1);
+    EXPECT_EQ(w->stage().Moves().RecordedCommandCount(), commands - 1);
     EXPECT_EQ(verdict().Verdict(), TableVerdict::Unknown);
     EXPECT_EQ(w->player().mUnDoTime, 2);
 }

@@ -11,10 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/game_data_manager.h"
+#include "economy/i_guide_screen.h"
 #include "economy/table_data_manager.h"
 #include "economy/task_data_manager.h"
 #include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
+#include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "frame/ui_base.h"
 #include "platform/file_util.h"
@@ -75,6 +77,7 @@ protected:
     void fillHooks() {
         TimeManager::PinDeviceClock([this] { return now; });
         WalletDisplayLink::Set(&wallet);
+        GuideScreenLink::Set(&guide);
         // The guide screen's layout stands in for the screen, recording that it was asked for.
         Resources::Register("GUI/GuideScreen", [this](GameObject* parent) {
             calls.push_back("show GuideScreen");
@@ -127,6 +130,12 @@ protected:
         void ResetStatusBars() override { calls.push_back("status bars"); }
         std::vector<std::string>& calls;
     } wallet{calls};
+    // The guide, opened by its layout name as the program opens it.
+    struct Guide : IGuideScreen {
+        void ShowGuide() override {
+            GUIManager::Instance().ShowUI<UIBase>("GuideScreen", true, true, nullptr);
+        }
+    } guide;
 };
 
 TEST_F(GameDataManagerTest, FirstStartMakesANewRecordAndReportsItsEventsOnce) {

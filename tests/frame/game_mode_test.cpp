@@ -128,7 +128,7 @@ TEST_F(GameModeTest, TheManagerRegistryNeedsItsHostAndChecksTypes) {
     auto& facade = AppFacade::Instance();
     EXPECT_THROW(facade.AddManager<TimeManager>("TimeManager"), std::logic_error);
     GameObject* root = GameObject::Create("_MainGameEntry");
-    GameObject::Create("GameManager", root);
+    Facade::SetManagerHost(GameObject::Create("GameManager", root));
     TimeManager* time = facade.AddManager<TimeManager>("TimeManager");
     EXPECT_EQ(facade.AddManager<TimeManager>("TimeManager"), time);  // the key is taken: nothing new
     EXPECT_EQ(root->FindChild("GameManager")->components().size(), 1u);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::World();
     static TimeManager* clock = [] {
         GameObject* root = GameObject::Create("_MainGameEntry");
-        GameObject::Create("GameManager", root);
+        Facade::SetManagerHost(GameObject::Create("GameManager", root));
         return AppFacade::Instance().AddManager<TimeManager>("TimeManager");
     }();
     clock->networkTimestamp = 0;

@@ -136,24 +136,24 @@ TEST(UndoButton, UndoesWithStockAndOpensTheShopWithout) {
     w.TapStock();
     ASSERT_TRUE(w.stage().CheckCanUndoCommands());
     const int stock = w.player().mUnDoTime;
-    const size_t recorded = w.stage().RecordedCommandCount();
+    const size_t recorded = w.stage().Moves().RecordedCommandCount();
 
     w.world.KeyPress('z', KeyMod::Ctrl);
     w.Settle();
     EXPECT_EQ(w.player().mUnDoTime, stock - 1);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), recorded - 1);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), recorded - 1);
     EXPECT_EQ(
         w.Find("PokerRoot/BottomPanel/Content/MainButtons/Undo/Badge/Count")->GetComponent<Text>()->text(),
         std::to_string(stock - 1));
 
     w.TapStock();
     w.player().mUnDoTime = 0;
-    const size_t before = w.stage().RecordedCommandCount();
+    const size_t before = w.stage().Moves().RecordedCommandCount();
     std::vector<RewardRequest> shown;
     RewardScreenProbe rewards;
     rewards.onReward = [&](const RewardRequest& r) { shown.push_back(r); };
     w.Click("PokerRoot/BottomPanel/Content/MainButtons/Undo");
-    EXPECT_EQ(w.stage().RecordedCommandCount(), before);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), before);
     // The shop is the reward screen filled with the offer.
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].type, eShowRewardType::PlayADAndBuy);
@@ -331,10 +331,10 @@ TEST(Keys, RestartDealsTheSameGameAgain) {
     HudWorld w;
     const std::vector<int> dealt = w.engine().GetStartingCardsId();
     w.TapStock();
-    ASSERT_GT(w.stage().RecordedCommandCount(), 0u);
+    ASSERT_GT(w.stage().Moves().RecordedCommandCount(), 0u);
     w.world.KeyPress('r');
     ASSERT_TRUE(w.world.StepUntil(
-        [&] { return w.stage().RecordedCommandCount() == 0 && !w.view().IsDealing(); }, 45 * 30));
+        [&] { return w.stage().Moves().RecordedCommandCount() == 0 && !w.view().IsDealing(); }, 45 * 30));
     w.Settle();
     EXPECT_EQ(w.engine().GetStartingCardsId(), dealt);
 }

@@ -56,7 +56,7 @@ TEST(Landscape, TurningMidGameAndMidDragKeepsTheGameTheDragAndTheUndoHistory) {
     ASSERT_FALSE(Landscape());
     // A game under way: three draws to undo later.
     for (int i = 0; i < 3; ++i) w.TapStock();
-    const size_t history = w.stage().RecordedCommandCount();
+    const size_t history = w.stage().Moves().RecordedCommandCount();
     ASSERT_EQ(history, 3u);
     ExpectViewIsEngine(w);
 
@@ -67,7 +67,7 @@ TEST(Landscape, TurningMidGameAndMidDragKeepsTheGameTheDragAndTheUndoHistory) {
     EXPECT_TRUE(Landscape());
     w.Settle();
     ExpectViewIsEngine(w);
-    const size_t afterDraw = w.stage().RecordedCommandCount();
+    const size_t afterDraw = w.stage().Moves().RecordedCommandCount();
     EXPECT_EQ(afterDraw, history + 1);
 
     CardItem* card = TopFaceUp(w);
@@ -83,7 +83,7 @@ TEST(Landscape, TurningMidGameAndMidDragKeepsTheGameTheDragAndTheUndoHistory) {
         w.world.Step(2);
         EXPECT_EQ(Landscape(), size.x > size.y);
         EXPECT_EQ(card->move()->moveType, CardMoveType::Drag) << "the drag goes on";
-        EXPECT_EQ(w.stage().RecordedCommandCount(), afterDraw);
+        EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), afterDraw);
         w.world.MoveTo(w.At(card->Id()) + Vector2{10, 10});
     }
     // Dropped back on its own column, in the new layout: nothing moved, nothing lost.
@@ -91,7 +91,7 @@ TEST(Landscape, TurningMidGameAndMidDragKeepsTheGameTheDragAndTheUndoHistory) {
     w.Settle();
     EXPECT_EQ(card->Parent(), home);
     EXPECT_EQ(card->move()->moveType, CardMoveType::None);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), afterDraw);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), afterDraw);
     ExpectViewIsEngine(w);
 
     // The history still undoes, step by step, in the landscape layout.
@@ -100,7 +100,7 @@ TEST(Landscape, TurningMidGameAndMidDragKeepsTheGameTheDragAndTheUndoHistory) {
         w.Settle();
         ExpectViewIsEngine(w);
     }
-    EXPECT_EQ(w.stage().RecordedCommandCount(), 0u);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), 0u);
 }
 
 TEST(Landscape, TheHudTakesASideColumnOnThePlayersSideAndComesBack) {

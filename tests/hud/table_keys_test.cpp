@@ -101,13 +101,13 @@ TEST_F(TableKeysTest, AnUndoUnderAPickedCardDropsThePick) {
     bool moved = false;
     int movedCard = 0;
     for (int i = 0; i < 13 && !moved; ++i) {
-        const size_t before = w.stage().RecordedCommandCount();
+        const size_t before = w.stage().Moves().RecordedCommandCount();
         k.Rest();
         movedCard = focus.FocusCard() ? focus.FocusCard()->Id() : 0;
         k.Press(Key::Enter, 0, "enter");
         k.Press(Key::Enter, 0, "enter");
         k.Rest();
-        moved = w.stage().RecordedCommandCount() > before;
+        moved = w.stage().Moves().RecordedCommandCount() > before;
         if (!moved) k.Press(Key::Right, 0, "right");
     }
     ASSERT_TRUE(moved);

@@ -62,7 +62,7 @@ protected:
         s.adFillRate = fill;
         s.adVideoSeconds = 1;
         BuildSettings::Set(s);
-        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        Facade::SetManagerHost(GameObject::Create("GameManager", GameObject::Create("_MainGameEntry")));
         SDKManager* sdk = AppFacade::Instance().AddManager<SDKManager>("SDKManager");
         sdk->Init();
         if (fill > 0) {

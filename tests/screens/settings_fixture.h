@@ -51,7 +51,7 @@ protected:
         build.adFillRate = fill ? 1 : 0;
         build.adVideoSeconds = 1;
         BuildSettings::Set(build);
-        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        Facade::SetManagerHost(GameObject::Create("GameManager", GameObject::Create("_MainGameEntry")));
         AppFacade::Instance().AddManager<SDKManager>("SDKManager")->Init();
         GUIManager::Instance();
         windows.showDialog = [this](const StageDialogRequest& r) { dialogs.push_back(r); };

@@ -14,6 +14,7 @@
 #include "frame/gui_manager.h"
 #include "frame/noti_const.h"
 #include "frame/time_manager.h"
+#include "platform/log.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
@@ -52,6 +53,18 @@ struct FakeRewardLink : IRewardScreen {
         GUIManager::Instance().ShowUI<FakeRewardScreen>("ShowRewardScreen", false, false, nullptr);
         if (asked) asked->push_back(r);
         return true;
+    }
+    void ShowLuckTrunPanel() override {}
+};
+// What the program answers before the reward screens register: it opens the screen by name as it
+// is, which pays nothing.
+struct ByNameRewardLink : IRewardScreen {
+    bool ShowReward(const RewardRequest&) override {
+        bool opened = false;
+        GUIManager::Instance().ShowUI<UIBase>("ShowRewardScreen", true, true,
+                                              [&](UIBase*) { opened = true; });
+        if (!opened) Log::Warn("screen ShowRewardScreen has no layout: the reward is not shown");
+        return false;
     }
     void ShowLuckTrunPanel() override {}
 };
@@ -289,6 +302,8 @@ TEST_F(TaskScreensTest, WithoutARewardScreenAClaimIsAskedForAndNothingIsMarked) 
     if (Resources::Has("GUI/ShowRewardScreen"))
         GTEST_SKIP() << "an earlier test of this process registered it";
     noRewardScreen = true;
+    ByNameRewardLink byName;
+    RewardScreenLink::SetFallback(&byName);
     tasks().AppendTaskInfo(eTaskType::win, ResourceType::None, 1);
     auto* screen = open<TaskScreen>("TaskScreen");
     world.ClearLog();

@@ -27,7 +27,7 @@ class WebClientTest : public ::testing::Test {
 protected:
     WebClientTest() : world(1.0 / 30.0) {
         GameObject* root = GameObject::Create("_MainGameEntry");
-        GameObject::Create("GameManager", root);
+        Facade::SetManagerHost(GameObject::Create("GameManager", root));
         net = AppFacade::Instance().AddManager<MyNetWorkManager>("NetworkManager");
     }
 

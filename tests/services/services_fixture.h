@@ -45,7 +45,7 @@ protected:
     // Starts the ad manager (and the analytics) with these settings.
     SDKManager& StartSdk(BuildSettings settings) {
         BuildSettings::Set(settings);
-        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        Facade::SetManagerHost(GameObject::Create("GameManager", GameObject::Create("_MainGameEntry")));
         SDKManager* sdk = AppFacade::Instance().AddManager<SDKManager>("SDKManager");
         sdk->Init();
         return *sdk;

@@ -55,8 +55,8 @@ struct RewardScreenProbe : IRewardScreen {
 };
 
 // The end-of-game windows: each request is handed to the test when it hooks on, else it goes to
-// the screen manager as it would without the windows.
-struct EndWindowsProbe : ScreenManagerEndWindows {
+// what answers without the HUD's windows (the program's openers by name, where a test wired them).
+struct EndWindowsProbe : IGameEndWindows {
     EndWindowsProbe() { GameEndWindowsLink::Set(this); }
     ~EndWindowsProbe() override { GameEndWindowsLink::Clear(this); }
 
@@ -68,18 +68,19 @@ struct EndWindowsProbe : ScreenManagerEndWindows {
         if (showWinWindow)
             showWinWindow(std::move(onLoaded));
         else
-            ScreenManagerEndWindows::ShowWinWindow(std::move(onLoaded));
+            GameEndWindowsLink::Fallback().ShowWinWindow(std::move(onLoaded));
     }
     void ShowResultWindow(const std::vector<StageResultLine>& lines, bool isAwarded) override {
         if (showResultWindow)
             showResultWindow(lines, isAwarded);
         else
-            ScreenManagerEndWindows::ShowResultWindow(lines, isAwarded);
+            GameEndWindowsLink::Fallback().ShowResultWindow(lines, isAwarded);
     }
     void ShowDialog(const StageDialogRequest& request) override {
         if (showDialog)
             showDialog(request);
         else
-            ScreenManagerEndWindows::ShowDialog(request);
+            GameEndWindowsLink::Fallback().ShowDialog(request);
     }
+    void CloseTopScreen() override { GameEndWindowsLink::Fallback().CloseTopScreen(); }
 };

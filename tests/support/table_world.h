@@ -74,7 +74,7 @@ public:
         BuildSettings noFill = savedBuild;
         noFill.adFillRate = 0;
         BuildSettings::Set(noFill);
-        GameObject::Create("GameManager", GameObject::Create("_MainGameEntry"));
+        Facade::SetManagerHost(GameObject::Create("GameManager", GameObject::Create("_MainGameEntry")));
         AppFacade::Instance().AddManager<SDKManager>("SDKManager")->Init();
         windows.showResultWindow = [this](const std::vector<StageResultLine>& l, bool won) {
             resultLines = l;

@@ -27,7 +27,7 @@ TEST(StageTimeBonus, TruncatesTenThousandOverTheSecondsAndGivesNothingForNoTime)
                           {0, 0},     {-5, 0},   {std::nanf(""), 0}, {1e-30f, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(StageManager::TimeBonus(c.seconds), c.bonus);
+        EXPECT_EQ(StageScoring::TimeBonus(c.seconds), c.bonus);
     }
 }
 

@@ -145,7 +145,7 @@ TEST(KeyFocus, APickedRunDropsOnTheFocusedPileThroughTheStageManager) {
     EXPECT_EQ(w.engine().GetStackHolderId().TABLEAU_STACK_HOLDER()[2], w.card(8)->RootItem()->Id());
     EXPECT_TRUE(w.card(8)->isOppened());  // the card it uncovered is turned, as after a drag
     EXPECT_EQ(w.Moves(), 1);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), 1u);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), 1u);
     EXPECT_EQ(w.focus().Picked(), nullptr);
     EXPECT_FALSE(w.focus().PickRing()->activeInHierarchy());
 }
@@ -162,7 +162,7 @@ TEST(KeyFocus, ARefusedDropPutsTheRunBackAsARefusedDragDoes) {
     EXPECT_EQ(w.Parent(15), 5);
     EXPECT_EQ(w.card(15)->transform()->localPosition().y, w.card(5)->offsetForAllChilds.y);
     EXPECT_EQ(w.Moves(), 0);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), 0u);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), 0u);
     ASSERT_GT(w.Cues().size(), cues);
     EXPECT_EQ(w.Cues().back(), "MissCard");
 
@@ -209,7 +209,7 @@ TEST(KeyFocus, EnterOnTheStockDrawsAndRecyclesItWhenEmpty) {
     EXPECT_EQ(w.engine().DeckRestCardsCount(), 24);
     EXPECT_EQ(waste->Child(), nullptr);
     EXPECT_EQ(w.Moves(), 25);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), 25u);
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), 25u);
 }
 
 TEST(KeyFocus, ADoubleEnterIsATapAndASlowOnePutsTheCardBack) {
@@ -234,7 +234,7 @@ TEST(KeyFocus, ADoubleEnterIsATapAndASlowOnePutsTheCardBack) {
     EXPECT_EQ(w.Parent(31), 6);  // its best place
     EXPECT_EQ(w.Moves(), tapped.Moves());
     EXPECT_EQ(w.player().mScore, tapped.player().mScore);
-    EXPECT_EQ(w.stage().RecordedCommandCount(), tapped.stage().RecordedCommandCount());
+    EXPECT_EQ(w.stage().Moves().RecordedCommandCount(), tapped.stage().Moves().RecordedCommandCount());
 }
 
 TEST(KeyFocus, KeysPassOnWhileTheCardsAreDealtAndWhileTheSolutionPlays) {

@@ -130,7 +130,7 @@ protected:
         clicks.push_back(id);
         stage->OnClickCard(id, parent_id);
     }
-    void OnDropCard(int id, int parent_id, std::vector<int> nearest, CardItem* card) override {
+    void OnDropCard(int id, int parent_id, std::vector<int> nearest, const ICardItem* card) override {
         drops.push_back(nearest);
         stage->OnDropCard(id, parent_id, nearest, card);
     }

@@ -19,7 +19,7 @@ TEST_F(TableFlowsTest, AutomaticCompletionTapsTheTopOfEveryColumn) {
     // A stage manager that only listens: nothing moves, so each pass taps the same tops.
     struct Recorder : ICardActions {
         void OnClickCard(int id, int) override { taps.push_back(id); }
-        void OnDropCard(int, int, std::vector<int>, CardItem*) override {}
+        void OnDropCard(int, int, std::vector<int>, const ICardItem*) override {}
         void OnClickDeck() override {}
         void OnTurnDeck() override {}
         void OnClickAnywhere() override {}
