@@ -196,65 +196,6 @@ void StageGameEnd::OnNoUsefulHintsPressed() {
     OnGameCompletedAction();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Scene-bound handlers
-
-void StageGameEnd::OnReturnContinue() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-}
-
-void StageGameEnd::OnReturnSolution() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-    owner.StartCoroutine(owner.ShowSolution());
-}
-
-void StageGameEnd::OnReturnRetry() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-    owner.dealing->GeneralRestartGame();
-}
-
-void StageGameEnd::OnReturnReplay() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-    owner.dealing->GeneralRestartGame();
-}
-
-void StageGameEnd::OnReturnMenuClose() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-    owner.managerLogic->SetStopStatsAndSetting();
-    owner.dealing->GeneralNewGame();
-}
-
-void StageGameEnd::OnStageCancel() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-}
-
-void StageGameEnd::OnManual() {
-    GameEndWindowsLink::Get().CloseTopScreen();
-}
-
-void StageGameEnd::OnWinDealGame() {
-    GameDataManager& data = GameDataManager::Instance();
-    data.RestSingleData();
-    data.Save();
-    auto next = [this] {
-        StageManager& m = owner;
-        GameDataManager& d = GameDataManager::Instance();
-        m.managerLogic->ShowDialyProgress();  // counted at the win
-        d.Save();
-        settings().randomDeal = false;
-        settings().isCalendarGame = false;  // the next deal is an ordinary one
-        GameEndWindowsLink::Get().CloseTopScreen();
-        m.managerLogic->SetStopStatsAndSetting();
-        StageHudLink::Get().VisibleLayout(true);
-        GameEndWindowsLink::Get().CloseTopScreen();
-        m.dealing->GeneralNewGame();
-    };
-    if (SDKManager* sdk = SDKManager::Instance())
-        sdk->PlayRewardVideo(AdPlacement::NewGameAd, next, next);
-    else
-        next();
-}
-
 void StageGameEnd::FinishWonGame() {
     GameDataManager& data = GameDataManager::Instance();
     data.RestSingleData();

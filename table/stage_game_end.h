@@ -31,15 +31,6 @@ public:
     // reported to the tasks. Everything is saved.
     void FinishWonGame();
 
-    void OnReturnContinue();
-    void OnReturnSolution();
-    void OnReturnRetry();
-    void OnReturnReplay();
-    void OnReturnMenuClose();
-    void OnStageCancel();
-    void OnManual();
-    void OnWinDealGame();
-
 private:
     StageManager& owner;
 };

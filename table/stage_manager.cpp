@@ -346,38 +346,6 @@ void StageManager::PopUpReturnToMenu() {
     gameEnd->PopUpReturnToMenu();
 }
 
-void StageManager::OnReturnContinue() {
-    gameEnd->OnReturnContinue();
-}
-
-void StageManager::OnReturnSolution() {
-    gameEnd->OnReturnSolution();
-}
-
-void StageManager::OnReturnRetry() {
-    gameEnd->OnReturnRetry();
-}
-
-void StageManager::OnReturnReplay() {
-    gameEnd->OnReturnReplay();
-}
-
-void StageManager::OnReturnMenuClose() {
-    gameEnd->OnReturnMenuClose();
-}
-
-void StageManager::OnStageCancel() {
-    gameEnd->OnStageCancel();
-}
-
-void StageManager::OnManual() {
-    gameEnd->OnManual();
-}
-
-void StageManager::OnWinDealGame() {
-    gameEnd->OnWinDealGame();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Solution replay
 

@@ -10,7 +10,7 @@
 // work is done by its roles, each in its own file: StageDealing (deals, restarts, the stored deal),
 // StageMoves (taps, drops, the wand, draws, recycles, undo, the saved game's steps, the engine side
 // of the commands), StageScoring (the clock, hints, score), StageGameEnd (auto-complete, the win,
-// giving up, a finished deal, the scene's buttons) and StageSolutionReplay (the stored solution
+// giving up, a finished deal) and StageSolutionReplay (the stored solution
 // played back). What only a role does (the saved game's replayed steps, the count of a deal left
 // finished, the end of a won game, the undo stack's size) is asked of that role through its
 // accessor (Moves(), GameEnd() ...).
@@ -174,7 +174,7 @@ public:
     void OnReturnMenuClose();
     void OnStageCancel();
     void OnManual();
-    void OnWinDealGame();
+    void OnWinDealGame();  // these eight: stage_buttons.cpp
 
     // Waits `seconds` of game time, then runs `action` (when there is one).
     void runAter(std::function<void()> action, double seconds);
