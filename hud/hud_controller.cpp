@@ -527,7 +527,7 @@ void HUDController::OnUndoPressed() {
 }
 
 void HUDController::OnMagicBanPressed() {
-    if (currentCardItem.get() || IsMagicWandPending) {
+    if (wand.CurrentCardItem() || IsMagicWandPending) {
         if (TipPanel* tip = TipPanel::Instance()) tip->ButtonOpen({GameData::VIDEO_WAIT_USEMAGICBANING});
         return;
     }

@@ -20,7 +20,10 @@
 #include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
+#include "hud/hud_keys.h"
+#include "hud/hud_magic_wand.h"
 #include "hud/hud_select_btn.h"
+#include "hud/hud_verdict_mark.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "table/i_stage_hud.h"
@@ -50,8 +53,8 @@ struct HudShopRequest {
 
 class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
 public:
-    static constexpr double kFlyGiftDelay = 30;     // seconds on the table before the flying gift
-    static constexpr double kMagicDelay = 0.2;      // from the wand's choice to its tap
+    static constexpr double kFlyGiftDelay = 30;  // seconds on the table before the flying gift
+    static constexpr double kMagicDelay = HudMagicWand::kMagicDelay;
     static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
     static constexpr const char* kVerticalLayout = "HUD(Vertical)";
     static constexpr const char* kHorizontalLayout = "HUD(Horizontal)";
@@ -60,7 +63,7 @@ public:
     static HUDController* instance();
     static bool Exists();
     // A magic-wand move is pending (from the wand's choice until the stage manager's move).
-    static inline bool IsMagicWandPending = false;
+    static inline bool& IsMagicWandPending = HudMagicWand::pending;
 
     HUDController();
     ~HUDController() override;
@@ -92,8 +95,8 @@ public:
     void RestFlyGift() override;
     bool IsMagicWand() override { return IsMagicWandPending; }
     // The solver's verdict, as a small mark at the hint button's upper left (hud_verdict_mark.cpp).
-    void SetVerdict(TableVerdict verdict) override;
-    TableVerdict ShownVerdict() const { return verdictShown; }
+    void SetVerdict(TableVerdict verdict) override { verdictMark.SetVerdict(verdict); }
+    TableVerdict ShownVerdict() const { return verdictMark.ShownVerdict(); }
     void ClearMagicWand() override { IsMagicWandPending = false; }
     void UpdateBarValue(ResourceType type) override;
     void ShowAddScoreAni(int whereID, int value) override;
@@ -165,12 +168,9 @@ public:
     Routine OnRestartThisGame();
 
     // ---- The magic wand
-    // The card the wand takes: the lowest wanted rank, the lower id within a rank, face down in
-    // a column; none when no card qualifies.
-    int FindMagicWandCard() const;
-    // The id that foundation -101 - k waits for (k = 0..3).
-    int WantedByFoundation(int k) const;
-    bool MagicWand();
+    int FindMagicWandCard() const { return wand.FindMagicWandCard(); }
+    int WantedByFoundation(int k) const { return wand.WantedByFoundation(k); }
+    bool MagicWand() { return wand.MagicWand(); }
 
     // ---- Queries
     bool WinGame() const { return winGame; }
@@ -178,27 +178,19 @@ public:
     eHudPanelType SelectedTab() const { return selectedTab; }
     bool FlyGiftTimerRunning() const { return flyGiftRunning; }
     const std::optional<HudShopRequest>& LastShopRequest() const { return lastShop; }
-    CardItem* CurrentCardItem() const { return currentCardItem.get(); }
+    CardItem* CurrentCardItem() const { return wand.CurrentCardItem(); }
     GameObject* GetGoldRect() const { return rectOf(goldRects); }
     GameObject* GetCashRect() const { return rectOf(cashRects); }
     GameObject* GetUndoRect() const { return rectOf(undoRects); }
     GameObject* GetIphonePieceRect() const { return rectOf(pieceRects); }
     GameObject* GetMagicWandRect() const { return rectOf(wandRects); }
 
-    // One key of a button: its key code, modifiers and the name shown on the button.
-    struct Key {
-        int key = 0;
-        int mods = 0;
-        std::string label;
-    };
-    // Binds the buttons' keys in the current world; a key presses the first of its buttons that
-    // is shown and takes input.
-    void BindKeys();
-    void UnbindKeys();
-    void AddKeyButton(const Key& key, Button* button);
-    // Presses a button as a click would: only when it is shown, takes input and is not under the
-    // full click-catcher (which covers the HUD while the cards are dealt).
-    bool Press(Button* button);
+    // ---- Keys (hud_keys.h)
+    using Key = HudKeys::Key;
+    void BindKeys() { keys.Bind(); }
+    void UnbindKeys() { keys.Unbind(); }
+    void AddKeyButton(const Key& key, Button* button) { keys.Add(key, button); }
+    bool Press(Button* button) { return keys.Press(button); }
 
     // ---- References set by the layout
     Canvas* _canvas = nullptr;
@@ -241,9 +233,12 @@ public:
     GameObject* _pokerDesk = nullptr;
     bool isBottomPanelShown = true;
 
-private:
-    TableVerdict verdictShown = TableVerdict::Off;
+    // ---- The parts
+    HudKeys keys;
+    HudMagicWand wand{*this};
+    HudVerdictMark verdictMark{buttonsAction};
 
+private:
     void tapAnywhere();
     void clickSound();
     void openScreen(const std::string& name, bool isPop, bool isHide);
@@ -254,7 +249,6 @@ private:
     void stopFlyGiftTimer();
     void openShop(HudShopRequest request);
     void findTable();
-    void takeCard(CardItem* card);
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
     Routine FlyGiftTimer();
     Routine CloseGuildLater();
@@ -263,13 +257,11 @@ private:
     void resetDailyBoxes();
     void listenCountdown(bool on);
     void pulse(GameObject* counter);
-    Routine RunMagic();
     Routine HideNoHints();
 
     bool winGame = false;
     eHudPanelType selectedTab = eHudPanelType::poker;
     std::function<void()> actionForTrigger;
-    Ref<CardItem> currentCardItem;  // the wand's card until its tap
     bool flyGiftRunning = false;
     RoutineHandle flyGiftRoutine;
     RoutineHandle noHintsRoutine;
@@ -280,12 +272,6 @@ private:
     bool countdownListening = false;
     eventHandlerObj countdownHandler;
     int cashListener = 0;
-    struct KeyButtons {
-        Key key;
-        std::vector<Button*> buttons;
-    };
-    std::vector<KeyButtons> keyButtons;
-    std::vector<int> keyBindings;
 };
 
 // Registers the layout builders of the HUD ("GUI/HUD(Vertical)").

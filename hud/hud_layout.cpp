@@ -564,6 +564,7 @@ GameObject* buildVertical(GameObject* parent) {
     addTaskButtons(pokerRoot, hud);
     BuildHudRewards(hud, {root, tableBar, walletBar, pokerRoot, {930, 124}});
     hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
+    hud->keys.blocker = hud->triggerFull;
     trackLandscape(root->AddComponent<HudOrientation>(), root, tabStrip);
     return canvas->gameObject();
 }
