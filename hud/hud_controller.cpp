@@ -177,104 +177,6 @@ void HUDController::InitData() {
     if (PlayerData* p = player()) UpdateDialyProgress(p->mDialyProgress, false);
 }
 
-void HUDController::ResetStatusBars() {
-    for (StatusBar* bar : statusBars) bar->reset();
-    // The counters belong to the game on the table: zero for a new deal, and a resumed game's own.
-    if (PlayerData* p = player()) {
-        SetMove(p->mMoves);
-        SetTime(int(p->mTimer));
-        SetScore(p->mScore);
-    }
-    UpdateBarValue(ResourceType::None);
-}
-
-void HUDController::SetMove(int moves) {
-    for (StatusBar* bar : statusBars) bar->move(moves);
-}
-
-void HUDController::SetTime(int seconds) {
-    for (StatusBar* bar : statusBars) bar->time(seconds);
-}
-
-void HUDController::SetScore(int score) {
-    for (StatusBar* bar : statusBars) bar->score(score);
-}
-
-void HUDController::SetGold(double value) {
-    for (StatusBar* bar : statusBars) bar->mGold(value);
-}
-
-void HUDController::SetCash(float value) {
-    // Shown as the wallet stores it, to three decimals: 1.2345 reads "$1.235", not "$1.2345".
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", double(value));
-    const float rounded = std::strtof(buf, nullptr);
-    for (StatusBar* bar : statusBars) bar->mCash(rounded);
-}
-
-void HUDController::SetPhonePiece(int value) {
-    for (StatusBar* bar : statusBars) bar->mIphonePiece(value);
-}
-
-void HUDController::SetUnDoTime(float value) {
-    const std::string text = value > 0 ? StatusBar::NumberText(value) : "+";
-    for (Text* t : _unDoTimeText)
-        if (t) t->SetText(text);
-}
-
-void HUDController::SetMagicBanTime(float value) {
-    const std::string text = value > 0 ? StatusBar::NumberText(value) : "+";
-    for (Text* t : _unMagicBanText) {
-        if (!t) {
-            Log::Error("SetMagicBanTime----isNull");
-            continue;
-        }
-        t->SetText(text);
-    }
-}
-
-void HUDController::UpdateBarValue(ResourceType type) {
-    PlayerData* p = player();
-    if (!p) return;
-    switch (type) {
-        case ResourceType::GOLD:
-            SetGold(double(p->mGold));
-            break;
-        case ResourceType::MONEY:
-            SetCash(p->mCash);
-            break;
-        case ResourceType::iphonePiece:
-            SetPhonePiece(p->mPhonePiece);
-            break;
-        case ResourceType::Undo:
-            SetUnDoTime(float(p->mUnDoTime));
-            break;
-        case ResourceType::Tips:
-            SetMagicBanTime(float(p->mMagicBanTime));
-            break;
-        default:
-            SetCash(p->mCash);
-            SetGold(double(p->mGold));
-            SetUnDoTime(float(p->mUnDoTime));
-            SetMagicBanTime(float(p->mMagicBanTime));
-            SetPhonePiece(p->mPhonePiece);
-            break;
-    }
-}
-
-void HUDController::SetBarsVisibility(bool moves, bool time, bool score) {
-    for (StatusBar* bar : statusBars) {
-        setActive(bar->moveContainer, moves);
-        setActive(bar->timeContainer, time);
-        setActive(bar->scoreContainer, score);
-        bar->SetVisibility(moves, time, score);
-    }
-}
-
-void HUDController::SetStateBarEnable(bool on) {
-    for (StatusBar* bar : statusBars) bar->gameObject()->SetActive(on);
-}
-
 void HUDController::SetCash(bool isCash) {
     setActive(_CashTra, isCash);
     PlayerData* p = player();
@@ -313,13 +215,6 @@ void HUDController::VisibleButtonComplete(bool visible) {
 
 void HUDController::HideAutoCompleteButton() {
     setActive(buttonAutoComplete, false);
-}
-
-void HUDController::UpdateGameMode() {
-    const auto& s = settings();
-    const char* mode = s.isCalendarGame ? "DAILY" : s.randomDeal ? "RANDOM" : "WINNING";
-    for (Text* t : playModes)
-        if (t) t->SetText(mode);
 }
 
 void HUDController::ShowNoHints() {

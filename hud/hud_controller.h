@@ -23,6 +23,7 @@
 #include "hud/hud_keys.h"
 #include "hud/hud_magic_wand.h"
 #include "hud/hud_select_btn.h"
+#include "hud/hud_status_bars.h"
 #include "hud/hud_verdict_mark.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -75,11 +76,13 @@ public:
 
     // ---- IStageHud and IWalletDisplay
     void InitData() override;
-    void SetTime(int seconds) override;
-    void SetScore(int score) override;
-    void SetMove(int moves) override;
-    void SetBarsVisibility(bool moves, bool time, bool score) override;
-    void UpdateGameMode() override;
+    void SetTime(int seconds) override { counters.SetTime(seconds); }
+    void SetScore(int score) override { counters.SetScore(score); }
+    void SetMove(int moves) override { counters.SetMove(moves); }
+    void SetBarsVisibility(bool moves, bool time, bool score) override {
+        counters.SetBarsVisibility(moves, time, score);
+    }
+    void UpdateGameMode() override { counters.UpdateGameMode(); }
     void VisibleButtonsAction(bool on) override;
     void VisibleButtonComplete(bool shown) override;
     void HideAutoCompleteButton() override;
@@ -98,11 +101,11 @@ public:
     void SetVerdict(TableVerdict verdict) override { verdictMark.SetVerdict(verdict); }
     TableVerdict ShownVerdict() const { return verdictMark.ShownVerdict(); }
     void ClearMagicWand() override { IsMagicWandPending = false; }
-    void UpdateBarValue(ResourceType type) override;
+    void UpdateBarValue(ResourceType type) override { counters.UpdateBarValue(type); }
     void ShowAddScoreAni(int whereID, int value) override;
     void PlayCashGuild() override;
     void UpdateDialyProgress(int winCount, bool showUI) override;
-    void ResetStatusBars() override;
+    void ResetStatusBars() override { counters.ResetStatusBars(); }
     void CheckOffLineGift() override;
 
     // ---- The rewards at the table (hud_rewards.cpp)
@@ -126,12 +129,14 @@ public:
     const std::optional<RewardRequest>& LastRewardRequest() const { return lastReward; }
 
     // ---- Counters
-    void SetGold(double value);
-    void SetCash(float value);  // rounded to three decimals first
-    void SetPhonePiece(int value);
-    void SetUnDoTime(float value);
-    void SetMagicBanTime(float value);
-    void SetStateBarEnable(bool on);
+    void SetGold(double value) { counters.SetGold(value); }
+    void SetCash(float value) {
+        counters.SetCash(value);
+    }  // rounded to three decimals first  // rounded to three decimals first
+    void SetPhonePiece(int value) { counters.SetPhonePiece(value); }
+    void SetUnDoTime(float value) { counters.SetUnDoTime(value); }
+    void SetMagicBanTime(float value) { counters.SetMagicBanTime(value); }
+    void SetStateBarEnable(bool on) { counters.SetStateBarEnable(on); }
     void SetCash(bool isCash);  // shows or hides every money element
     void ToggleBottomPanel();
     void setTrigger(bool isFull, std::function<void()> action);
@@ -192,23 +197,29 @@ public:
     void AddKeyButton(const Key& key, Button* button) { keys.Add(key, button); }
     bool Press(Button* button) { return keys.Press(button); }
 
+    // ---- The parts
+    HudStatusBars counters;
+    HudKeys keys;
+    HudMagicWand wand{*this};
+    HudVerdictMark verdictMark{buttonsAction};
+
     // ---- References set by the layout
     Canvas* _canvas = nullptr;
     Canvas* _hudCanvas = nullptr;
     Canvas* _popUsHUD = nullptr;
-    GameObject* topPanelPortrait = nullptr;
+    GameObject*& topPanelPortrait = counters.topPanelPortrait;
     std::vector<GameObject*> noHintsDetected;
-    std::vector<StatusBar*> statusBars;  // [1] is the card table's bar
+    std::vector<StatusBar*>& statusBars = counters.statusBars;  // [1] is the card table's bar
     HideBottomPanelAnim* bottomPanel = nullptr;
     HideBottomPanelAnim* bottomPanelLandscape = nullptr;
-    std::vector<Text*> _unDoTimeText;
-    std::vector<Text*> _unMagicBanText;
-    std::vector<Text*> playModes;
+    std::vector<Text*>& _unDoTimeText = counters._unDoTimeText;
+    std::vector<Text*>& _unMagicBanText = counters._unMagicBanText;
+    std::vector<Text*>& playModes = counters.playModes;
     std::vector<GameObject*> buttonAutoComplete;
     GameObject* portraitLayout = nullptr;
     GameObject* landSpaceLayout = nullptr;
     std::vector<Button*> buttonsAction;
-    std::vector<GameObject*> _CashTra;
+    std::vector<GameObject*>& _CashTra = counters._CashTra;
     std::vector<GameObject*> _taskRedPoint;
     std::vector<GameObject*> _onlineTaskRedPoint;
     GameObject* _pokerRoot = nullptr;
@@ -225,18 +236,14 @@ public:
     std::vector<AddScoreAni*> _addScoreAni;
     int64_t tempTargetSpan = 0;  // seconds to the next-login gift, as last shown
     int64_t tempLong = 0;        // milliseconds away, as last computed
-    // The counters' rectangles: portrait first, landscape second.
-    std::array<GameObject*, 2> goldRects{}, cashRects{}, undoRects{}, pieceRects{}, wandRects{};
+    std::array<GameObject*, 2>&goldRects = counters.goldRects, &cashRects = counters.cashRects,
+                            &undoRects = counters.undoRects, &pieceRects = counters.pieceRects,
+                            &wandRects = counters.wandRects;
 
     IHUDActions* managerHUD = nullptr;
     ICardActions* managerCardActions = nullptr;
     GameObject* _pokerDesk = nullptr;
     bool isBottomPanelShown = true;
-
-    // ---- The parts
-    HudKeys keys;
-    HudMagicWand wand{*this};
-    HudVerdictMark verdictMark{buttonsAction};
 
 private:
     void tapAnywhere();

@@ -10,6 +10,7 @@
 #include "hud/hud_controller.h"
 #include "hud/hud_focus.h"
 #include "hud/hud_layout.h"
+#include "hud/hud_layout_kit.h"
 #include "hud/hud_orientation.h"
 #include "hud/hud_reward_art.h"
 #include "hud/status_bar.h"
@@ -29,104 +30,9 @@ static_assert(HudLayout::kBottomBand <= BetweenDistanceCard::kFanFloorY);
 static_assert(HudLayout::kTopBand == TableLayout::kLandscapeTopBand);
 static_assert(HudOrientation::kColumnWidth == TableLayout::kLandscapeSidePanel);
 
+using namespace hudkit;
+
 namespace {
-constexpr Color kBand{0.02f, 0.12f, 0.06f, 0.55f};
-constexpr Color kGold = Color::FromRGB(0xF5C542);
-constexpr Color kMoneyGreen = Color::FromRGB(0x7CE08A);
-constexpr Color kLabel{1, 1, 1, 0.75f};
-constexpr Color kKeyCap{1, 1, 1, 0.6f};
-constexpr Color kBadgeRed = Color::FromRGB(0xE53935);
-constexpr Color kTabLit = Color::FromRGB(0x2E7D32);
-constexpr Color kTabIdle{0, 0, 0, 0.45f};
-
-Text* addText(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float fontSize,
-              bool bold, Color color, const std::string& value, TextAnchor align = TextAnchor::MiddleCenter) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
-    auto* t = go->AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->fontStyle = bold ? Text::FontStyle::Bold : Text::FontStyle::Normal;
-    t->SetColor(color);
-    t->alignment = align;
-    t->wrap = false;
-    t->SetText(value);
-    return t;
-}
-
-// A band across the canvas, 1080 wide, held at its top or bottom edge.
-GameObject* band(GameObject* parent, const std::string& name, bool top, float y, float height, Color color) {
-    GameObject* go = CreateUIObject(name, parent);
-    auto* rt = EnsureRectTransform(go);
-    rt->SetAnchors({0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f});
-    rt->SetSizeDelta({0, height});
-    rt->SetAnchoredPosition({0, top ? -y - height / 2 : y + height / 2});
-    auto* image = go->AddComponent<Image>();
-    image->SetColor(color);
-    return go;
-}
-
-// The centred 1080-wide strip inside a band, so that positions read in reference pixels.
-GameObject* strip(GameObject* bandObject, float height) {
-    GameObject* go = CreateUIObject("Content", bandObject);
-    auto* rt = EnsureRectTransform(go);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta({1080, height});
-    return go;
-}
-
-// A round-cornered action button: icon above a short label, the key underneath.
-Button* actionButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
-                     const std::string& icon, const std::string& label, const std::string& key) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
-    auto* bg = go->AddComponent<Image>();
-    bg->SetSprite("Sprites/round_btn");
-    bg->type = Image::Type::Sliced;
-    bg->borderLeft = bg->borderRight = 40;
-    bg->borderTop = bg->borderBottom = 40;
-    auto* button = go->AddComponent<Button>();
-    button->targetGraphic = Ref<Graphic>(bg);
-    const float w = size.x, h = size.y;
-    HudPicture(go, "Icon", {w / 2, h - 42}, {64, 64}, icon);
-    addText(go, "Label", {w / 2, h - 96}, {w - 4, 34}, 27, true, Color::White(), label);
-    addText(go, "Key", {w / 2, 20}, {w - 8, 28}, 26, false, kKeyCap, key);
-    return button;
-}
-
-// The red disc with a white number at a button's upper right.
-Text* badge(GameObject* button, Vector2 buttonSize) {
-    Image* disc = HudPicture(button, "Badge", {buttonSize.x - 14, buttonSize.y - 12}, {50, 50},
-                             "Sprites/circle", kBadgeRed);
-    return addText(disc->gameObject(), "Count", {25, 25}, {50, 50}, 30, true, Color::White(), "0");
-}
-
-GameObject* redDot(GameObject* parent, Vector2 parentSize) {
-    GameObject* dot = HudPicture(parent, "RedPoint", {parentSize.x - 20, parentSize.y - 18}, {28, 28},
-                                 "Sprites/circle", kBadgeRed)
-                          ->gameObject();
-    dot->SetActive(false);
-    return dot;
-}
-
-// A counter of the top band: a small label over its bold number.
-Text* labelled(GameObject* parent, const std::string& name, float x, const std::string& label,
-               GameObject** group) {
-    // The upper part of the band: the daily bar takes the lower one.
-    GameObject* go = CreateUIObjectAt(name, parent, {x, 118}, {170, 104});
-    addText(go, "Label", {85, 84}, {170, 32}, 26, false, kLabel, label);
-    Text* value = addText(go, "Value", {85, 36}, {170, 56}, 42, true, Color::White(), "0");
-    *group = go;
-    return value;
-}
-
-// An icon with its count, for the wallet's counters.
-Text* wallet(GameObject* parent, const std::string& name, Vector2 centre, const std::string& icon,
-             Color color, GameObject** group) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, {250, 64});
-    HudPicture(go, "Icon", {30, 32}, {56, 56}, icon);
-    Text* t = addText(go, "Count", {155, 32}, {180, 60}, 40, true, color, "0", TextAnchor::MiddleLeft);
-    *group = go;
-    return t;
-}
-
 // The deal in play and the draw mode, centred on the felt just above the action row (the label
 // moves under the cards when it starts).
 void addDealLabel(GameObject* root) {
@@ -139,7 +45,7 @@ void addDealLabel(GameObject* root) {
     backing->SetSprite("Sprites/panel_dark");
     backing->SetColor({1, 1, 1, 0.6f});
     backing->raycastTarget = false;
-    Text* text = addText(go, "Text", {260, 30}, {500, 60}, DealLabel::kFontSize, true, Color::White(), "");
+    Text* text = AddText(go, "Text", {260, 30}, {500, 60}, DealLabel::kFontSize, true, Color::White(), "");
     text->raycastTarget = false;
     auto* label = go->AddComponent<DealLabel>();
     label->text = text;
@@ -182,11 +88,11 @@ void addTaskButtons(GameObject* root, HUDController* hud) {
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition({o.x, HudLayout::kBottomBand + size.y / 2 + 6});
         Button* b =
-            actionButton(holder, o.name, {size.x / 2, size.y / 2}, size, o.icon, o.label, o.key.label);
+            ActionButton(holder, o.name, {size.x / 2, size.y / 2}, size, o.icon, o.label, o.key.label);
         auto handler = o.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
         hud->AddKeyButton(o.key, b);
-        hud->*o.dot = {redDot(b->gameObject(), size)};
+        hud->*o.dot = {RedDot(b->gameObject(), size)};
     }
 }
 
@@ -388,29 +294,7 @@ GameObject* buildVertical(GameObject* parent) {
     hud->portraitLayout = portrait;
 
     // ---- Top band: the wallet bar (always) and the table's bar (only at the table).
-    GameObject* top = band(portrait, "TopPanel", true, 0, HudLayout::kTopBand, kBand);
-    hud->topPanelPortrait = top;
-    GameObject* topStrip = strip(top, HudLayout::kTopBand);
-    GameObject* walletBar = CreateUIObjectAt("WalletBar", topStrip, {540, 85}, {1080, 170});
-    GameObject* tableBar = CreateUIObjectAt("TableBar", topStrip, {540, 85}, {1080, 170});
-    auto* walletStatus = walletBar->AddComponent<StatusBar>();
-    auto* tableStatus = tableBar->AddComponent<StatusBar>();
-    hud->statusBars = {walletStatus, tableStatus};
-    tableStatus->scoreText = labelled(tableBar, "Score", 95, "SCORE", &tableStatus->scoreContainer);
-    tableStatus->moveText = labelled(tableBar, "Moves", 265, "MOVES", &tableStatus->moveContainer);
-    tableStatus->timeText = labelled(tableBar, "Time", 435, "TIME", &tableStatus->timeContainer);
-    GameObject* coins = nullptr;
-    GameObject* money = nullptr;
-    GameObject* pieces = nullptr;
-    walletStatus->goldText = wallet(walletBar, "Gold", {680, 124}, "Sprites/icon_GOLD", kGold, &coins);
-    walletStatus->cashText = wallet(walletBar, "Cash", {930, 124}, "Sprites/icon_MONEY", kMoneyGreen, &money);
-    walletStatus->pieceText =
-        wallet(walletBar, "Pieces", {680, 46}, "Sprites/icon_iphonePiece", Color::White(), &pieces);
-    hud->_CashTra = {money};
-    hud->goldRects = {coins, nullptr};
-    hud->cashRects = {money, nullptr};
-    hud->pieceRects = {pieces, nullptr};
-    hud->playModes = {addText(tableBar, "PlayMode", {465, 34}, {130, 40}, 26, true, kGold, "WINNING")};
+    const HudTopBand top = BuildHudStatusBars(hud->counters, portrait);
     addDealLabel(root);
 
     // ---- The card table's part: action row, auto-complete, no-hint panel.
@@ -419,11 +303,11 @@ GameObject* buildVertical(GameObject* parent) {
     hud->_pokerRoot = pokerRoot;
 
     GameObject* row =
-        band(pokerRoot, "BottomPanel", false, HudLayout::kTabsHeight, HudLayout::kActionRow, kBand);
+        Band(pokerRoot, "BottomPanel", false, HudLayout::kTabsHeight, HudLayout::kActionRow, kBand);
     auto* panel = row->AddComponent<HideBottomPanelAnim>();
     panel->targetPanel = row;
     hud->bottomPanel = panel;
-    GameObject* rowStrip = strip(row, HudLayout::kActionRow);
+    GameObject* rowStrip = Strip(row, HudLayout::kActionRow);
     GameObject* mainButtons = CreateUIObjectAt("MainButtons", rowStrip, {540, 90}, {1080, 180});
     GameObject* solutionButtons = CreateUIObjectAt("SolutionButtons", rowStrip, {540, 90}, {1080, 180});
     panel->mainButtonsContainer = mainButtons;
@@ -455,17 +339,17 @@ GameObject* buildVertical(GameObject* parent) {
     const float pitch = 1080.f / float(std::size(actions));
     float x = pitch / 2;
     for (const Action& a : actions) {
-        Button* b = actionButton(mainButtons, a.name, {x, 90}, buttonSize, a.icon, a.label, a.key.label);
+        Button* b = ActionButton(mainButtons, a.name, {x, 90}, buttonSize, a.icon, a.label, a.key.label);
         auto handler = a.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
         hud->buttonsAction.push_back(b);
         hud->AddKeyButton(a.key, b);
         const std::string name = a.name;
         if (name == "Undo") {
-            hud->_unDoTimeText = {badge(b->gameObject(), buttonSize)};
+            hud->_unDoTimeText = {Badge(b->gameObject(), buttonSize)};
             hud->undoRects = {b->gameObject(), nullptr};
         } else if (name == "Wand") {
-            hud->_unMagicBanText = {badge(b->gameObject(), buttonSize)};
+            hud->_unMagicBanText = {Badge(b->gameObject(), buttonSize)};
             hud->wandRects = {b->gameObject(), nullptr};
         }
         x += pitch;
@@ -486,7 +370,7 @@ GameObject* buildVertical(GameObject* parent) {
     const float solutionPitch = 1080.f / float(std::size(solution));
     x = solutionPitch / 2;
     for (const Action& a : solution) {
-        Button* b = actionButton(solutionButtons, a.name, {x, 90}, {146, 166}, a.icon, a.label, a.key.label);
+        Button* b = ActionButton(solutionButtons, a.name, {x, 90}, {146, 166}, a.icon, a.label, a.key.label);
         auto handler = a.handler;
         b->onClick.AddListener([hud, handler] { (hud->*handler)(); });
         hud->AddKeyButton(a.key, b);
@@ -505,8 +389,8 @@ GameObject* buildVertical(GameObject* parent) {
         bg->SetSprite("Sprites/btn_green");
         auto* b = autoBand->AddComponent<Button>();
         b->onClick.AddListener([hud] { hud->OnPressAutoComplete(); });
-        addText(autoBand, "Label", {210, 66}, {400, 50}, 40, true, Color::White(), "Auto Complete");
-        addText(autoBand, "Key", {210, 24}, {400, 30}, 26, false, kKeyCap, "A");
+        AddText(autoBand, "Label", {210, 66}, {400, 50}, 40, true, Color::White(), "Auto Complete");
+        AddText(autoBand, "Key", {210, 24}, {400, 30}, 26, false, kKeyCap, "A");
         hud->AddKeyButton({'a', 0, "A"}, b);
         autoBand->SetActive(false);
     }
@@ -523,15 +407,15 @@ GameObject* buildVertical(GameObject* parent) {
         auto* bg = noHints->AddComponent<Image>();
         bg->SetSprite("Sprites/panel_dark");
         bg->raycastTarget = false;
-        addText(noHints, "Text", {310, 50}, {600, 60}, 36, true, Color::White(), "No useful hints")
+        AddText(noHints, "Text", {310, 50}, {600, 60}, 36, true, Color::White(), "No useful hints")
             ->raycastTarget = false;
         noHints->SetActive(false);
     }
     hud->noHintsDetected = {noHints};
 
     // ---- The tabs.
-    GameObject* tabs = band(portrait, "Tabs", false, 0, HudLayout::kTabsHeight, Color(0, 0, 0, 0.6f));
-    GameObject* tabStrip = strip(tabs, HudLayout::kTabsHeight);
+    GameObject* tabs = Band(portrait, "Tabs", false, 0, HudLayout::kTabsHeight, Color(0, 0, 0, 0.6f));
+    GameObject* tabStrip = Strip(tabs, HudLayout::kTabsHeight);
     struct Tab {
         const char* name;
         const char* label;
@@ -554,15 +438,15 @@ GameObject* buildVertical(GameObject* parent) {
         GameObject* normal = HudPicture(go, "Normal", {131, 50}, tabSize, "", kTabIdle)->gameObject();
         GameObject* selected = HudPicture(go, "Selected", {131, 50}, tabSize, "", kTabLit)->gameObject();
         const std::string key = "F" + std::to_string(index + 1);
-        addText(go, "Label", {131, 62}, {250, 44}, 34, true, Color::White(), t.label);
-        addText(go, "Key", {131, 22}, {250, 28}, 26, false, kKeyCap, key);
+        AddText(go, "Label", {131, 62}, {250, 44}, 34, true, Color::White(), t.label);
+        AddText(go, "Key", {131, 22}, {250, 28}, 26, false, kKeyCap, key);
         hud->_HUDPanelGroup.push_back({normal, selected, t.type});
         hud->AddKeyButton({Key::F1 + index, 0, key}, b);
         ++index;
     }
 
     addTaskButtons(pokerRoot, hud);
-    BuildHudRewards(hud, {root, tableBar, walletBar, pokerRoot, {930, 124}});
+    BuildHudRewards(hud, {root, top.tableBar, top.walletBar, pokerRoot, {930, 124}});
     hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
     hud->keys.blocker = hud->triggerFull;
     trackLandscape(root->AddComponent<HudOrientation>(), root, tabStrip);
@@ -573,14 +457,4 @@ GameObject* buildVertical(GameObject* parent) {
 void RegisterHudLayouts() {
     const std::string path = std::string("GUI/") + HUDController::kVerticalLayout;
     if (!Resources::Has(path)) Resources::Register(path, &buildVertical);
-}
-
-Image* HudPicture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
-                  const std::string& sprite, Color color) {
-    GameObject* go = CreateUIObjectAt(name, parent, centre, size);
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->SetSprite(sprite);
-    image->SetColor(color);
-    image->raycastTarget = false;
-    return image;
 }
