@@ -103,14 +103,14 @@ HUDController::~HUDController() {
 
 void HUDController::OnAddListener() {
     cashListener = StageManager::AddSetCashTypeListener([this](bool isCash) { SetCash(isCash); });
-    if (TimeManager::Instance()) listenCountdown(true);
+    if (TimeManager::Instance()) rewards.listenCountdown(true);
     BindKeys();
 }
 
 void HUDController::OnRemoveListener() {
     StageManager::RemoveSetCashTypeListener(cashListener);
     cashListener = 0;
-    listenCountdown(false);
+    rewards.listenCountdown(false);
     UnbindKeys();
 }
 
@@ -126,11 +126,10 @@ void HUDController::InitUI() {
     gameObject()->SetAsFirstSibling();
     SetCash(StageManager::showMoney);
     ResetStatusBars();  // the HUD may arrive after the deal that set them up
-    resetDailyBoxes();
+    rewards.resetDailyBoxes();
     if (PlayerData* d = player()) UpdateDialyProgress(d->mDialyProgress, false);
     UpdateAllRedPoint();
-    PlayerData* p = player();
-    setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
+    rewards.ShowNextLoginGift();
     // The keys are bound again so that they sit above the table's own (the newest binding wins).
     UnbindKeys();
     BindKeys();
@@ -149,7 +148,7 @@ void HUDController::OnMessage(const IMessage& message) {
     } else if (name == "HUD_DailyTask_Info" || name == "HUD_AchievementTask_Info") {
         UpdateAllRedPoint();
     } else if (name == "HUD_NextLoginGift_Info") {
-        setActive(nextLoginGiftButton, false);
+        rewards.HideNextLoginGift();
     }
 }
 
@@ -178,10 +177,9 @@ void HUDController::InitData() {
 }
 
 void HUDController::SetCash(bool isCash) {
-    setActive(_CashTra, isCash);
-    PlayerData* p = player();
-    setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
-    UpdateNextLoginGiftTime();
+    counters.ShowMoney(isCash);
+    rewards.ShowNextLoginGift();
+    rewards.UpdateNextLoginGiftTime();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,42 +254,6 @@ void HUDController::ShowTriggerFull(bool shown) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The flying gift's timer
-
-void HUDController::startFlyGiftTimer() {
-    stopFlyGiftTimer();
-    flyGiftRunning = true;
-    flyGiftRoutine = StartCoroutine(FlyGiftTimer());
-}
-
-void HUDController::stopFlyGiftTimer() {
-    StopCoroutine(flyGiftRoutine);
-    flyGiftRunning = false;
-}
-
-Routine HUDController::FlyGiftTimer() {
-    // Every half minute while today's coins stay under the cap; from then on until a new game or
-    // the table's tab starts the timer again.
-    for (;;) {
-        co_await Wait(kFlyGiftDelay);
-        PlayerData* p = player();
-        if (!p || p->mGetGoldFromCurDay >= kFlyGiftDailyCap) break;
-        ShowFlyGift();
-    }
-    flyGiftRunning = false;
-}
-
-void HUDController::HideFlyGift() {
-    setActive(_flyGiftAni, false);
-    stopFlyGiftTimer();
-}
-
-void HUDController::RestFlyGift() {
-    setActive(_flyGiftAni, false);
-    startFlyGiftTimer();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Button handlers
 
 void HUDController::tapAnywhere() {
@@ -361,11 +323,6 @@ void HUDController::OnOnlineTaskBtnPressed() {
 
 void HUDController::OnLuckPanelPressed() {
     openScreen("LuckTrunPanel", true, true);
-}
-
-void HUDController::OnNextLoginGiftPressed() {
-    clickSound();
-    openScreen("NextLoginGiftScreen", true, true);
 }
 
 Routine HUDController::OnRestartThisGame() {

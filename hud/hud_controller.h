@@ -22,6 +22,7 @@
 #include "frame/ui_base.h"
 #include "hud/hud_keys.h"
 #include "hud/hud_magic_wand.h"
+#include "hud/hud_rewards.h"
 #include "hud/hud_select_btn.h"
 #include "hud/hud_status_bars.h"
 #include "hud/hud_verdict_mark.h"
@@ -54,7 +55,7 @@ struct HudShopRequest {
 
 class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
 public:
-    static constexpr double kFlyGiftDelay = 30;  // seconds on the table before the flying gift
+    static constexpr double kFlyGiftDelay = HudRewards::kFlyGiftDelay;
     static constexpr double kMagicDelay = HudMagicWand::kMagicDelay;
     static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
     static constexpr const char* kVerticalLayout = "HUD(Vertical)";
@@ -94,39 +95,39 @@ public:
     void HideTriggerLess() override;
     void ShowTriggerFull(bool shown) override;
     void ShowTriggerFullWithTap(std::function<void()> onTap) override { setTrigger(true, std::move(onTap)); }
-    void HideFlyGift() override;
-    void RestFlyGift() override;
+    void HideFlyGift() override { rewards.HideFlyGift(); }
+    void RestFlyGift() override { rewards.RestFlyGift(); }
     bool IsMagicWand() override { return IsMagicWandPending; }
     // The solver's verdict, as a small mark at the hint button's upper left (hud_verdict_mark.cpp).
     void SetVerdict(TableVerdict verdict) override { verdictMark.SetVerdict(verdict); }
     TableVerdict ShownVerdict() const { return verdictMark.ShownVerdict(); }
     void ClearMagicWand() override { IsMagicWandPending = false; }
     void UpdateBarValue(ResourceType type) override { counters.UpdateBarValue(type); }
-    void ShowAddScoreAni(int whereID, int value) override;
-    void PlayCashGuild() override;
-    void UpdateDialyProgress(int winCount, bool showUI) override;
+    void ShowAddScoreAni(int whereID, int value) override { rewards.ShowAddScoreAni(whereID, value); }
+    void PlayCashGuild() override { rewards.PlayCashGuild(); }
+    void UpdateDialyProgress(int winCount, bool showUI) override {
+        rewards.UpdateDialyProgress(winCount, showUI);
+    }
     void ResetStatusBars() override { counters.ResetStatusBars(); }
-    void CheckOffLineGift() override;
+    void CheckOffLineGift() override { rewards.CheckOffLineGift(); }
 
-    // ---- The rewards at the table (hud_rewards.cpp)
-    static constexpr double _showGiftBoxCD = kFlyGiftDelay;  // seconds between two flying gifts
-    static constexpr int kFlyGiftDailyCap = 10000;           // coins a day, from which no gift flies
-    static constexpr double kCashGuideSeconds = 8;           // the first-cash guide, then it goes
-    static constexpr int64_t kNextLoginWaitMs = 24LL * 3600 * 1000;
-    static constexpr int kDailyBoxes[4] = {3, 5, 7, 10};  // the wins that open each box
-    void UpdateDailyBox();
-    void OnDialyBoxTrigger(int boxIndex);  // the box's win count
-    int CulcOffLineGiftGold();
-    void UpdateNextLoginGiftTime();
-    void ShowFlyGift();
-    void CloseGuild();
-    // Flies `count` copies of `icon` from `startPoint` to `endPoint` (none: just refreshes the
-    // counters) under `parent`; the first to land refreshes the counters and pulses the target.
+    // ---- The rewards at the table (hud_rewards.h)
+    static constexpr double _showGiftBoxCD = HudRewards::kFlyGiftDelay;  // seconds between two flying gifts
+    static constexpr int kFlyGiftDailyCap = HudRewards::kFlyGiftDailyCap;
+    static constexpr double kCashGuideSeconds = HudRewards::kCashGuideSeconds;
+    static constexpr int64_t kNextLoginWaitMs = HudRewards::kNextLoginWaitMs;
+    void UpdateDailyBox() { rewards.UpdateDailyBox(); }
+    void OnDialyBoxTrigger(int boxIndex) { rewards.OnDialyBoxTrigger(boxIndex); }
+    int CulcOffLineGiftGold() { return rewards.CulcOffLineGiftGold(); }
+    void UpdateNextLoginGiftTime() { rewards.UpdateNextLoginGiftTime(); }
+    void ShowFlyGift() { rewards.ShowFlyGift(); }
+    void CloseGuild() { rewards.CloseGuild(); }
     void ImageFly(GameObject* startPoint, const std::string& icon, GameObject* endPoint, GameObject* parent,
-                  float duration, float scale, int status, int count);
-    bool FlyGiftShown() const;
-    // The last reward the HUD asked the reward screen for (a box, the offline or flying gift).
-    const std::optional<RewardRequest>& LastRewardRequest() const { return lastReward; }
+                  float duration, float scale, int status, int count) {
+        rewards.ImageFly(startPoint, icon, endPoint, parent, duration, scale, status, count);
+    }
+    bool FlyGiftShown() const { return rewards.FlyGiftShown(); }
+    const std::optional<RewardRequest>& LastRewardRequest() const { return rewards.LastRewardRequest(); }
 
     // ---- Counters
     void SetGold(double value) { counters.SetGold(value); }
@@ -154,7 +155,7 @@ public:
     void OnTaskScreenPressed();
     void OnOnlineTaskBtnPressed();
     void OnLuckPanelPressed();
-    void OnNextLoginGiftPressed();
+    void OnNextLoginGiftPressed() { rewards.OnNextLoginGiftPressed(); }
     void OnHintsPressed();
     void OnUndoPressed();
     void OnMagicBanPressed();
@@ -181,7 +182,7 @@ public:
     bool WinGame() const { return winGame; }
     bool IsBottomPanelShown() const { return isBottomPanelShown; }
     eHudPanelType SelectedTab() const { return selectedTab; }
-    bool FlyGiftTimerRunning() const { return flyGiftRunning; }
+    bool FlyGiftTimerRunning() const { return rewards.FlyGiftTimerRunning(); }
     const std::optional<HudShopRequest>& LastShopRequest() const { return lastShop; }
     CardItem* CurrentCardItem() const { return wand.CurrentCardItem(); }
     GameObject* GetGoldRect() const { return rectOf(goldRects); }
@@ -199,6 +200,7 @@ public:
 
     // ---- The parts
     HudStatusBars counters;
+    HudRewards rewards{*this, counters};
     HudKeys keys;
     HudMagicWand wand{*this};
     HudVerdictMark verdictMark{buttonsAction};
@@ -226,16 +228,18 @@ public:
     std::vector<HUDSelectBtn> _HUDPanelGroup;
     GameObject* triggerLess = nullptr;
     GameObject* triggerFull = nullptr;
-    GameObject* nextLoginGiftButton = nullptr;
-    Text* _nextLoginGfitTime = nullptr;  // the countdown on the next-login-gift button
-    SliderExpand* _dialyJobSlider = nullptr;
-    std::vector<Image*> _dialyJobImageGroup, _dialyJobImageGroup2;
-    std::vector<GameObject*> _dialyJobEffectGroup, _dialyJobEffectGroup2;  // glows; entries may be null
-    GameObject* _flyGiftAni = nullptr;
-    GameObject* _firstGetCashAni = nullptr;
-    std::vector<AddScoreAni*> _addScoreAni;
-    int64_t tempTargetSpan = 0;  // seconds to the next-login gift, as last shown
-    int64_t tempLong = 0;        // milliseconds away, as last computed
+    GameObject*& nextLoginGiftButton = rewards.nextLoginGiftButton;
+    Text*& _nextLoginGfitTime = rewards._nextLoginGfitTime;
+    SliderExpand*& _dialyJobSlider = rewards._dialyJobSlider;
+    std::vector<Image*>& _dialyJobImageGroup = rewards._dialyJobImageGroup;
+    std::vector<Image*>& _dialyJobImageGroup2 = rewards._dialyJobImageGroup2;
+    std::vector<GameObject*>& _dialyJobEffectGroup = rewards._dialyJobEffectGroup;
+    std::vector<GameObject*>& _dialyJobEffectGroup2 = rewards._dialyJobEffectGroup2;
+    GameObject*& _flyGiftAni = rewards._flyGiftAni;
+    GameObject*& _firstGetCashAni = rewards._firstGetCashAni;
+    std::vector<AddScoreAni*>& _addScoreAni = rewards._addScoreAni;
+    int64_t& tempTargetSpan = rewards.tempTargetSpan;
+    int64_t& tempLong = rewards.tempLong;
     std::array<GameObject*, 2>&goldRects = counters.goldRects, &cashRects = counters.cashRects,
                             &undoRects = counters.undoRects, &pieceRects = counters.pieceRects,
                             &wandRects = counters.wandRects;
@@ -252,32 +256,16 @@ private:
     // A tab's screen replaces every stacked one and is set up once it is open.
     void openTabScreen(const std::string& name);
     void showTable(bool shown);
-    void startFlyGiftTimer();
-    void stopFlyGiftTimer();
     void openShop(HudShopRequest request);
     void findTable();
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
-    Routine FlyGiftTimer();
-    Routine CloseGuildLater();
-    bool requestReward(RewardRequest request, bool isPop, bool isHide);
-    void openBoxReward(int winCount, bool save);
-    void resetDailyBoxes();
-    void listenCountdown(bool on);
-    void pulse(GameObject* counter);
     Routine HideNoHints();
 
     bool winGame = false;
     eHudPanelType selectedTab = eHudPanelType::poker;
     std::function<void()> actionForTrigger;
-    bool flyGiftRunning = false;
-    RoutineHandle flyGiftRoutine;
     RoutineHandle noHintsRoutine;
     std::optional<HudShopRequest> lastShop;
-    std::optional<RewardRequest> lastReward;
-    std::vector<int> boxesAsked_;  // boxes whose reward screen is up: a second press asks nothing
-    RoutineHandle guideRoutine;
-    bool countdownListening = false;
-    eventHandlerObj countdownHandler;
     int cashListener = 0;
 };
 

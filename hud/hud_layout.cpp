@@ -446,7 +446,7 @@ GameObject* buildVertical(GameObject* parent) {
     }
 
     addTaskButtons(pokerRoot, hud);
-    BuildHudRewards(hud, {root, top.tableBar, top.walletBar, pokerRoot, {930, 124}});
+    BuildHudRewards(hud->rewards, {root, top.tableBar, top.walletBar, pokerRoot, {930, 124}});
     hud->triggerFull = fullCatcher(root, "TriggerFull", hud);
     hud->keys.blocker = hud->triggerFull;
     trackLandscape(root->AddComponent<HudOrientation>(), root, tabStrip);
