@@ -1,13 +1,13 @@
 #pragma once
-// The HUD around the card table: the status bars (moves, time, score, coins, money, pieces), the
-// action row (hint, undo, magic wand, solution, new game, restart, statistics, options) with the stocks'
-// badges, the solution playback controls, the bottom tabs (table, slot, scratch cards,
-// packages), the red dots and the two click-catchers over the table. It is what the table asks
-// for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
-// stage manager through IHUDActions and ICardActions. Every button has a key (HUDController::Keys),
-// and a key presses its button, so it does nothing the button would not do. The rewards at the
-// table (the daily win boxes, the offline gift, the next-login countdown, the flying gift, the
-// reward flight, the first-cash guide, the score pop-ups) are in hud_rewards.cpp.
+// The HUD around the card table, and the owner of its parts: the counters (HudStatusBars), the
+// action row with the task and gift buttons (HudActionRow), the solution's playback controls
+// (HudSolutionControls), the bottom tabs (HudTabs), the keys (HudKeys), the magic wand
+// (HudMagicWand), the solver's verdict mark (HudVerdictMark) and the rewards at the table
+// (HudRewards). It builds them from its layout and wires them; it holds the two click-catchers
+// over the table itself. It is what the table asks for through IStageHud and what the wallet shows
+// through IWalletDisplay, and each of those operations goes to the part that serves it; its
+// buttons reach the stage manager through IHUDActions and ICardActions. Every button has a key,
+// and a key presses its button, so it does nothing the button would not do.
 //
 //   HUDController* hud = HUDController::instance();   // builds "HUD(Vertical)" on first use
 #include <array>
@@ -20,11 +20,14 @@
 #include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
+#include "hud/hud_action_row.h"
 #include "hud/hud_keys.h"
 #include "hud/hud_magic_wand.h"
 #include "hud/hud_rewards.h"
 #include "hud/hud_select_btn.h"
+#include "hud/hud_solution_controls.h"
 #include "hud/hud_status_bars.h"
+#include "hud/hud_tabs.h"
 #include "hud/hud_verdict_mark.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -43,21 +46,11 @@ class IHUDActions;
 class StatusBar;
 class Text;
 
-// A shop asked of the reward screen when a stock is empty.
-struct HudShopRequest {
-    std::string type;  // "PlayADAndBuy" or "OnlyPlayAD"
-    ResourceType gain = ResourceType::None;
-    int gainCount = 0;
-    ResourceType cost = ResourceType::None;
-    int costCount = 0;
-    std::string title;  // "Undo Shop", "Buy Tips"
-};
-
 class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
 public:
     static constexpr double kFlyGiftDelay = HudRewards::kFlyGiftDelay;
     static constexpr double kMagicDelay = HudMagicWand::kMagicDelay;
-    static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
+    static constexpr double kNoHintsSeconds = HudActionRow::kNoHintsSeconds;
     static constexpr const char* kVerticalLayout = "HUD(Vertical)";
     static constexpr const char* kHorizontalLayout = "HUD(Horizontal)";
 
@@ -75,6 +68,16 @@ public:
     void InitUI() override;
     void OnMessage(const IMessage& message) override;
 
+    // ---- The parts (each built by its own builder in the layout)
+    HudKeys keys;
+    HudStatusBars counters;
+    HudRewards rewards{*this, counters};
+    HudMagicWand wand{*this};
+    HudActionRow actions{*this, wand};
+    HudVerdictMark verdictMark{actions.buttonsAction};
+    HudSolutionControls solution{*this};
+    HudTabs tabs{counters, rewards};
+
     // ---- IStageHud and IWalletDisplay
     void InitData() override;
     void SetTime(int seconds) override { counters.SetTime(seconds); }
@@ -84,13 +87,13 @@ public:
         counters.SetBarsVisibility(moves, time, score);
     }
     void UpdateGameMode() override { counters.UpdateGameMode(); }
-    void VisibleButtonsAction(bool on) override;
-    void VisibleButtonComplete(bool shown) override;
-    void HideAutoCompleteButton() override;
+    void VisibleButtonsAction(bool on) override { actions.VisibleButtonsAction(on); }
+    void VisibleButtonComplete(bool shown) override { actions.VisibleButtonComplete(shown); }
+    void HideAutoCompleteButton() override { actions.HideAutoCompleteButton(); }
     void VisibleLayout(bool visible) override;
     void SetSolutionLayout(bool isSet) override;
     void HideSolutionLayout() override { SetSolutionLayout(false); }
-    void ShowNoHints() override;
+    void ShowNoHints() override { actions.ShowNoHints(); }
     void ShowTriggerLess(std::function<void()> onTap) override { setTrigger(false, std::move(onTap)); }
     void HideTriggerLess() override;
     void ShowTriggerFull(bool shown) override;
@@ -98,7 +101,6 @@ public:
     void HideFlyGift() override { rewards.HideFlyGift(); }
     void RestFlyGift() override { rewards.RestFlyGift(); }
     bool IsMagicWand() override { return IsMagicWandPending; }
-    // The solver's verdict, as a small mark at the hint button's upper left (hud_verdict_mark.cpp).
     void SetVerdict(TableVerdict verdict) override { verdictMark.SetVerdict(verdict); }
     TableVerdict ShownVerdict() const { return verdictMark.ShownVerdict(); }
     void ClearMagicWand() override { IsMagicWandPending = false; }
@@ -111,7 +113,7 @@ public:
     void ResetStatusBars() override { counters.ResetStatusBars(); }
     void CheckOffLineGift() override { rewards.CheckOffLineGift(); }
 
-    // ---- The rewards at the table (hud_rewards.h)
+    // ---- The rewards at the table
     static constexpr double _showGiftBoxCD = HudRewards::kFlyGiftDelay;  // seconds between two flying gifts
     static constexpr int kFlyGiftDailyCap = HudRewards::kFlyGiftDailyCap;
     static constexpr double kCashGuideSeconds = HudRewards::kCashGuideSeconds;
@@ -131,47 +133,45 @@ public:
 
     // ---- Counters
     void SetGold(double value) { counters.SetGold(value); }
-    void SetCash(float value) {
-        counters.SetCash(value);
-    }  // rounded to three decimals first  // rounded to three decimals first
+    void SetCash(float value) { counters.SetCash(value); }  // rounded to three decimals first
     void SetPhonePiece(int value) { counters.SetPhonePiece(value); }
     void SetUnDoTime(float value) { counters.SetUnDoTime(value); }
     void SetMagicBanTime(float value) { counters.SetMagicBanTime(value); }
     void SetStateBarEnable(bool on) { counters.SetStateBarEnable(on); }
     void SetCash(bool isCash);  // shows or hides every money element
-    void ToggleBottomPanel();
+    void ToggleBottomPanel() { solution.ToggleBottomPanel(); }
     void setTrigger(bool isFull, std::function<void()> action);
     void triggerClick();
-    void UpdateAllRedPoint();
+    void UpdateAllRedPoint() { actions.UpdateAllRedPoint(); }
 
     // ---- Button handlers
-    void OnBackToMenuPressed();
-    void OnStorePressed();
-    void OnOptionsPressed();
-    void OnStatsPressed();
-    void OnSolutionPressed();
-    void OnRestGame();
-    void OnRestartPressed();  // the same deal again
-    void OnTaskScreenPressed();
-    void OnOnlineTaskBtnPressed();
-    void OnLuckPanelPressed();
+    void OnBackToMenuPressed() { actions.OnBackToMenuPressed(); }
+    void OnStorePressed() { actions.OnStorePressed(); }
+    void OnOptionsPressed() { actions.OnOptionsPressed(); }
+    void OnStatsPressed() { actions.OnStatsPressed(); }
+    void OnSolutionPressed() { actions.OnSolutionPressed(); }
+    void OnRestGame() { actions.OnRestGame(); }
+    void OnRestartPressed() { actions.OnRestartPressed(); }  // the same deal again
+    void OnTaskScreenPressed() { actions.OnTaskScreenPressed(); }
+    void OnOnlineTaskBtnPressed() { actions.OnOnlineTaskBtnPressed(); }
+    void OnLuckPanelPressed() { actions.OnLuckPanelPressed(); }
     void OnNextLoginGiftPressed() { rewards.OnNextLoginGiftPressed(); }
-    void OnHintsPressed();
-    void OnUndoPressed();
-    void OnMagicBanPressed();
-    void OnPressAutoComplete();
-    void OnExitSolutionPressed();
-    void OnPauseSolutionPressed();
-    void OnPlaySolutionPressed();
-    void OnX2SolutionPressed();
-    void OnX3SolutionPressed();
-    void OnShowPokerScreen();
-    void OnShowSlotScreen();
-    void OnShowScratchersScreen();
-    void OnShowCashOutScreen();
-    void SetSelectBtn(eHudPanelType type);
+    void OnHintsPressed() { actions.OnHintsPressed(); }
+    void OnUndoPressed() { actions.OnUndoPressed(); }
+    void OnMagicBanPressed() { actions.OnMagicBanPressed(); }
+    void OnPressAutoComplete() { actions.OnPressAutoComplete(); }
+    void OnExitSolutionPressed() { solution.OnExitSolutionPressed(); }
+    void OnPauseSolutionPressed() { solution.OnPauseSolutionPressed(); }
+    void OnPlaySolutionPressed() { solution.OnPlaySolutionPressed(); }
+    void OnX2SolutionPressed() { solution.OnX2SolutionPressed(); }
+    void OnX3SolutionPressed() { solution.OnX3SolutionPressed(); }
+    void OnShowPokerScreen() { tabs.OnShowPokerScreen(); }
+    void OnShowSlotScreen() { tabs.OnShowSlotScreen(); }
+    void OnShowScratchersScreen() { tabs.OnShowScratchersScreen(); }
+    void OnShowCashOutScreen() { tabs.OnShowCashOutScreen(); }
+    void SetSelectBtn(eHudPanelType type) { tabs.SetSelectBtn(type); }
     // The restart confirmation's "yes": a fresh deal after the deal-again pause.
-    Routine OnRestartThisGame();
+    Routine OnRestartThisGame() { return actions.OnRestartThisGame(); }
 
     // ---- The magic wand
     int FindMagicWandCard() const { return wand.FindMagicWandCard(); }
@@ -180,54 +180,53 @@ public:
 
     // ---- Queries
     bool WinGame() const { return winGame; }
-    bool IsBottomPanelShown() const { return isBottomPanelShown; }
-    eHudPanelType SelectedTab() const { return selectedTab; }
+    bool IsBottomPanelShown() const { return solution.isBottomPanelShown; }
+    eHudPanelType SelectedTab() const { return tabs.SelectedTab(); }
     bool FlyGiftTimerRunning() const { return rewards.FlyGiftTimerRunning(); }
-    const std::optional<HudShopRequest>& LastShopRequest() const { return lastShop; }
+    const std::optional<HudShopRequest>& LastShopRequest() const { return actions.LastShopRequest(); }
     CardItem* CurrentCardItem() const { return wand.CurrentCardItem(); }
-    GameObject* GetGoldRect() const { return rectOf(goldRects); }
-    GameObject* GetCashRect() const { return rectOf(cashRects); }
-    GameObject* GetUndoRect() const { return rectOf(undoRects); }
-    GameObject* GetIphonePieceRect() const { return rectOf(pieceRects); }
-    GameObject* GetMagicWandRect() const { return rectOf(wandRects); }
+    GameObject* GetGoldRect() const { return rectOf(counters.goldRects); }
+    GameObject* GetCashRect() const { return rectOf(counters.cashRects); }
+    GameObject* GetUndoRect() const { return rectOf(counters.undoRects); }
+    GameObject* GetIphonePieceRect() const { return rectOf(counters.pieceRects); }
+    GameObject* GetMagicWandRect() const { return rectOf(counters.wandRects); }
 
-    // ---- Keys (hud_keys.h)
+    // ---- Keys
     using Key = HudKeys::Key;
     void BindKeys() { keys.Bind(); }
     void UnbindKeys() { keys.Unbind(); }
     void AddKeyButton(const Key& key, Button* button) { keys.Add(key, button); }
     bool Press(Button* button) { return keys.Press(button); }
 
-    // ---- The parts
-    HudStatusBars counters;
-    HudRewards rewards{*this, counters};
-    HudKeys keys;
-    HudMagicWand wand{*this};
-    HudVerdictMark verdictMark{buttonsAction};
-
-    // ---- References set by the layout
+    // ---- References set by the layout: the owner's own
     Canvas* _canvas = nullptr;
     Canvas* _hudCanvas = nullptr;
     Canvas* _popUsHUD = nullptr;
+    GameObject* portraitLayout = nullptr;
+    GameObject* landSpaceLayout = nullptr;
+    GameObject* triggerLess = nullptr;
+    GameObject* triggerFull = nullptr;
+    IHUDActions* managerHUD = nullptr;
+    ICardActions* managerCardActions = nullptr;
+
+    // ---- The parts' references under the HUD's names (each lives in its part)
     GameObject*& topPanelPortrait = counters.topPanelPortrait;
-    std::vector<GameObject*> noHintsDetected;
     std::vector<StatusBar*>& statusBars = counters.statusBars;  // [1] is the card table's bar
-    HideBottomPanelAnim* bottomPanel = nullptr;
-    HideBottomPanelAnim* bottomPanelLandscape = nullptr;
     std::vector<Text*>& _unDoTimeText = counters._unDoTimeText;
     std::vector<Text*>& _unMagicBanText = counters._unMagicBanText;
     std::vector<Text*>& playModes = counters.playModes;
-    std::vector<GameObject*> buttonAutoComplete;
-    GameObject* portraitLayout = nullptr;
-    GameObject* landSpaceLayout = nullptr;
-    std::vector<Button*> buttonsAction;
     std::vector<GameObject*>& _CashTra = counters._CashTra;
-    std::vector<GameObject*> _taskRedPoint;
-    std::vector<GameObject*> _onlineTaskRedPoint;
-    GameObject* _pokerRoot = nullptr;
-    std::vector<HUDSelectBtn> _HUDPanelGroup;
-    GameObject* triggerLess = nullptr;
-    GameObject* triggerFull = nullptr;
+    std::vector<GameObject*>& noHintsDetected = actions.noHintsDetected;
+    std::vector<GameObject*>& buttonAutoComplete = actions.buttonAutoComplete;
+    std::vector<Button*>& buttonsAction = actions.buttonsAction;
+    std::vector<GameObject*>& _taskRedPoint = actions._taskRedPoint;
+    std::vector<GameObject*>& _onlineTaskRedPoint = actions._onlineTaskRedPoint;
+    HideBottomPanelAnim*& bottomPanel = solution.bottomPanel;
+    HideBottomPanelAnim*& bottomPanelLandscape = solution.bottomPanelLandscape;
+    bool& isBottomPanelShown = solution.isBottomPanelShown;
+    GameObject*& _pokerRoot = tabs._pokerRoot;
+    GameObject*& _pokerDesk = tabs._pokerDesk;
+    std::vector<HUDSelectBtn>& _HUDPanelGroup = tabs._HUDPanelGroup;
     GameObject*& nextLoginGiftButton = rewards.nextLoginGiftButton;
     Text*& _nextLoginGfitTime = rewards._nextLoginGfitTime;
     SliderExpand*& _dialyJobSlider = rewards._dialyJobSlider;
@@ -240,32 +239,12 @@ public:
     std::vector<AddScoreAni*>& _addScoreAni = rewards._addScoreAni;
     int64_t& tempTargetSpan = rewards.tempTargetSpan;
     int64_t& tempLong = rewards.tempLong;
-    std::array<GameObject*, 2>&goldRects = counters.goldRects, &cashRects = counters.cashRects,
-                            &undoRects = counters.undoRects, &pieceRects = counters.pieceRects,
-                            &wandRects = counters.wandRects;
-
-    IHUDActions* managerHUD = nullptr;
-    ICardActions* managerCardActions = nullptr;
-    GameObject* _pokerDesk = nullptr;
-    bool isBottomPanelShown = true;
 
 private:
-    void tapAnywhere();
-    void clickSound();
-    void openScreen(const std::string& name, bool isPop, bool isHide);
-    // A tab's screen replaces every stacked one and is set up once it is open.
-    void openTabScreen(const std::string& name);
-    void showTable(bool shown);
-    void openShop(HudShopRequest request);
-    void findTable();
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
-    Routine HideNoHints();
 
     bool winGame = false;
-    eHudPanelType selectedTab = eHudPanelType::poker;
     std::function<void()> actionForTrigger;
-    RoutineHandle noHintsRoutine;
-    std::optional<HudShopRequest> lastShop;
     int cashListener = 0;
 };
 

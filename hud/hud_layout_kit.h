@@ -33,3 +33,8 @@ Text* Badge(GameObject* button, Vector2 buttonSize);
 // A hidden red dot at the upper right of `parent`.
 GameObject* RedDot(GameObject* parent, Vector2 parentSize);
 }  // namespace hudkit
+
+class HudOrientation;
+// Says for every object of the HUD under `root` that moves when the table turns where it goes in
+// landscape (`tabStrip` holds the four tabs).
+void TrackHudLandscape(HudOrientation* orientation, GameObject* root, GameObject* tabStrip);
