@@ -1,13 +1,13 @@
 #pragma once
-// The HUD around the card table: the status bars (moves, time, score, coins, money, pieces), the
-// action row (hint, undo, magic wand, solution, new game, restart, statistics, options) with the stocks'
-// badges, the solution playback controls, the bottom tabs (table, slot, scratch cards,
-// packages), the red dots and the two click-catchers over the table. It is what the table asks
-// for through IStageHud and what the wallet shows through IWalletDisplay; its buttons reach the
-// stage manager through IHUDActions and ICardActions. Every button has a key (HUDController::Keys),
-// and a key presses its button, so it does nothing the button would not do. The rewards at the
-// table (the daily win boxes, the offline gift, the next-login countdown, the flying gift, the
-// reward flight, the first-cash guide, the score pop-ups) are in hud_rewards.cpp.
+// The HUD around the card table, and the owner of its parts: the counters (HudStatusBars), the
+// action row with the task and gift buttons (HudActionRow), the solution's playback controls
+// (HudSolutionControls), the bottom tabs (HudTabs), the keys (HudKeys), the magic wand
+// (HudMagicWand), the solver's verdict mark (HudVerdictMark) and the rewards at the table
+// (HudRewards). It builds them from its layout and wires them; it holds the two click-catchers
+// over the table itself. It is what the table asks for through IStageHud and what the wallet shows
+// through IWalletDisplay, and each of those operations goes to the part that serves it; its
+// buttons reach the stage manager through IHUDActions and ICardActions. Every button has a key,
+// and a key presses its button, so it does nothing the button would not do.
 //
 //   HUDController* hud = HUDController::instance();   // builds "HUD(Vertical)" on first use
 #include <array>
@@ -20,7 +20,15 @@
 #include "economy/wallet_display.h"
 #include "frame/event_dispatcher.h"
 #include "frame/ui_base.h"
+#include "hud/hud_action_row.h"
+#include "hud/hud_keys.h"
+#include "hud/hud_magic_wand.h"
+#include "hud/hud_rewards.h"
 #include "hud/hud_select_btn.h"
+#include "hud/hud_solution_controls.h"
+#include "hud/hud_status_bars.h"
+#include "hud/hud_tabs.h"
+#include "hud/hud_verdict_mark.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "table/i_stage_hud.h"
@@ -38,21 +46,11 @@ class IHUDActions;
 class StatusBar;
 class Text;
 
-// A shop asked of the reward screen when a stock is empty.
-struct HudShopRequest {
-    std::string type;  // "PlayADAndBuy" or "OnlyPlayAD"
-    ResourceType gain = ResourceType::None;
-    int gainCount = 0;
-    ResourceType cost = ResourceType::None;
-    int costCount = 0;
-    std::string title;  // "Undo Shop", "Buy Tips"
-};
-
 class HUDController : public UIBase, public IStageHud, public IWalletDisplay {
 public:
-    static constexpr double kFlyGiftDelay = 30;     // seconds on the table before the flying gift
-    static constexpr double kMagicDelay = 0.2;      // from the wand's choice to its tap
-    static constexpr double kNoHintsSeconds = 1.5;  // the "no hint" panel, then it goes
+    static constexpr double kFlyGiftDelay = HudRewards::kFlyGiftDelay;
+    static constexpr double kMagicDelay = HudMagicWand::kMagicDelay;
+    static constexpr double kNoHintsSeconds = HudActionRow::kNoHintsSeconds;
     static constexpr const char* kVerticalLayout = "HUD(Vertical)";
     static constexpr const char* kHorizontalLayout = "HUD(Horizontal)";
 
@@ -60,7 +58,7 @@ public:
     static HUDController* instance();
     static bool Exists();
     // A magic-wand move is pending (from the wand's choice until the stage manager's move).
-    static inline bool IsMagicWandPending = false;
+    static inline bool& IsMagicWandPending = HudMagicWand::pending;
 
     HUDController();
     ~HUDController() override;
@@ -70,222 +68,184 @@ public:
     void InitUI() override;
     void OnMessage(const IMessage& message) override;
 
+    // ---- The parts (each built by its own builder in the layout)
+    HudKeys keys;
+    HudStatusBars counters;
+    HudRewards rewards{*this, counters};
+    HudMagicWand wand{*this};
+    HudActionRow actions{*this, wand};
+    HudVerdictMark verdictMark{actions.buttonsAction};
+    HudSolutionControls solution{*this};
+    HudTabs tabs{counters, rewards};
+
     // ---- IStageHud and IWalletDisplay
     void InitData() override;
-    void SetTime(int seconds) override;
-    void SetScore(int score) override;
-    void SetMove(int moves) override;
-    void SetBarsVisibility(bool moves, bool time, bool score) override;
-    void UpdateGameMode() override;
-    void VisibleButtonsAction(bool on) override;
-    void VisibleButtonComplete(bool shown) override;
-    void HideAutoCompleteButton() override;
+    void SetTime(int seconds) override { counters.SetTime(seconds); }
+    void SetScore(int score) override { counters.SetScore(score); }
+    void SetMove(int moves) override { counters.SetMove(moves); }
+    void SetBarsVisibility(bool moves, bool time, bool score) override {
+        counters.SetBarsVisibility(moves, time, score);
+    }
+    void UpdateGameMode() override { counters.UpdateGameMode(); }
+    void VisibleButtonsAction(bool on) override { actions.VisibleButtonsAction(on); }
+    void VisibleButtonComplete(bool shown) override { actions.VisibleButtonComplete(shown); }
+    void HideAutoCompleteButton() override { actions.HideAutoCompleteButton(); }
     void VisibleLayout(bool visible) override;
     void SetSolutionLayout(bool isSet) override;
     void HideSolutionLayout() override { SetSolutionLayout(false); }
-    void ShowNoHints() override;
+    void ShowNoHints() override { actions.ShowNoHints(); }
     void ShowTriggerLess(std::function<void()> onTap) override { setTrigger(false, std::move(onTap)); }
     void HideTriggerLess() override;
     void ShowTriggerFull(bool shown) override;
     void ShowTriggerFullWithTap(std::function<void()> onTap) override { setTrigger(true, std::move(onTap)); }
-    void HideFlyGift() override;
-    void RestFlyGift() override;
+    void HideFlyGift() override { rewards.HideFlyGift(); }
+    void RestFlyGift() override { rewards.RestFlyGift(); }
     bool IsMagicWand() override { return IsMagicWandPending; }
-    // The solver's verdict, as a small mark at the hint button's upper left (hud_verdict_mark.cpp).
-    void SetVerdict(TableVerdict verdict) override;
-    TableVerdict ShownVerdict() const { return verdictShown; }
+    void SetVerdict(TableVerdict verdict) override { verdictMark.SetVerdict(verdict); }
+    TableVerdict ShownVerdict() const { return verdictMark.ShownVerdict(); }
     void ClearMagicWand() override { IsMagicWandPending = false; }
-    void UpdateBarValue(ResourceType type) override;
-    void ShowAddScoreAni(int whereID, int value) override;
-    void PlayCashGuild() override;
-    void UpdateDialyProgress(int winCount, bool showUI) override;
-    void ResetStatusBars() override;
-    void CheckOffLineGift() override;
+    void UpdateBarValue(ResourceType type) override { counters.UpdateBarValue(type); }
+    void ShowAddScoreAni(int whereID, int value) override { rewards.ShowAddScoreAni(whereID, value); }
+    void PlayCashGuild() override { rewards.PlayCashGuild(); }
+    void UpdateDialyProgress(int winCount, bool showUI) override {
+        rewards.UpdateDialyProgress(winCount, showUI);
+    }
+    void ResetStatusBars() override { counters.ResetStatusBars(); }
+    void CheckOffLineGift() override { rewards.CheckOffLineGift(); }
 
-    // ---- The rewards at the table (hud_rewards.cpp)
-    static constexpr double _showGiftBoxCD = kFlyGiftDelay;  // seconds between two flying gifts
-    static constexpr int kFlyGiftDailyCap = 10000;           // coins a day, from which no gift flies
-    static constexpr double kCashGuideSeconds = 8;           // the first-cash guide, then it goes
-    static constexpr int64_t kNextLoginWaitMs = 24LL * 3600 * 1000;
-    static constexpr int kDailyBoxes[4] = {3, 5, 7, 10};  // the wins that open each box
-    void UpdateDailyBox();
-    void OnDialyBoxTrigger(int boxIndex);  // the box's win count
-    int CulcOffLineGiftGold();
-    void UpdateNextLoginGiftTime();
-    void ShowFlyGift();
-    void CloseGuild();
-    // Flies `count` copies of `icon` from `startPoint` to `endPoint` (none: just refreshes the
-    // counters) under `parent`; the first to land refreshes the counters and pulses the target.
+    // ---- The rewards at the table
+    static constexpr double _showGiftBoxCD = HudRewards::kFlyGiftDelay;  // seconds between two flying gifts
+    static constexpr int kFlyGiftDailyCap = HudRewards::kFlyGiftDailyCap;
+    static constexpr double kCashGuideSeconds = HudRewards::kCashGuideSeconds;
+    static constexpr int64_t kNextLoginWaitMs = HudRewards::kNextLoginWaitMs;
+    void UpdateDailyBox() { rewards.UpdateDailyBox(); }
+    void OnDialyBoxTrigger(int boxIndex) { rewards.OnDialyBoxTrigger(boxIndex); }
+    int CulcOffLineGiftGold() { return rewards.CulcOffLineGiftGold(); }
+    void UpdateNextLoginGiftTime() { rewards.UpdateNextLoginGiftTime(); }
+    void ShowFlyGift() { rewards.ShowFlyGift(); }
+    void CloseGuild() { rewards.CloseGuild(); }
     void ImageFly(GameObject* startPoint, const std::string& icon, GameObject* endPoint, GameObject* parent,
-                  float duration, float scale, int status, int count);
-    bool FlyGiftShown() const;
-    // The last reward the HUD asked the reward screen for (a box, the offline or flying gift).
-    const std::optional<RewardRequest>& LastRewardRequest() const { return lastReward; }
+                  float duration, float scale, int status, int count) {
+        rewards.ImageFly(startPoint, icon, endPoint, parent, duration, scale, status, count);
+    }
+    bool FlyGiftShown() const { return rewards.FlyGiftShown(); }
+    const std::optional<RewardRequest>& LastRewardRequest() const { return rewards.LastRewardRequest(); }
 
     // ---- Counters
-    void SetGold(double value);
-    void SetCash(float value);  // rounded to three decimals first
-    void SetPhonePiece(int value);
-    void SetUnDoTime(float value);
-    void SetMagicBanTime(float value);
-    void SetStateBarEnable(bool on);
+    void SetGold(double value) { counters.SetGold(value); }
+    void SetCash(float value) { counters.SetCash(value); }  // rounded to three decimals first
+    void SetPhonePiece(int value) { counters.SetPhonePiece(value); }
+    void SetUnDoTime(float value) { counters.SetUnDoTime(value); }
+    void SetMagicBanTime(float value) { counters.SetMagicBanTime(value); }
+    void SetStateBarEnable(bool on) { counters.SetStateBarEnable(on); }
     void SetCash(bool isCash);  // shows or hides every money element
-    void ToggleBottomPanel();
+    void ToggleBottomPanel() { solution.ToggleBottomPanel(); }
     void setTrigger(bool isFull, std::function<void()> action);
     void triggerClick();
-    void UpdateAllRedPoint();
+    void UpdateAllRedPoint() { actions.UpdateAllRedPoint(); }
 
     // ---- Button handlers
-    void OnBackToMenuPressed();
-    void OnStorePressed();
-    void OnOptionsPressed();
-    void OnStatsPressed();
-    void OnSolutionPressed();
-    void OnRestGame();
-    void OnRestartPressed();  // the same deal again
-    void OnTaskScreenPressed();
-    void OnOnlineTaskBtnPressed();
-    void OnLuckPanelPressed();
-    void OnNextLoginGiftPressed();
-    void OnHintsPressed();
-    void OnUndoPressed();
-    void OnMagicBanPressed();
-    void OnPressAutoComplete();
-    void OnExitSolutionPressed();
-    void OnPauseSolutionPressed();
-    void OnPlaySolutionPressed();
-    void OnX2SolutionPressed();
-    void OnX3SolutionPressed();
-    void OnShowPokerScreen();
-    void OnShowSlotScreen();
-    void OnShowScratchersScreen();
-    void OnShowCashOutScreen();
-    void SetSelectBtn(eHudPanelType type);
+    void OnBackToMenuPressed() { actions.OnBackToMenuPressed(); }
+    void OnStorePressed() { actions.OnStorePressed(); }
+    void OnOptionsPressed() { actions.OnOptionsPressed(); }
+    void OnStatsPressed() { actions.OnStatsPressed(); }
+    void OnSolutionPressed() { actions.OnSolutionPressed(); }
+    void OnRestGame() { actions.OnRestGame(); }
+    void OnRestartPressed() { actions.OnRestartPressed(); }  // the same deal again
+    void OnTaskScreenPressed() { actions.OnTaskScreenPressed(); }
+    void OnOnlineTaskBtnPressed() { actions.OnOnlineTaskBtnPressed(); }
+    void OnLuckPanelPressed() { actions.OnLuckPanelPressed(); }
+    void OnNextLoginGiftPressed() { rewards.OnNextLoginGiftPressed(); }
+    void OnHintsPressed() { actions.OnHintsPressed(); }
+    void OnUndoPressed() { actions.OnUndoPressed(); }
+    void OnMagicBanPressed() { actions.OnMagicBanPressed(); }
+    void OnPressAutoComplete() { actions.OnPressAutoComplete(); }
+    void OnExitSolutionPressed() { solution.OnExitSolutionPressed(); }
+    void OnPauseSolutionPressed() { solution.OnPauseSolutionPressed(); }
+    void OnPlaySolutionPressed() { solution.OnPlaySolutionPressed(); }
+    void OnX2SolutionPressed() { solution.OnX2SolutionPressed(); }
+    void OnX3SolutionPressed() { solution.OnX3SolutionPressed(); }
+    void OnShowPokerScreen() { tabs.OnShowPokerScreen(); }
+    void OnShowSlotScreen() { tabs.OnShowSlotScreen(); }
+    void OnShowScratchersScreen() { tabs.OnShowScratchersScreen(); }
+    void OnShowCashOutScreen() { tabs.OnShowCashOutScreen(); }
+    void SetSelectBtn(eHudPanelType type) { tabs.SetSelectBtn(type); }
     // The restart confirmation's "yes": a fresh deal after the deal-again pause.
-    Routine OnRestartThisGame();
+    Routine OnRestartThisGame() { return actions.OnRestartThisGame(); }
 
     // ---- The magic wand
-    // The card the wand takes: the lowest wanted rank, the lower id within a rank, face down in
-    // a column; none when no card qualifies.
-    int FindMagicWandCard() const;
-    // The id that foundation -101 - k waits for (k = 0..3).
-    int WantedByFoundation(int k) const;
-    bool MagicWand();
+    int FindMagicWandCard() const { return wand.FindMagicWandCard(); }
+    int WantedByFoundation(int k) const { return wand.WantedByFoundation(k); }
+    bool MagicWand() { return wand.MagicWand(); }
 
     // ---- Queries
     bool WinGame() const { return winGame; }
-    bool IsBottomPanelShown() const { return isBottomPanelShown; }
-    eHudPanelType SelectedTab() const { return selectedTab; }
-    bool FlyGiftTimerRunning() const { return flyGiftRunning; }
-    const std::optional<HudShopRequest>& LastShopRequest() const { return lastShop; }
-    CardItem* CurrentCardItem() const { return currentCardItem.get(); }
-    GameObject* GetGoldRect() const { return rectOf(goldRects); }
-    GameObject* GetCashRect() const { return rectOf(cashRects); }
-    GameObject* GetUndoRect() const { return rectOf(undoRects); }
-    GameObject* GetIphonePieceRect() const { return rectOf(pieceRects); }
-    GameObject* GetMagicWandRect() const { return rectOf(wandRects); }
+    bool IsBottomPanelShown() const { return solution.isBottomPanelShown; }
+    eHudPanelType SelectedTab() const { return tabs.SelectedTab(); }
+    bool FlyGiftTimerRunning() const { return rewards.FlyGiftTimerRunning(); }
+    const std::optional<HudShopRequest>& LastShopRequest() const { return actions.LastShopRequest(); }
+    CardItem* CurrentCardItem() const { return wand.CurrentCardItem(); }
+    GameObject* GetGoldRect() const { return rectOf(counters.goldRects); }
+    GameObject* GetCashRect() const { return rectOf(counters.cashRects); }
+    GameObject* GetUndoRect() const { return rectOf(counters.undoRects); }
+    GameObject* GetIphonePieceRect() const { return rectOf(counters.pieceRects); }
+    GameObject* GetMagicWandRect() const { return rectOf(counters.wandRects); }
 
-    // One key of a button: its key code, modifiers and the name shown on the button.
-    struct Key {
-        int key = 0;
-        int mods = 0;
-        std::string label;
-    };
-    // Binds the buttons' keys in the current world; a key presses the first of its buttons that
-    // is shown and takes input.
-    void BindKeys();
-    void UnbindKeys();
-    void AddKeyButton(const Key& key, Button* button);
-    // Presses a button as a click would: only when it is shown, takes input and is not under the
-    // full click-catcher (which covers the HUD while the cards are dealt).
-    bool Press(Button* button);
+    // ---- Keys
+    using Key = HudKeys::Key;
+    void BindKeys() { keys.Bind(); }
+    void UnbindKeys() { keys.Unbind(); }
+    void AddKeyButton(const Key& key, Button* button) { keys.Add(key, button); }
+    bool Press(Button* button) { return keys.Press(button); }
 
-    // ---- References set by the layout
+    // ---- References set by the layout: the owner's own
     Canvas* _canvas = nullptr;
     Canvas* _hudCanvas = nullptr;
     Canvas* _popUsHUD = nullptr;
-    GameObject* topPanelPortrait = nullptr;
-    std::vector<GameObject*> noHintsDetected;
-    std::vector<StatusBar*> statusBars;  // [1] is the card table's bar
-    HideBottomPanelAnim* bottomPanel = nullptr;
-    HideBottomPanelAnim* bottomPanelLandscape = nullptr;
-    std::vector<Text*> _unDoTimeText;
-    std::vector<Text*> _unMagicBanText;
-    std::vector<Text*> playModes;
-    std::vector<GameObject*> buttonAutoComplete;
     GameObject* portraitLayout = nullptr;
     GameObject* landSpaceLayout = nullptr;
-    std::vector<Button*> buttonsAction;
-    std::vector<GameObject*> _CashTra;
-    std::vector<GameObject*> _taskRedPoint;
-    std::vector<GameObject*> _onlineTaskRedPoint;
-    GameObject* _pokerRoot = nullptr;
-    std::vector<HUDSelectBtn> _HUDPanelGroup;
     GameObject* triggerLess = nullptr;
     GameObject* triggerFull = nullptr;
-    GameObject* nextLoginGiftButton = nullptr;
-    Text* _nextLoginGfitTime = nullptr;  // the countdown on the next-login-gift button
-    SliderExpand* _dialyJobSlider = nullptr;
-    std::vector<Image*> _dialyJobImageGroup, _dialyJobImageGroup2;
-    std::vector<GameObject*> _dialyJobEffectGroup, _dialyJobEffectGroup2;  // glows; entries may be null
-    GameObject* _flyGiftAni = nullptr;
-    GameObject* _firstGetCashAni = nullptr;
-    std::vector<AddScoreAni*> _addScoreAni;
-    int64_t tempTargetSpan = 0;  // seconds to the next-login gift, as last shown
-    int64_t tempLong = 0;        // milliseconds away, as last computed
-    // The counters' rectangles: portrait first, landscape second.
-    std::array<GameObject*, 2> goldRects{}, cashRects{}, undoRects{}, pieceRects{}, wandRects{};
-
     IHUDActions* managerHUD = nullptr;
     ICardActions* managerCardActions = nullptr;
-    GameObject* _pokerDesk = nullptr;
-    bool isBottomPanelShown = true;
+
+    // ---- The parts' references under the HUD's names (each lives in its part)
+    GameObject*& topPanelPortrait = counters.topPanelPortrait;
+    std::vector<StatusBar*>& statusBars = counters.statusBars;  // [1] is the card table's bar
+    std::vector<Text*>& _unDoTimeText = counters._unDoTimeText;
+    std::vector<Text*>& _unMagicBanText = counters._unMagicBanText;
+    std::vector<Text*>& playModes = counters.playModes;
+    std::vector<GameObject*>& _CashTra = counters._CashTra;
+    std::vector<GameObject*>& noHintsDetected = actions.noHintsDetected;
+    std::vector<GameObject*>& buttonAutoComplete = actions.buttonAutoComplete;
+    std::vector<Button*>& buttonsAction = actions.buttonsAction;
+    std::vector<GameObject*>& _taskRedPoint = actions._taskRedPoint;
+    std::vector<GameObject*>& _onlineTaskRedPoint = actions._onlineTaskRedPoint;
+    HideBottomPanelAnim*& bottomPanel = solution.bottomPanel;
+    HideBottomPanelAnim*& bottomPanelLandscape = solution.bottomPanelLandscape;
+    bool& isBottomPanelShown = solution.isBottomPanelShown;
+    GameObject*& _pokerRoot = tabs._pokerRoot;
+    GameObject*& _pokerDesk = tabs._pokerDesk;
+    std::vector<HUDSelectBtn>& _HUDPanelGroup = tabs._HUDPanelGroup;
+    GameObject*& nextLoginGiftButton = rewards.nextLoginGiftButton;
+    Text*& _nextLoginGfitTime = rewards._nextLoginGfitTime;
+    SliderExpand*& _dialyJobSlider = rewards._dialyJobSlider;
+    std::vector<Image*>& _dialyJobImageGroup = rewards._dialyJobImageGroup;
+    std::vector<Image*>& _dialyJobImageGroup2 = rewards._dialyJobImageGroup2;
+    std::vector<GameObject*>& _dialyJobEffectGroup = rewards._dialyJobEffectGroup;
+    std::vector<GameObject*>& _dialyJobEffectGroup2 = rewards._dialyJobEffectGroup2;
+    GameObject*& _flyGiftAni = rewards._flyGiftAni;
+    GameObject*& _firstGetCashAni = rewards._firstGetCashAni;
+    std::vector<AddScoreAni*>& _addScoreAni = rewards._addScoreAni;
+    int64_t& tempTargetSpan = rewards.tempTargetSpan;
+    int64_t& tempLong = rewards.tempLong;
 
 private:
-    TableVerdict verdictShown = TableVerdict::Off;
-
-    void tapAnywhere();
-    void clickSound();
-    void openScreen(const std::string& name, bool isPop, bool isHide);
-    // A tab's screen replaces every stacked one and is set up once it is open.
-    void openTabScreen(const std::string& name);
-    void showTable(bool shown);
-    void startFlyGiftTimer();
-    void stopFlyGiftTimer();
-    void openShop(HudShopRequest request);
-    void findTable();
-    void takeCard(CardItem* card);
     GameObject* rectOf(const std::array<GameObject*, 2>& rects) const;
-    Routine FlyGiftTimer();
-    Routine CloseGuildLater();
-    bool requestReward(RewardRequest request, bool isPop, bool isHide);
-    void openBoxReward(int winCount, bool save);
-    void resetDailyBoxes();
-    void listenCountdown(bool on);
-    void pulse(GameObject* counter);
-    Routine RunMagic();
-    Routine HideNoHints();
 
     bool winGame = false;
-    eHudPanelType selectedTab = eHudPanelType::poker;
     std::function<void()> actionForTrigger;
-    Ref<CardItem> currentCardItem;  // the wand's card until its tap
-    bool flyGiftRunning = false;
-    RoutineHandle flyGiftRoutine;
-    RoutineHandle noHintsRoutine;
-    std::optional<HudShopRequest> lastShop;
-    std::optional<RewardRequest> lastReward;
-    std::vector<int> boxesAsked_;  // boxes whose reward screen is up: a second press asks nothing
-    RoutineHandle guideRoutine;
-    bool countdownListening = false;
-    eventHandlerObj countdownHandler;
     int cashListener = 0;
-    struct KeyButtons {
-        Key key;
-        std::vector<Button*> buttons;
-    };
-    std::vector<KeyButtons> keyButtons;
-    std::vector<int> keyBindings;
 };
 
 // Registers the layout builders of the HUD ("GUI/HUD(Vertical)").

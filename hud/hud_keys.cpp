@@ -1,43 +1,43 @@
-// The HUD's keys: each presses its button, so a key is refused whenever the button is hidden or
-// takes no input (while dealing, during the replay, after a win).
-#include "hud/hud_controller.h"
+#include "hud/hud_keys.h"
+
+#include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/key_router.h"
 #include "platform/world.h"
 
-bool HUDController::Press(Button* button) {
+bool HudKeys::Press(Button* button) const {
     if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
-    if (triggerFull && triggerFull->activeInHierarchy()) return false;
+    if (blocker && blocker->activeInHierarchy()) return false;
     button->onClick.Invoke();
     return true;
 }
 
-void HUDController::AddKeyButton(const Key& key, Button* button) {
-    for (KeyButtons& k : keyButtons)
+void HudKeys::Add(const Key& key, Button* button) {
+    for (KeyButtons& k : keyButtons_)
         if (k.key.key == key.key && k.key.mods == key.mods) {
             k.buttons.push_back(button);
             return;
         }
-    keyButtons.push_back({key, {button}});
+    keyButtons_.push_back({key, {button}});
 }
 
-void HUDController::BindKeys() {
+void HudKeys::Bind() {
     World* world = World::Current();
-    if (!world || !keyBindings.empty()) return;
+    if (!world || !bindings_.empty()) return;
     KeyRouter& keys = world->Service<KeyRouter>();
-    for (const KeyButtons& k : keyButtons) {
+    for (const KeyButtons& k : keyButtons_) {
         std::vector<Ref<Button>> buttons(k.buttons.begin(), k.buttons.end());
-        keyBindings.push_back(keys.Bind(k.key.key, k.key.mods, [this, buttons] {
+        bindings_.push_back(keys.Bind(k.key.key, k.key.mods, [this, buttons] {
             for (const Ref<Button>& b : buttons)
                 if (Press(b.get())) return;
         }));
     }
 }
 
-void HUDController::UnbindKeys() {
+void HudKeys::Unbind() {
     World* world = World::Current();
     if (world)
         if (KeyRouter* keys = world->FindService<KeyRouter>())
-            for (int id : keyBindings) keys->Unbind(id);
-    keyBindings.clear();
+            for (int id : bindings_) keys->Unbind(id);
+    bindings_.clear();
 }

@@ -5,7 +5,6 @@
 #include "platform/math.h"
 
 class GameObject;
-class HUDController;
 class Image;
 
 struct HudLayout {
@@ -15,18 +14,6 @@ struct HudLayout {
     static constexpr float kBottomBand = kTabsHeight + kActionRow;
     static constexpr float kDailyBarX = 200;  // centre of the daily bar, under the table's counters
 };
-
-// Where the rewards' objects go in the HUD's layout.
-struct HudRewardParents {
-    GameObject* root = nullptr;       // the HUD's root, over everything else
-    GameObject* tableBar = nullptr;   // the card table's status bar
-    GameObject* walletBar = nullptr;  // the coins, money and pieces
-    GameObject* pokerRoot = nullptr;  // the card table's part
-    Vector2 moneyCentre;              // the money counter, in the top band's 1080 x 170
-};
-// Builds the daily bar, the next-login gift, the flying gift, the first-cash guide and the score
-// pop-up into the HUD's layout.
-void BuildHudRewards(HUDController* hud, const HudRewardParents& at);
 
 // A picture of the HUD under `parent`, centred at `centre` in the parent's space; it takes no clicks.
 Image* HudPicture(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,

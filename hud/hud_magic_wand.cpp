@@ -1,7 +1,6 @@
-// The magic wand: it turns up the face-down card that the foundations need soonest, lays it on
-// top of its column and taps it there, so the stage manager sends it home.
+#include "hud/hud_magic_wand.h"
+
 #include "economy/game_data.h"
-#include "hud/hud_controller.h"
 #include "table/stage_manager.h"
 #include "view/card_item.h"
 #include "view/stage_view.h"
@@ -17,7 +16,7 @@ SolitaireStageViewHelperClass* tableView() {
 }
 }  // namespace
 
-int HUDController::WantedByFoundation(int k) const {
+int HudMagicWand::WantedByFoundation(int k) const {
     SolitaireStageViewHelperClass* helper = tableView();
     if (!helper || k < 0 || k > 3) return NULL_CARD;
     CardItem* foundation = helper->FindCard(-101 - k);
@@ -27,7 +26,7 @@ int HUDController::WantedByFoundation(int k) const {
     return kFoundationFirstId[k] + onIt;
 }
 
-int HUDController::FindMagicWandCard() const {
+int HudMagicWand::FindMagicWandCard() const {
     SolitaireStageViewHelperClass* helper = tableView();
     if (!helper) return NULL_CARD;
     bool wanted[53] = {};
@@ -43,34 +42,34 @@ int HUDController::FindMagicWandCard() const {
     return NULL_CARD;
 }
 
-bool HUDController::MagicWand() {
-    if (currentCardItem.get()) return false;
+bool HudMagicWand::MagicWand() {
+    if (currentCardItem_.get()) return false;
     SolitaireStageViewHelperClass* helper = tableView();
     const int id = FindMagicWandCard();
     if (!helper || id == NULL_CARD) return false;
     CardItem* card = helper->FindCard(id);
-    IsMagicWandPending = true;
+    pending = true;
     card->openCard(true);  // at once, where the player looks; the pull below follows in the rules
     takeCard(card);
-    currentCardItem = Ref<CardItem>(card);
-    StartCoroutine(RunMagic());
+    currentCardItem_ = Ref<CardItem>(card);
+    host_.StartCoroutine(RunMagic());
     return true;
 }
 
 // The stage manager pulls the card out, face up, in the rules and on the table alike, and keeps
 // the pull with the wand's move for undo, so the tap that follows moves the card alone.
-void HUDController::takeCard(CardItem* card) {
+void HudMagicWand::takeCard(CardItem* card) {
     StageManager* sm = StageManager::Instance();
     if (sm) sm->LiftWandCard(card->Id());
 }
 
-Routine HUDController::RunMagic() {
+Routine HudMagicWand::RunMagic() {
     co_await Wait(kMagicDelay);
-    CardItem* card = currentCardItem.get();
-    currentCardItem = Ref<CardItem>();
+    CardItem* card = currentCardItem_.get();
+    currentCardItem_ = Ref<CardItem>();
     if (SolitaireStageViewHelperClass* helper = tableView())
         if (card) helper->clickByCard(card);
     // The stage manager clears the flag when it makes the move; a tap that did not reach it (the
     // card went with a new deal) must not leave the next tap of a card taken for the wand's.
-    IsMagicWandPending = false;
+    pending = false;
 }

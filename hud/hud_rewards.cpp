@@ -1,6 +1,5 @@
-// The HUD's rewards at the table: the bar of today's wins with its four gift boxes, the offline
-// gift, the countdown to the next-login gift, the gift box that flies in every half minute, the
-// reward icons flying into their counters, the first-cash guide and the score pop-ups.
+#include "hud/hud_rewards.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -10,11 +9,11 @@
 #include "economy/reward_screen.h"
 #include "economy/task_data_manager.h"
 #include "economy/tip_panel.h"
-#include "frame/gui_manager.h"
 #include "frame/time_manager.h"
 #include "hud/add_score_ani.h"
 #include "hud/hud_controller.h"
-#include "hud/i_data_screen.h"
+#include "hud/hud_links.h"
+#include "hud/hud_status_bars.h"
 #include "hud/slider_expand.h"
 #include "platform/log.h"
 #include "platform/tween/tweens.h"
@@ -39,7 +38,7 @@ bool contains(const std::vector<int>& list, int value) {
 // The box position of a win count (0 .. 3), or -1 for a count that opens no box.
 int boxPosition(int winCount) {
     for (int i = 0; i < 4; ++i)
-        if (HUDController::kDailyBoxes[i] == winCount) return i;
+        if (HudRewards::kDailyBoxes[i] == winCount) return i;
     return -1;
 }
 
@@ -53,14 +52,12 @@ T* at(const std::vector<T*>& list, int i) {
 }
 
 void openGiftScreen() {
-    GUIManager::Instance().ShowUI<UIBase>("OnlineTaskScreen", false, false, [](UIBase* screen) {
-        if (auto* s = dynamic_cast<IDataScreen*>(screen)) s->InitDataM();
-    });
+    HudOpenScreen("OnlineTaskScreen", false, false);
 }
 }  // namespace
 
-bool HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
-    lastReward = request;
+bool HudRewards::requestReward(RewardRequest request, bool /*isPop*/, bool isHide) {
+    lastReward_ = request;
     request.hideOpener = request.hideOpener || isHide;
     return RewardScreenLink::Get().ShowReward(request);
 }
@@ -68,7 +65,7 @@ bool HUDController::requestReward(RewardRequest request, bool /*isPop*/, bool is
 // ---------------------------------------------------------------------------------------------
 // The daily boxes
 
-void HUDController::UpdateDialyProgress(int winCount, bool showUI) {
+void HudRewards::UpdateDialyProgress(int winCount, bool showUI) {
     if (_dialyJobSlider) _dialyJobSlider->SetValue(float(winCount));
     static constexpr int kGlowAbove[4] = {2, 4, 6, 9};
     for (int i = 0; i < 4; ++i)
@@ -80,7 +77,7 @@ void HUDController::UpdateDialyProgress(int winCount, bool showUI) {
     UpdateDailyBox();
 }
 
-void HUDController::openBoxReward(int winCount, bool save) {
+void HudRewards::openBoxReward(int winCount, bool save) {
     PlayerData* p = player();
     if (!p || contains(boxesAsked_, winCount)) return;
     RewardRequest r;
@@ -98,17 +95,18 @@ void HUDController::openBoxReward(int winCount, bool save) {
     // The box is claimed when its coins are taken as well as after a video, so it cannot be
     // opened again for another 300 coins.
     r.refresh = true;
-    Ref<HUDController> self(this);
-    r.onFinish = [self, winCount, save] {
+    Ref<HUDController> alive(&hud_);  // the HUD holds this part
+    HudRewards* self = this;
+    r.onFinish = [alive, self, winCount, save] {
         if (StageManager* sm = StageManager::Instance())
             sm->GetManagerLogic().AddDailyBox(winCount);
         else if (PlayerData* d = player(); d && !contains(d->mDialyBox, winCount))
             d->mDialyBox.push_back(winCount);
-        if (self) self->UpdateDailyBox();
+        if (alive) self->UpdateDailyBox();
         if (save) GameDataManager::Instance().Save();
     };
-    auto forget = [self, winCount] {
-        if (!self) return;
+    auto forget = [alive, self, winCount] {
+        if (!alive) return;
         auto& asked = self->boxesAsked_;
         asked.erase(std::remove(asked.begin(), asked.end(), winCount), asked.end());
     };
@@ -117,7 +115,7 @@ void HUDController::openBoxReward(int winCount, bool save) {
     if (!requestReward(std::move(r), true, true)) forget();
 }
 
-void HUDController::UpdateDailyBox() {
+void HudRewards::UpdateDailyBox() {
     PlayerData* p = player();
     if (!p) return;
     for (int claimed : p->mDialyBox) {
@@ -130,7 +128,7 @@ void HUDController::UpdateDailyBox() {
     }
 }
 
-void HUDController::resetDailyBoxes() {
+void HudRewards::resetDailyBoxes() {
     for (const auto* images : {&_dialyJobImageGroup, &_dialyJobImageGroup2})
         for (Image* image : *images)
             if (image) image->SetColor(Color::White());
@@ -138,7 +136,7 @@ void HUDController::resetDailyBoxes() {
         for (GameObject* glow : *glows) setActive(glow, false);
 }
 
-void HUDController::OnDialyBoxTrigger(int boxIndex) {
+void HudRewards::OnDialyBoxTrigger(int boxIndex) {
     PlayerData* p = player();
     if (!p) return;
     if (p->mDialyProgress >= boxIndex && !contains(p->mDialyBox, boxIndex)) {
@@ -160,7 +158,7 @@ void HUDController::OnDialyBoxTrigger(int boxIndex) {
 // ---------------------------------------------------------------------------------------------
 // The offline gift
 
-int HUDController::CulcOffLineGiftGold() {
+int HudRewards::CulcOffLineGiftGold() {
     PlayerData* p = player();
     if (!p || p->mOffLineTime == 0) return 0;
     tempLong = TimeManager::GetTimeStamp() - p->mOffLineTime;
@@ -170,7 +168,7 @@ int HUDController::CulcOffLineGiftGold() {
     return int(std::min<int64_t>(minutes * 5, 1000));
 }
 
-void HUDController::CheckOffLineGift() {
+void HudRewards::CheckOffLineGift() {
     PlayerData* p = player();
     if (!p) return;
     const int gift = CulcOffLineGiftGold();
@@ -204,7 +202,7 @@ void HUDController::CheckOffLineGift() {
 // ---------------------------------------------------------------------------------------------
 // The next-login gift's countdown
 
-void HUDController::UpdateNextLoginGiftTime() {
+void HudRewards::UpdateNextLoginGiftTime() {
     PlayerData* p = player();
     if (!p || !_nextLoginGfitTime) return;
     const int64_t leftMs = p->creatTime + kNextLoginWaitMs - TimeManager::GetTimeStamp();
@@ -221,25 +219,40 @@ void HUDController::UpdateNextLoginGiftTime() {
     _nextLoginGfitTime->SetText(buf);
 }
 
-void HUDController::listenCountdown(bool on) {
-    if (on == countdownListening) return;
+void HudRewards::OnNextLoginGiftPressed() {
+    HudClickSound();
+    HudOpenScreen("NextLoginGiftScreen", true, true);
+}
+
+void HudRewards::ShowNextLoginGift() {
+    PlayerData* p = player();
+    setActive(nextLoginGiftButton, StageManager::showMoney && p && !p->mGetNextLoginGift);
+}
+
+void HudRewards::HideNextLoginGift() {
+    setActive(nextLoginGiftButton, false);
+}
+
+void HudRewards::listenCountdown(bool on) {
+    if (on == countdownListening_) return;
     EventDispatcher events;
     if (on) {
-        Ref<HUDController> self(this);
-        countdownHandler = eventHandlerObj([self](const EventArgs&) {
-            if (self) self->UpdateNextLoginGiftTime();
+        Ref<HUDController> alive(&hud_);
+        HudRewards* self = this;
+        countdownHandler_ = eventHandlerObj([alive, self](const EventArgs&) {
+            if (alive) self->UpdateNextLoginGiftTime();
         });
-        events.AddEvent(kSecondEvent, countdownHandler, true);
+        events.AddEvent(kSecondEvent, countdownHandler_, true);
     } else {
-        events.RemoveEvent(kSecondEvent, countdownHandler);
+        events.RemoveEvent(kSecondEvent, countdownHandler_);
     }
-    countdownListening = on;
+    countdownListening_ = on;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The flying gift
 
-void HUDController::ShowFlyGift() {
+void HudRewards::ShowFlyGift() {
     PlayerData* p = player();
     if (!p || p->mGetGoldFromCurDay >= kFlyGiftDailyCap) return;
     // Off and on again: the box starts over from the middle with a new push.
@@ -248,14 +261,47 @@ void HUDController::ShowFlyGift() {
     if (_flyGiftAni) _flyGiftAni->SetAsLastSibling();
 }
 
-bool HUDController::FlyGiftShown() const {
+void HudRewards::HideFlyGift() {
+    setActive(_flyGiftAni, false);
+    stopFlyGiftTimer();
+}
+
+void HudRewards::RestFlyGift() {
+    setActive(_flyGiftAni, false);
+    startFlyGiftTimer();
+}
+
+void HudRewards::startFlyGiftTimer() {
+    stopFlyGiftTimer();
+    flyGiftRunning_ = true;
+    flyGiftRoutine_ = hud_.StartCoroutine(FlyGiftTimer());
+}
+
+void HudRewards::stopFlyGiftTimer() {
+    hud_.StopCoroutine(flyGiftRoutine_);
+    flyGiftRunning_ = false;
+}
+
+Routine HudRewards::FlyGiftTimer() {
+    // Every half minute while today's coins stay under the cap; from then on until a new game or
+    // the table's tab starts the timer again.
+    for (;;) {
+        co_await Wait(kFlyGiftDelay);
+        PlayerData* p = player();
+        if (!p || p->mGetGoldFromCurDay >= kFlyGiftDailyCap) break;
+        ShowFlyGift();
+    }
+    flyGiftRunning_ = false;
+}
+
+bool HudRewards::FlyGiftShown() const {
     return _flyGiftAni && _flyGiftAni->activeInHierarchy();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The reward flight
 
-void HUDController::pulse(GameObject* counter) {
+void HudRewards::pulse(GameObject* counter) {
     if (!counter) return;
     Transform* t = counter->transform();
     DOKill(t);
@@ -263,16 +309,17 @@ void HUDController::pulse(GameObject* counter) {
     DOScale(t, 1.2f, 0.12f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::OutQuad);
 }
 
-void HUDController::ImageFly(GameObject* startPoint, const std::string& icon, GameObject* endPoint,
-                             GameObject* parent, float /*duration*/, float scale, int /*status*/, int count) {
+void HudRewards::ImageFly(GameObject* startPoint, const std::string& icon, GameObject* endPoint,
+                          GameObject* parent, float /*duration*/, float scale, int /*status*/, int count) {
     if (!endPoint) {
-        UpdateBarValue(ResourceType::None);
+        counters_.UpdateBarValue(ResourceType::None);
         return;
     }
-    if (!parent) parent = gameObject();
+    if (!parent) parent = hud_.gameObject();
     const Vector3 start = startPoint ? startPoint->transform()->position() : Vector3{540, 960, 0};
     auto landed = std::make_shared<bool>(false);
-    Ref<HUDController> self(this);
+    Ref<HUDController> alive(&hud_);
+    HudRewards* self = this;
     Ref<GameObject> target(endPoint);
     for (int i = 0; i < count; ++i) {
         GameObject* go = CreateUIObjectAt("imageAni", parent, {0, 0}, {96, 96});
@@ -298,12 +345,12 @@ void HUDController::ImageFly(GameObject* startPoint, const std::string& icon, Ga
             },
             go)
             .SetEase(Ease::InQuad)
-            .OnComplete([go, landed, self, target] {
+            .OnComplete([go, landed, alive, self, target] {
                 Object::Destroy(go);
                 if (*landed) return;
                 *landed = true;
-                if (!self) return;
-                self->UpdateBarValue(ResourceType::None);
+                if (!alive) return;
+                self->counters_.UpdateBarValue(ResourceType::None);
                 if (target) self->pulse(target.get());
             });
     }
@@ -312,26 +359,26 @@ void HUDController::ImageFly(GameObject* startPoint, const std::string& icon, Ga
 // ---------------------------------------------------------------------------------------------
 // The first-cash guide and the score pop-ups
 
-void HUDController::PlayCashGuild() {
+void HudRewards::PlayCashGuild() {
     PlayerData* p = player();
     if (!_firstGetCashAni || !p || p->mIsFirstCashGeted) return;
     _firstGetCashAni->SetActive(true);
     p->mIsFirstCashGeted = true;
-    StopCoroutine(guideRoutine);
-    guideRoutine = StartCoroutine(CloseGuildLater());
+    hud_.StopCoroutine(guideRoutine_);
+    guideRoutine_ = hud_.StartCoroutine(CloseGuildLater());
 }
 
-Routine HUDController::CloseGuildLater() {
+Routine HudRewards::CloseGuildLater() {
     co_await Wait(kCashGuideSeconds);
     CloseGuild();
 }
 
-void HUDController::CloseGuild() {
+void HudRewards::CloseGuild() {
     Log::Info("PlayCashGuild----5");
     setActive(_firstGetCashAni, false);
 }
 
-void HUDController::ShowAddScoreAni(int whereID, int value) {
+void HudRewards::ShowAddScoreAni(int whereID, int value) {
     for (AddScoreAni* ani : _addScoreAni) {
         if (!ani) continue;
         ani->gameObject()->SetActive(false);

@@ -5,9 +5,9 @@
 
 #include "hud/add_score_ani.h"
 #include "hud/fly_box_gift.h"
-#include "hud/hud_controller.h"
 #include "hud/hud_layout.h"
 #include "hud/hud_reward_art.h"
+#include "hud/hud_rewards.h"
 #include "hud/slider_expand.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
@@ -36,7 +36,7 @@ Text* label(GameObject* parent, const std::string& name, Vector2 centre, Vector2
 }
 
 // The bar of today's wins: four equal segments, a box at the end of each.
-void dailyBar(HUDController* hud, GameObject* tableBar) {
+void dailyBar(HudRewards* rewards, GameObject* tableBar) {
     GameObject* bar = CreateUIObjectAt("DailyBar", tableBar, {HudLayout::kDailyBarX, 34}, {360, 68});
     const float trackLeft = 30, trackWidth = 300;
     GameObject* track = CreateUIObjectAt("Track", bar, {trackLeft + trackWidth / 2, 34}, {trackWidth, 16});
@@ -53,12 +53,12 @@ void dailyBar(HUDController* hud, GameObject* tableBar) {
     slider->SetInteractable(false);
     auto* expand = bar->AddComponent<SliderExpand>();
     expand->slider = slider;
-    for (int wins : HUDController::kDailyBoxes) expand->mValueGroup.push_back(float(wins));
+    for (int wins : HudRewards::kDailyBoxes) expand->mValueGroup.push_back(float(wins));
     slider->SetMaxValue(float(expand->mValueGroup.size()));
-    hud->_dialyJobSlider = expand;
+    rewards->_dialyJobSlider = expand;
 
     for (int k = 0; k < 4; ++k) {
-        const int wins = HUDController::kDailyBoxes[k];
+        const int wins = HudRewards::kDailyBoxes[k];
         const float x = trackLeft + trackWidth * float(k + 1) / 4.0f;
         GameObject* glow = HudPicture(bar, "Glow " + std::to_string(k), {x, 34}, {74, 74}, "Sprites/circle",
                                       Color(kGold.r, kGold.g, kGold.b, 0.9f))
@@ -69,26 +69,26 @@ void dailyBar(HUDController* hud, GameObject* tableBar) {
         image->SetSprite(HudRewardArt::kGiftBox);
         auto* button = box->AddComponent<Button>();
         button->targetGraphic = Ref<Graphic>(image);
-        button->onClick.AddListener([hud, wins] { hud->OnDialyBoxTrigger(wins); });
-        hud->_dialyJobImageGroup.push_back(image);
-        hud->_dialyJobEffectGroup.push_back(glow);
+        button->onClick.AddListener([rewards, wins] { rewards->OnDialyBoxTrigger(wins); });
+        rewards->_dialyJobImageGroup.push_back(image);
+        rewards->_dialyJobEffectGroup.push_back(glow);
     }
 }
 
 // The $10 of the next login, with the time left until it can be claimed.
-void nextLoginGift(HUDController* hud, GameObject* walletBar) {
+void nextLoginGift(HudRewards* rewards, GameObject* walletBar) {
     GameObject* go = CreateUIObjectAt("NextLoginGift", walletBar, {935, 46}, {250, 64});
     go->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.35f));
     auto* button = go->AddComponent<Button>();
-    button->onClick.AddListener([hud] { hud->OnNextLoginGiftPressed(); });
+    button->onClick.AddListener([rewards] { rewards->OnNextLoginGiftPressed(); });
     HudPicture(go, "Icon", {32, 32}, {56, 56}, HudRewardArt::kGiftBox);
-    hud->_nextLoginGfitTime = label(go, "Time", {150, 32}, {180, 56}, 32, Color::White(), "24:00:00");
-    hud->nextLoginGiftButton = go;
+    rewards->_nextLoginGfitTime = label(go, "Time", {150, 32}, {180, 56}, 32, Color::White(), "24:00:00");
+    rewards->nextLoginGiftButton = go;
     go->SetActive(false);
 }
 
 // The region between the bands where the flying gift bounces.
-void flyGift(HUDController* hud, GameObject* pokerRoot) {
+void flyGift(HudRewards* rewards, GameObject* pokerRoot) {
     GameObject* area = CreateUIObject("FlyGiftArea", pokerRoot);
     auto* rt = EnsureRectTransform(area);
     rt->Stretch();
@@ -109,13 +109,13 @@ void flyGift(HUDController* hud, GameObject* pokerRoot) {
     button->onClick.AddListener([gift] { gift->OnBtnTrigger(); });
     gift->bgBtn = button;
     gift->showsWith = Ref<GameObject>(pokerRoot);
-    hud->_flyGiftAni = box;
+    rewards->_flyGiftAni = box;
 }
 
 // The guide to the money counter: a ring round it and an arrow pointing at it from the left,
 // bobbing, with its words under the arrow. Both stay in the top band, clear of the next login's
 // countdown under the counter and of the cards under the band.
-void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
+void cashGuide(HudRewards* rewards, GameObject* root, Vector2 moneyCentre) {
     GameObject* guide = CreateUIObject("FirstCashGuide", root);
     auto* rt = EnsureRectTransform(guide);
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -133,10 +133,10 @@ void cashGuide(HUDController* hud, GameObject* root, Vector2 moneyCentre) {
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
     guide->SetActive(false);
-    hud->_firstGetCashAni = guide;
+    rewards->_firstGetCashAni = guide;
 }
 
-void scorePopUp(HUDController* hud, GameObject* root) {
+void scorePopUp(HudRewards* rewards, GameObject* root) {
     GameObject* go = CreateUIObjectAt("AddScoreAni", root, {540, 960}, {150, 64});
     auto* ani = go->AddComponent<AddScoreAni>();
     ani->group = go->AddComponent<CanvasGroup>();
@@ -144,15 +144,15 @@ void scorePopUp(HUDController* hud, GameObject* root) {
     HudPicture(go, "Backing", {75, 32}, {150, 64}, "Sprites/panel_dark");
     ani->valueText = label(go, "Value", {75, 32}, {150, 64}, 44, kGold, "+0");
     go->SetActive(false);
-    hud->_addScoreAni = {ani};
+    rewards->_addScoreAni = {ani};
 }
 }  // namespace
 
-void BuildHudRewards(HUDController* hud, const HudRewardParents& at) {
+void BuildHudRewards(HudRewards& rewards, const HudRewardParents& at) {
     RegisterHudRewardArt();
-    dailyBar(hud, at.tableBar);
-    nextLoginGift(hud, at.walletBar);
-    flyGift(hud, at.pokerRoot);
-    scorePopUp(hud, at.root);
-    cashGuide(hud, at.root, at.moneyCentre);
+    dailyBar(&rewards, at.tableBar);
+    nextLoginGift(&rewards, at.walletBar);
+    flyGift(&rewards, at.pokerRoot);
+    scorePopUp(&rewards, at.root);
+    cashGuide(&rewards, at.root, at.moneyCentre);
 }

@@ -1,7 +1,5 @@
-// The verdict's mark: a disc at the hint button's upper left, where the stock badges of the other
-// tools sit on the right. Grey-blue "?" while nothing is known, green tick when the game can be
-// won, red cross once the solver has proved there is no win from here; hidden when switched off.
-#include "hud/hud_controller.h"
+#include "hud/hud_verdict_mark.h"
+
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -48,9 +46,9 @@ GameObject* ensureMark(GameObject* button) {
 
 }  // namespace
 
-void HUDController::SetVerdict(TableVerdict verdict) {
-    verdictShown = verdict;
-    for (Button* b : buttonsAction) {
+void HudVerdictMark::SetVerdict(TableVerdict verdict) {
+    shown_ = verdict;
+    for (Button* b : buttons_) {
         if (!b || b->gameObject()->name() != "Hint") continue;
         GameObject* mark = ensureMark(b->gameObject());
         const MarkLook look = lookOf(verdict);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frame/app_facade.h"
+#include "frame/controller.h"
 #include "hud/hide_bottom_panel_anim.h"
 #include "platform/input_queue.h"
 #include "platform/ui/text.h"
@@ -200,6 +202,34 @@ TEST(Tabs, TheSlotHidesTheTablesBarAndTheTableBringsItBack) {
     w.world.RunFor(HUDController::kFlyGiftDelay + 0.1);
     EXPECT_TRUE(w.hud->FlyGiftShown());  // the gift's time has come, and the next one is due
     EXPECT_TRUE(w.hud->FlyGiftTimerRunning());
+}
+
+// The slot, the packages and the table's tab put away the screen another tab opened before
+// they show their own; the scratch cards' tab leaves it.
+struct CloseRequests : Mvc::ICommand {
+    static inline int sent = 0;
+    void Execute(const IMessage&) override { ++sent; }
+};
+
+TEST(Tabs, EveryTabButTheScratchCardsClosesTheOpenTabScreen) {
+    HudWorld w;
+    AppFacade::Instance().RegisterCommand("HUD_CurOpen_Close", Controller::TypeOf<CloseRequests>());
+    const struct {
+        int key;
+        eHudPanelType tab;
+        int closes;
+    } cases[] = {{Key::F1 + 1, eHudPanelType::slot, 1},
+                 {Key::F1 + 2, eHudPanelType::scratchers, 0},
+                 {Key::F1 + 3, eHudPanelType::cashOut, 1},
+                 {Key::F1, eHudPanelType::poker, 1}};
+    for (const auto& c : cases) {
+        CloseRequests::sent = 0;
+        w.world.KeyPress(c.key);
+        w.world.Step();
+        EXPECT_EQ(w.hud->SelectedTab(), c.tab);
+        EXPECT_EQ(CloseRequests::sent, c.closes) << int(c.tab);
+    }
+    AppFacade::Instance().RemoveCommand("HUD_CurOpen_Close");
 }
 
 // ---- Counters
