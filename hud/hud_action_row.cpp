@@ -123,7 +123,7 @@ Routine HudActionRow::OnRestartThisGame() {
     sm->isDealing = true;
     co_await Wait(StageShortcuts::kDealAgainWait);
     if (hud_.managerHUD) hud_.managerHUD->OnNewGamePressed();
-    sm->clearAllDataCard(true);
+    sm->Dealing().clearAllDataCard(true);
     auto& s = settings();
     s.randomDeal = true;
     s.isCalendarGame = false;

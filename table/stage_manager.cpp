@@ -152,10 +152,6 @@ void StageManager::ResetActivity() {
     dealing->ResetActivity();
 }
 
-void StageManager::clearAllDataCard(bool resetGameData) {
-    dealing->clearAllDataCard(resetGameData);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Card actions and the saved game's steps
 

@@ -179,9 +179,6 @@ public:
     // Waits `seconds` of game time, then runs `action` (when there is one).
     void runAter(std::function<void()> action, double seconds);
 
-    // Drops the saved game in progress and, with `resetGameData`, the stored deal, so that the
-    // next deal is a new one (ContinueModeGame.ClearAllDataCard).
-    void clearAllDataCard(bool resetGameData);
 
     // The dialog asked for last ("STORE", "DONE"); kept so that the dialog screen, or a test, can
     // take it up once it exists.
