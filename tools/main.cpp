@@ -117,6 +117,16 @@ void addSearchFlags(CLI::App* cmd, deals::SearchSettings& s) {
     g->add_option("--shorten-passes", s.shortenPasses, "sweeps of the shortcut pass")->capture_default_str();
     g->add_option("--shorten-boards", s.shortenBoards, "boards the shortcut pass may look at")
         ->capture_default_str();
+    g->add_option("--improve-rounds", s.improveRounds,
+                  "rounds of the search for a cheaper solution bounded by the one found (0: off)")
+        ->capture_default_str();
+    g->add_option("--improve-states", s.improveStates, "states of each improving round")
+        ->capture_default_str();
+    addWeights(g, "--improve-weights", s.improve, "the improving search");
+    addWeights(g, "--improve-alt-weights", s.improveAlt, "every other improving round (G 0: the same)");
+    g->add_option("--improve-complete", s.improveComplete,
+                  "the improving search tries every legal move (else the quick moves)")
+        ->capture_default_str();
     g->add_option("--cap-direct", s.capDirect,
                   "under --max-recycles 0..2 every phase keeps to the cap (running dry: no win within it)")
         ->capture_default_str();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <sys/mman.h>
 
@@ -34,6 +35,12 @@ struct Phase {
     // races through it, which costs extra passes.
     int stockWeight = 2;  // at most hWeight
     bool prune = true;    // see SearchSettings::prune
+    // Improving a known solution: its cost is the bound from the start, every goal cheaper than
+    // the bound is kept without cutting the search short, and a board of the known solution
+    // (its table hash, mapped to the moves that remain after it and their index) is a goal too,
+    // reached when the search gets there in fewer moves than the solution does.
+    const std::unordered_map<uint64_t, std::pair<int, uint32_t>>* known = nullptr;
+    int bound = 0;
 };
 
 enum NodeState : uint8_t { kOpen, kClosed, kSuperseded };
@@ -196,12 +203,14 @@ public:
     long run(uint64_t& expanded, bool& exhausted, bool& outOfTime) {
         Board root = start_;
         int g0 = autoMoves(root, t_, nullptr);
-        bound_ = 0;
+        bound_ = phase_.known ? phase_.bound : 0;
+        best_ = -1;
+        joinAt_ = -1;
+        long& best = best_;
         addNode(root, 0, 0, g0);
         std::vector<Move> moves;
         exhausted = false;
         outOfTime = false;
-        long best = -1;
         uint64_t stopAt = phase_.maxStates;
         for (;;) {
             long idx = pop();
@@ -216,20 +225,22 @@ public:
             if (bound_ > 0 && node.g + remaining(b) >= bound_) continue;  // the bound fell since
             if (b.won() || finishable(b)) {
                 if (best < 0) firstGoalAt_ = Clock::now();
-                if (phase_.extraMax == 0) return idx;
+                if (phase_.extraMax == 0 && !phase_.known) return idx;
                 int cost = node.g + remaining(b);
                 if (bound_ == 0 || cost < bound_) {
-                    if (best < 0) {
+                    if (best < 0 && !phase_.known) {
                         uint64_t extra =
                             std::clamp(expanded * phase_.extraMul, phase_.extraMin, phase_.extraMax);
                         stopAt = std::min(stopAt, expanded + extra);
                     }
                     best = idx;
+                    joinAt_ = -1;
                     bound_ = cost;
                 }
                 continue;
             }
-            if (++expanded > stopAt) return best;
+            if (expanded >= stopAt) return best;  // counted only when expanded
+            ++expanded;
             if ((expanded & 1023) == 0 && stopped()) {
                 outOfTime = true;
                 return best;
@@ -254,6 +265,9 @@ public:
 
     const Node& node(long i) const { return nodes_[size_t(i)]; }
     Clock::time_point firstGoalAt() const { return firstGoalAt_; }
+    // When improving: the index in the known solution where the best goal joins it (-1: the
+    // goal is a win of its own).
+    long joinAt() const { return joinAt_; }
 
 private:
     bool stopped() const {
@@ -298,10 +312,25 @@ private:
     void insert(const Child& child, uint32_t parent) {
         const int g = child.g;
         const uint64_t h = child.hash;
+        // A board of the known solution reached in fewer moves: a cheaper solution.
+        const std::pair<int, uint32_t>* join = nullptr;
+        if (phase_.known) {
+            auto it = phase_.known->find(h);
+            if (it != phase_.known->end() && g + it->second.first < bound_) join = &it->second;
+        }
         Table::Slot* slot = table_.find(h, nodes_);
         if (slot->node) {
             Node& old = nodes_[slot->node - 1];
-            if (old.g <= g || old.state() == kClosed) return;
+            if (old.g <= g) return;
+            if (old.state() == kClosed) {
+                // Not searched again, but the way there is kept for the cheaper solution.
+                if (join) {
+                    nodes_.push_back(
+                        {child.board, uint32_t(h), parent << 2 | kClosed, packMove(child.move), uint16_t(g)});
+                    joined(uint32_t(nodes_.size() - 1), g, *join);
+                }
+                return;
+            }
             old.setState(kSuperseded);
         }
         if (nodes_.size() >= (size_t(1) << 30)) throw std::length_error("solver: too many boards");
@@ -315,6 +344,13 @@ private:
         if (f >= buckets_.size()) buckets_.resize(f + 64);
         buckets_[f].push_back(idx);
         minF_ = std::min(minF_, f);
+        if (join) joined(idx, g, *join);
+    }
+
+    void joined(uint32_t idx, int g, const std::pair<int, uint32_t>& join) {
+        bound_ = g + join.first;
+        best_ = idx;
+        joinAt_ = long(join.second);
     }
 
     // Exact for a board that only has to be played up, else a lower bound.
@@ -345,6 +381,7 @@ private:
     std::vector<std::vector<uint32_t>> buckets_;
     size_t minF_ = 0;
     int bound_ = 0;
+    long best_ = -1, joinAt_ = -1;
     std::vector<Child> children_;
     Clock::time_point firstGoalAt_{};
 };
@@ -640,6 +677,66 @@ SolveResult solveFromBoard(const DealTables& t, const Board& start, const SolveL
         long goal = search.run(expanded, exhausted, outOfTime);
         result.states += expanded;
         if (goal >= 0) best = pathOf(search, goal);
+    }
+    // The solution found is the bound of a search from the deal that looks for a cheaper one,
+    // every board of the solution a goal with the rest of it known; a gain starts another round
+    // with the new solution, up to `improveRounds`.
+    auto improveOnce = [&](uint64_t states, const PhaseWeights& weights) {
+        std::unordered_map<uint64_t, std::pair<int, uint32_t>> known;
+        const int total = solutionCost(t, best);
+        if (total < 0) return false;
+        Board b = start;
+        int c = autoMoves(b, t, nullptr);
+        for (size_t i = 0;; ++i) {
+            // The same board with fewer waste turns made can go on the same way.
+            Board fewer = b;
+            for (int r = 0; r <= b.recycles; ++r) {
+                fewer.recycles = uint8_t(r);
+                auto [it, added] = known.try_emplace(hashKey(searchKey(fewer.pack(), t.draw, cap, set.prune)),
+                                                     total - c, uint32_t(i));
+                if (!added && it->second.first > total - c) it->second = {total - c, uint32_t(i)};
+            }
+            if (i == best.size()) break;
+            c += applyMove(b, t, best[i], nullptr);
+            c += autoMoves(b, t, nullptr);
+        }
+        Phase phase = phaseOf(weights, {set.improveComplete, cap, set.kingForEmpty}, states);
+        phase.prune = set.prune;
+        phase.stockWeight = phase.hWeight;
+        phase.known = &known;
+        phase.bound = total;
+        Search search(t, start, phase, limits, deadline);
+        uint64_t expanded = 0;
+        bool exhausted = false, outOfTime = false;
+        long goal = search.run(expanded, exhausted, outOfTime);
+        result.states += expanded;
+        if (goal < 0) return false;
+        std::vector<Move> next = pathOf(search, goal);
+        if (search.joinAt() >= 0) {
+            std::vector<Move> joined;
+            if (!spliceRest(t, next, best, size_t(search.joinAt()), joined)) return false;
+            next = std::move(joined);
+        }
+        const int cost = solutionCost(t, next);
+        if (cost < 0 || cost >= total || recyclesUsed(replay(t, start, next)) > cap) return false;
+        best = std::move(next);
+        return true;
+    };
+    if (fromDeal && limits.shorten && !limits.firstAnswer) {
+        // The rounds take turns between the two weightings; they stop when both fail in turn.
+        int failed = 0;
+        for (int round = 0; round < set.improveRounds && failed < 2; ++round) {
+            uint64_t states = std::min<uint64_t>(
+                set.improveStates, limits.maxStates - std::min(limits.maxStates, result.states));
+            if (states == 0) break;
+            const PhaseWeights& w = round % 2 && set.improveAlt.g > 0 ? set.improveAlt : set.improve;
+            if (improveOnce(states, w)) {
+                failed = 0;
+            } else {
+                ++failed;
+                if (set.improveAlt.g == 0) break;
+            }
+        }
     }
     ShortenOptions shorten;
     shorten.depth = set.shortenDepth;

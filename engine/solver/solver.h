@@ -55,6 +55,15 @@ struct SearchSettings {
     int shortenDepth = 2;
     int shortenPasses = 3;
     uint64_t shortenBoards = 200'000;
+    // The improving search after the shortcut-free solution is known: a search from the deal
+    // bounded by the solution's cost, each board of the solution a goal with its rest known
+    // (so a cheaper way to any of them is a cheaper solution); `improveStates` per round, a new
+    // round after each gain, at most `improveRounds` (0: off).
+    int improveRounds = 10;
+    uint64_t improveStates = 100'000;
+    PhaseWeights improve{3, 5, 2};
+    PhaseWeights improveAlt{1, 2, 1};  // every other round (g 0: the same as `improve`)
+    bool improveComplete = false;      // every legal move, or the quick moves only
     // The first-answer mode's depth-first search: boards it may enter before the best-first
     // phases take over.
     uint64_t firstStates = 20'000;

@@ -213,6 +213,32 @@ private:
 
 }  // namespace
 
+int solutionCost(const DealTables& t, const std::vector<Move>& moves) {
+    std::vector<Board> boards;
+    std::vector<int> cost;
+    int total = 0;
+    return walk(t, moves, boards, cost, total) ? total : -1;
+}
+
+bool spliceRest(const DealTables& t, const std::vector<Move>& prefix, const std::vector<Move>& moves,
+                size_t from, std::vector<Move>& out) {
+    if (from > moves.size()) return false;
+    auto play = [&t](const std::vector<Move>& line, size_t n) {
+        Board b = Board::initial(t);
+        autoMoves(b, t, nullptr);
+        for (size_t i = 0; i < n; ++i) {
+            applyMove(b, t, line[i], nullptr);
+            autoMoves(b, t, nullptr);
+        }
+        return b;
+    };
+    int map[7];
+    if (!columnMap(play(prefix, prefix.size()), play(moves, from), map)) return false;
+    out = prefix;
+    for (size_t k = from; k < moves.size(); ++k) out.push_back(remap(moves[k], map));
+    return true;
+}
+
 std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,
                                   const ShortenOptions& options) {
     return Shortener(t, options).run(std::move(moves));

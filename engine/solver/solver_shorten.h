@@ -18,6 +18,16 @@ struct ShortenOptions {
     uint64_t maxBoards = 400'000;  // boards looked at over all sweeps
 };
 
+// The uniform cost of a solution given as moves (each followed by the safe foundation moves, the
+// rest played up at the end), or -1 when it is not a legal win.
+int solutionCost(const DealTables& t, const std::vector<Move>& moves);
+
+// `prefix` followed by the moves of `moves` from index `from` on, where `prefix` reaches the board
+// that `moves` reaches after `from` moves, up to the order of the columns without face-down
+// cards (the rest is renumbered to match); false when the boards differ.
+bool spliceRest(const DealTables& t, const std::vector<Move>& prefix, const std::vector<Move>& moves,
+                size_t from, std::vector<Move>& out);
+
 // A solution no longer than `moves` (the same one when nothing shorter is found). The waste is
 // turned no more often than in `moves` or `options.maxRecycles`, whichever is more.
 std::vector<Move> shortenSolution(const DealTables& t, std::vector<Move> moves,

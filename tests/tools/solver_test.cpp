@@ -166,5 +166,33 @@ TEST(Solver, ShortcutsNeverLengthenASolutionAndKeepItAWin) {
     EXPECT_GT(shorter, 0);
 }
 
+// The search bounded by the found solution, with its boards as goals whose rest is known, as the
+// libraries are made: within the two turns, never longer than without it, still a win, and
+// shorter somewhere in a dozen deals of each mode.
+TEST_P(SolverOnShuffledDeals, TheImprovingRoundsShortenWithinTheTurnCap) {
+    const int draw = GetParam();
+    int shorter = 0;
+    for (uint64_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE("deal " + std::to_string(i));
+        const DealCodes codes = shuffledDeal(2027, i);
+        SolveLimits improved = smallLimits();
+        improved.maxStates = 200'000;
+        improved.maxRecycles = 2;
+        improved.search.capDirect = true;
+        SolveLimits plain = improved;
+        plain.search.improveRounds = 0;
+        const SolveResult a = solve(codes, draw, plain);
+        const SolveResult b = solve(codes, draw, improved);
+        ASSERT_EQ(a.outcome, b.outcome);
+        if (a.outcome != Outcome::Solved) continue;
+        EXPECT_LE(b.states, improved.maxStates);
+        EXPECT_LE(uniformMoves(b.records), uniformMoves(a.records));
+        EXPECT_LE(recyclesUsed(b.records), 2);
+        EXPECT_EQ(verifyPair(formatDeal(codes), formatSolution(b.records), draw), "");
+        shorter += uniformMoves(b.records) < uniformMoves(a.records);
+    }
+    EXPECT_GT(shorter, 0);
+}
+
 }  // namespace
 }  // namespace deals
