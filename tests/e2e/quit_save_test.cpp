@@ -178,10 +178,11 @@ TEST_F(QuitSaveTest, EveryWayOfEndingSavesWhatWasEarnedAndTheNextStartReadsItBac
         RunWatcher::answer = c.answer;
         RunOnce(dir, {c.frames, true});
         // The run ended where it was told to (a key or a close takes effect on the next frame, a
-        // question once it is answered).
+        // question once it is answered), plus the one frame that lands input the autoplayer had
+        // already queued, when it had (that depends on where its solution stands at the end).
         const int endFrame = kEndFrame + (c.answer ? RunWatcher::kAnswerAfter : 0);
         EXPECT_GE(RunWatcher::frames, endFrame);
-        EXPECT_LE(RunWatcher::frames, endFrame + 1);
+        EXPECT_LE(RunWatcher::frames, endFrame + 2);
         const Wallet earned = RunWatcher::last;
         ASSERT_GT(earned.gold, 0) << "nothing earned by frame " << kEndFrame;
         ASSERT_GT(earned.score, 0);
