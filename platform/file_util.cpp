@@ -93,7 +93,8 @@ bool SyncFolder(const fs::path& folder, std::string* why) {
 }
 }  // namespace
 
-bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error) {
+namespace {
+bool Write(const fs::path& path, std::string_view data, std::string* error, bool flushFolder) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -146,8 +147,24 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
         return fail(why);
     }
     std::string why;
-    if (!SyncFolder(path.parent_path(), &why)) return fail(why);
+    if (flushFolder && !SyncFolder(path.parent_path(), &why)) return fail(why);
     return true;
+}
+}  // namespace
+
+bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error) {
+    return Write(path, data, error, true);
+}
+
+bool WriteAtomicUnflushedName(const fs::path& path, std::string_view data, std::string* error) {
+    return Write(path, data, error, false);
+}
+
+bool FlushFolder(const fs::path& folder, std::string* error) {
+    std::string why;
+    if (SyncFolder(folder, &why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 fs::path MoveAside(const fs::path& path) {

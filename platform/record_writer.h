@@ -8,12 +8,19 @@
 // earlier text still waits is written once, with the newest text, in the newest one's place; the
 // writer goes in rounds (what waits when a round starts), so no file waits for ever behind files
 // that keep changing.
+// A round of more than one of the game's records is atomic as a whole: the writer first writes
+// the round's texts into one journal file (records.journal in the data folder, flushed), then the
+// records, then removes the journal; Recover() at the next start finishes a round a kill cut short.
+// So a kill anywhere leaves either the whole old round or the whole new one. The journal names
+// records only by the names below, never by a path, and a round holds only whole frames.
+//
 // A write that fails is logged and tried again with the newest text; the old file stays as it
 // was until a write succeeds. Drain() waits for everything handed over, and every way out of the
 // game goes through it.
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace records {
 
@@ -42,6 +49,31 @@ bool Waiting(const std::filesystem::path& path);
 // what was handed over. Start-up reads find nothing waiting and go straight on.
 void Settle(const std::filesystem::path& path);
 
+// The records a journal may name, each a fixed file in one of the game's folders:
+// "data/PlayerData.dat", "data/TaskData.dat", "config/prefs.json", "state/notifications.json".
+// Empty for any other path (such a file is written on its own, outside the journal).
+std::string RecordName(const std::filesystem::path& path);
+
+// One record of a round, as the journal keeps it: its full new text, or its removal.
+struct JournalEntry {
+    std::string record;  // a RecordName
+    std::string data;
+    bool remove = false;
+};
+// The journal's bytes: a header line, then per entry a line with the record's name, the text's
+// length and its CRC-32 followed by the text itself, and an end line with the number of entries and
+// the CRC-32 of everything before it. Texts are kept byte for byte.
+std::string JournalText(const std::vector<JournalEntry>& entries);
+// Reads a journal back; false, with `why`, unless it is whole and names only known records.
+bool ParseJournal(const std::string& text, std::vector<JournalEntry>* entries, std::string* why);
+std::filesystem::path JournalPath();
+
+// At start-up, before any record is read: a whole journal left by a kill is applied (its texts
+// written over the records; applying it twice does no harm) and removed. One that is torn, fails
+// its checksums or names anything but a known record is logged and kept aside as
+// "records.journal.corrupt", and the records stay as they are.
+void Recover();
+
 // The wait before a failed write is tried again; it doubles with each failure of the same file,
 // up to 32 times this. 200 ms unless set.
 void SetRetryDelay(std::chrono::milliseconds delay);
@@ -52,6 +84,7 @@ struct Figures {
     int replaced = 0;          // of them, replaced by a newer text before being written
     int written = 0;           // files written
     int failed = 0;            // writes that failed (each is tried again)
+    int journals = 0;          // rounds of several records written through the journal
     double writeMs = 0;        // whole atomic writes, flushes included
     double fileFlushMs = 0;    // of it, flushing the files' data (only while frame_probe is on)
     double folderFlushMs = 0;  // of it, flushing the folder's entries (only while frame_probe is on)

@@ -182,6 +182,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     // With no folder to keep the game in, nothing is saved anywhere else instead: Init has said
     // why (on stderr too) and the run stops.
     if (!Application::Init(options.dataDir)) return 1;
+    // A save that a kill cut short is finished (or its journal kept aside) before any record is read.
+    records::Recover();
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
     Log::Info("config folder: " + Application::configPath().string());
