@@ -58,6 +58,13 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::
 bool WriteAtomicUnflushedName(const std::filesystem::path& path, std::string_view data,
                               std::string* error = nullptr);
 
+// The same order turned round for a file that carries its own checks (a length and a checksum):
+// the new file takes its name as soon as it is written, so a kill a moment later already finds
+// it whole, and is flushed, with its folder, after. A power cut before the flush can leave it
+// torn, which its checks must catch; a write that returned true is on the disk.
+bool WriteRenamedThenFlushed(const std::filesystem::path& path, std::string_view data,
+                             std::string* error = nullptr);
+
 // Makes the entries of `folder` (renames, removals) durable. Filesystems that cannot flush a folder
 // keep their entries by other means and are not counted as failures.
 bool FlushFolder(const std::filesystem::path& folder, std::string* error = nullptr);

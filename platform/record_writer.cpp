@@ -270,16 +270,27 @@ private:
                 lastJournal_ = i.journal;
             }
         const fs::path journal = lastJournal_;
-        const bool journaled = entries.size() >= 2 || (journalOnDisk_ && !entries.empty());
+        const bool journaled = !entries.empty();
 
         std::string journalError;
         Timing journalTiming;
         bool journalOk = true;
         if (journaled) {
+            // Named before it is flushed, so a kill right after the frame already finds the round
+            // whole; the records wait for the flush. Over an earlier journal still needed (a round
+            // whose records failed) the safe order is kept: flushed first, then renamed.
+            const std::string text = JournalText(entries);
             journalOk = Timed(&journalTiming, [&] {
-                return files::WriteAtomic(journal, JournalText(entries), &journalError);
+                return journalOnDisk_ ? files::WriteAtomic(journal, text, &journalError)
+                                      : files::WriteRenamedThenFlushed(journal, text, &journalError);
             });
-            if (journalOk) journalOnDisk_ = true;
+            if (journalOk) {
+                journalOnDisk_ = true;
+            } else if (!journalOnDisk_) {
+                // A journal named but not flushed holds a whole round and may stay; better gone.
+                std::string why;
+                journalOnDisk_ = !RemoveFile(journal, &why);
+            }
         } else if (journalRemovalUnflushed_ && !journal.empty()) {
             // The last journal's removal reaches the disk before any record changes without one,
             // so a power cut cannot bring back a journal older than the records.

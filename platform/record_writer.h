@@ -8,11 +8,13 @@
 // earlier text still waits is written once, with the newest text, in the newest one's place; the
 // writer goes in rounds (what waits when a round starts), so no file waits for ever behind files
 // that keep changing.
-// A round of more than one of the game's records is atomic as a whole: the writer first writes
-// the round's texts into one journal file (records.journal in the data folder, flushed), then the
-// records, then removes the journal; Recover() at the next start finishes a round a kill cut short.
-// So a kill anywhere leaves either the whole old round or the whole new one. The journal names
-// records only by the names below, never by a path, and a round holds only whole frames.
+// A round is atomic as a whole: the writer first writes the texts of the round's records into one
+// journal file (records.journal in the data folder; named as soon as it is written, then flushed
+// with its folder), then the records (each flushed, their folders flushed once after them), then
+// removes the journal; Recover() at the next start finishes a round a kill cut short. So a kill
+// anywhere leaves either the whole old round or the whole new one, and a round is safe from a
+// kill the moment its journal is named. The journal names records only by the names below, never
+// by a path, and a round holds only whole frames.
 //
 // A write that fails is logged and tried again with the newest text; the old file stays as it
 // was until a write succeeds. Drain() waits for everything handed over, and every way out of the

@@ -34,7 +34,7 @@ struct Coins {
 };
 
 // The seam: notes each rename of a record (the moment a new file takes its name; the journal's own
-// renames are left out) and can hold the writer in
+// calls are left out of what it notes) and can hold the writer in
 // the rename of "Hold.dat" until let go; can fail the next write of a named file.
 class Seam {
 public:
@@ -76,7 +76,7 @@ private:
         const files::FileCalls sys = files::FileCalls::System();
         c.open = [this, sys](const char* path, int flags, mode_t mode) {
             const fs::path p(path);
-            if (p.extension() == ".tmp") {
+            if (p.extension() == ".tmp" && p.stem() != "records.journal") {
                 fs::path target = p;
                 target.replace_extension();
                 std::lock_guard lock(m_);
