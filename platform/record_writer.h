@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/record_journal.h"
+
 namespace records {
 
 // Queues `data` as the next content of the file at `path`. `failure` starts the log line of a
@@ -50,25 +52,6 @@ bool Waiting(const std::filesystem::path& path);
 // Reading a file back: waits first when the writer still holds a text of it, so a reader sees
 // what was handed over. Start-up reads find nothing waiting and go straight on.
 void Settle(const std::filesystem::path& path);
-
-// The records a journal may name, each a fixed file in one of the game's folders:
-// "data/PlayerData.dat", "data/TaskData.dat", "config/prefs.json", "state/notifications.json".
-// Empty for any other path (such a file is written on its own, outside the journal).
-std::string RecordName(const std::filesystem::path& path);
-
-// One record of a round, as the journal keeps it: its full new text, or its removal.
-struct JournalEntry {
-    std::string record;  // a RecordName
-    std::string data;
-    bool remove = false;
-};
-// The journal's bytes: a header line, then per entry a line with the record's name, the text's
-// length and its CRC-32 followed by the text itself, and an end line with the number of entries and
-// the CRC-32 of everything before it. Texts are kept byte for byte.
-std::string JournalText(const std::vector<JournalEntry>& entries);
-// Reads a journal back; false, with `why`, unless it is whole and names only known records.
-bool ParseJournal(const std::string& text, std::vector<JournalEntry>* entries, std::string* why);
-std::filesystem::path JournalPath();
 
 // At start-up, before any record is read: a whole journal left by a kill is applied (its texts
 // written over the records; applying it twice does no harm) and removed. One that is torn, fails
