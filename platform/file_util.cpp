@@ -93,7 +93,10 @@ bool SyncFolder(const fs::path& folder, std::string* why) {
 }
 }  // namespace
 
-bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error) {
+namespace {
+enum class Order { kFlushThenRename, kFlushThenRenameNoFolder, kRenameThenFlush };
+
+bool Write(const fs::path& path, std::string_view data, std::string* error, Order order) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -125,6 +128,12 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
         p += w;
         left -= size_t(w);
     }
+    if (order == Order::kRenameThenFlush && c.rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = std::string("cannot replace ") + path.string() + ": " + std::strerror(errno);
+        c.close(fd);
+        c.unlink(tmp.c_str());
+        return fail(why);
+    }
     // Both calls run even when the flush fails, so the descriptor is never left open.
     bool flushed = false;
     int flushErrno = 0;
@@ -134,20 +143,41 @@ bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error
         flushErrno = errno;
     }
     bool closed = c.close(fd) == 0;
+    const fs::path& written = order == Order::kRenameThenFlush ? path : tmp;
     if (!flushed || !closed) {
-        std::string why =
-            std::string("cannot flush ") + tmp.string() + ": " + std::strerror(flushed ? errno : flushErrno);
-        c.unlink(tmp.c_str());
+        std::string why = std::string("cannot flush ") + written.string() + ": " +
+                          std::strerror(flushed ? errno : flushErrno);
+        if (order != Order::kRenameThenFlush) c.unlink(tmp.c_str());
         return fail(why);
     }
-    if (c.rename(tmp.c_str(), path.c_str()) != 0) {
+    if (order != Order::kRenameThenFlush && c.rename(tmp.c_str(), path.c_str()) != 0) {
         std::string why = std::string("cannot replace ") + path.string() + ": " + std::strerror(errno);
         c.unlink(tmp.c_str());
         return fail(why);
     }
     std::string why;
-    if (!SyncFolder(path.parent_path(), &why)) return fail(why);
+    if (order != Order::kFlushThenRenameNoFolder && !SyncFolder(path.parent_path(), &why)) return fail(why);
     return true;
+}
+}  // namespace
+
+bool WriteAtomic(const fs::path& path, std::string_view data, std::string* error) {
+    return Write(path, data, error, Order::kFlushThenRename);
+}
+
+bool WriteAtomicUnflushedName(const fs::path& path, std::string_view data, std::string* error) {
+    return Write(path, data, error, Order::kFlushThenRenameNoFolder);
+}
+
+bool WriteRenamedThenFlushed(const fs::path& path, std::string_view data, std::string* error) {
+    return Write(path, data, error, Order::kRenameThenFlush);
+}
+
+bool FlushFolder(const fs::path& folder, std::string* error) {
+    std::string why;
+    if (SyncFolder(folder, &why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 fs::path MoveAside(const fs::path& path) {

@@ -52,6 +52,23 @@ private:
 // On failure the old file is untouched, `error` says why, and false is returned.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 
+// The same without the folder's flush: the file's data is on the disk, but its new name only once
+// FlushFolder has run on its folder. For a writer that renames several files into one folder and
+// flushes the folder once after them.
+bool WriteAtomicUnflushedName(const std::filesystem::path& path, std::string_view data,
+                              std::string* error = nullptr);
+
+// The same order turned round for a file that carries its own checks (a length and a checksum):
+// the new file takes its name as soon as it is written, so a kill a moment later already finds
+// it whole, and is flushed, with its folder, after. A power cut before the flush can leave it
+// torn, which its checks must catch; a write that returned true is on the disk.
+bool WriteRenamedThenFlushed(const std::filesystem::path& path, std::string_view data,
+                             std::string* error = nullptr);
+
+// Makes the entries of `folder` (renames, removals) durable. Filesystems that cannot flush a folder
+// keep their entries by other means and are not counted as failures.
+bool FlushFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+
 // Moves an unreadable file aside to "<name>.corrupt" (or "<name>.2.corrupt" and on when earlier
 // copies are still there) so nothing overwrites it unseen.
 // Returns the new path, or empty when the file could not be moved.

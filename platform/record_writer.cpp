@@ -1,8 +1,10 @@
 #include "platform/record_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -24,11 +26,20 @@ struct Item {
     std::string data;
     std::string failure;
     bool remove = false;
+    std::string record;     // its RecordName, empty for a file outside the journal
+    fs::path journal;       // where the journal of its round goes
     uint64_t seq = 0;       // when its newest text was handed over
     int failures = 0;       // failed writes of this file in a row
     int drainFailures = 0;  // of them, while a drain waited
     Clock::time_point notBefore{};
 };
+
+// Removes a file through the file calls; a file already gone is no failure.
+bool RemoveFile(const fs::path& path, std::string* error) {
+    if (files::Calls().unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (error) *error = "cannot remove " + path.string() + ": " + std::strerror(errno);
+    return false;
+}
 
 class Writer {
 public:
@@ -46,7 +57,12 @@ public:
         {
             std::lock_guard lock(mutex_);
             ++figures_.handed;
-            Put(inFrame_ ? frame_ : queue_, {path, std::move(data), std::move(failure), remove});
+            Put(inFrame_ ? frame_ : queue_,
+                {path, std::move(data), std::move(failure), remove, records::RecordName(path), {}});
+            Item& put =
+                *std::find_if((inFrame_ ? frame_ : queue_).begin(), (inFrame_ ? frame_ : queue_).end(),
+                              [&](const Item& i) { return i.path == path; });
+            if (!put.record.empty()) put.journal = JournalPath();
             if (inFrame_) return;
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
@@ -87,10 +103,9 @@ public:
 
     bool Waiting(const fs::path& path) {
         std::lock_guard lock(mutex_);
-        if (busy_ && *busy_ == path) return true;
+        if (std::find(busy_.begin(), busy_.end(), path) != busy_.end()) return true;
         auto same = [&](const Item& i) { return i.path == path; };
         return std::any_of(queue_.begin(), queue_.end(), same) ||
-               std::any_of(round_.begin(), round_.end(), same) ||
                std::any_of(frame_.begin(), frame_.end(), same);
     }
 
@@ -121,43 +136,64 @@ private:
         it->data = std::move(item.data);
         it->failure = std::move(item.failure);
         it->remove = item.remove;
+        it->record = std::move(item.record);
         it->seq = item.seq;
         ++figures_.replaced;
     }
 
-    // The next file to write. The writer goes through the line in rounds: a round takes every
-    // file waiting (whose wait after a failure is over; while a drain waits, waits are cut
-    // short) and writes them in the order of their newest hand-over, while newer texts gather for
-    // the next round. So every file gets its turn however fast the frames hand over, and a file
-    // never reaches the disk with a frame's change before a file that frame changed first (the
-    // saved game's step before the coins it paid).
-    bool Next(Clock::time_point now, Clock::time_point* next, Item* out) {
+    // The next round: every file waiting, in the order of its newest hand-over. A frame's
+    // hand-overs enter the line together at its end, and a round takes the whole line at once, so
+    // a round holds whole frames only; while a file waits out a failure the whole line waits with
+    // it (unless a drain cuts the wait short), so no frame is split between two rounds. Newer texts
+    // gather for the next round meanwhile, so every file gets its turn however fast frames come.
+    bool Next(Clock::time_point now, Clock::time_point* next, std::vector<Item>* out) {
         *next = Clock::time_point::max();
-        if (round_.empty()) {
-            for (auto it = queue_.begin(); it != queue_.end();) {
-                if (draining_ > 0 || it->notBefore <= now) {
-                    round_.push_back(std::move(*it));
-                    it = queue_.erase(it);
-                } else {
-                    *next = std::min(*next, it->notBefore);
-                    ++it;
-                }
+        if (queue_.empty()) return false;
+        if (draining_ == 0) {
+            Clock::time_point wait = Clock::time_point::min();
+            for (const Item& i : queue_) wait = std::max(wait, i.notBefore);
+            if (wait > now) {
+                *next = wait;
+                return false;
             }
-            std::sort(round_.begin(), round_.end(),
-                      [](const Item& a, const Item& b) { return a.seq < b.seq; });
         }
-        if (round_.empty()) return false;
-        *out = std::move(round_.front());
-        round_.pop_front();
+        out->assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+        std::sort(out->begin(), out->end(), [](const Item& a, const Item& b) { return a.seq < b.seq; });
         return true;
+    }
+
+    struct Timing {
+        double ms = 0, fileFlush = 0, folderFlush = 0;
+    };
+    template <typename F>
+    static bool Timed(Timing* t, F&& work) {
+        frame_probe::Take();
+        const auto start = Clock::now();
+        const bool ok = work();
+        t->ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (const auto& mark : frame_probe::Take()) {
+            if (mark.what == "fsync") t->fileFlush += mark.ms;
+            if (mark.what == "folder flush") t->folderFlush += mark.ms;
+        }
+        return ok;
+    }
+    void Count(const Timing& t, const fs::path& path) {
+        figures_.writeMs += t.ms;
+        figures_.fileFlushMs += t.fileFlush;
+        figures_.folderFlushMs += t.folderFlush;
+        if (t.ms > figures_.slowestWriteMs) {
+            figures_.slowestWriteMs = t.ms;
+            figures_.slowestFile = path.filename().string();
+        }
     }
 
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
             Clock::time_point next;
-            Item item;
-            if (!Next(Clock::now(), &next, &item)) {
+            std::vector<Item> round;
+            if (!Next(Clock::now(), &next, &round)) {
                 if (stop_) return;
                 if (next == Clock::time_point::max())
                     wake_.wait(lock);
@@ -165,50 +201,125 @@ private:
                     wake_.wait_until(lock, next);
                 continue;
             }
-            busy_ = item.path;
+            busy_.clear();
+            for (const Item& i : round) busy_.push_back(i.path);
             lock.unlock();
+            WriteRound(round, lock);
+            busy_.clear();
+            if (idle()) done_.notify_all();
+        }
+    }
 
-            std::string error;
-            frame_probe::Take();
-            const auto start = Clock::now();
+    // Writes one round; returns with the lock held. The records of a round of two or more (or any
+    // round while an earlier journal is still on the disk) go through the journal: once it is
+    // flushed the round is safe, the records follow with their data flushed and their folders
+    // flushed once at the end, and then the journal goes. A file outside the known records is
+    // written on its own, as before.
+    void WriteRound(std::vector<Item>& round, std::unique_lock<std::mutex>& lock) {
+        std::vector<JournalEntry> entries;
+        for (const Item& i : round)
+            if (!i.record.empty()) {
+                entries.push_back({i.record, i.data, i.remove});
+                lastJournal_ = i.journal;
+            }
+        const fs::path journal = lastJournal_;
+        const bool journaled = !entries.empty();
+
+        std::string journalError;
+        Timing journalTiming;
+        bool journalOk = true;
+        if (journaled) {
+            // Named before it is flushed, so a kill right after the frame already finds the round
+            // whole; the records wait for the flush. Over an earlier journal still needed (a round
+            // whose records failed) the safe order is kept: flushed first, then renamed.
+            const std::string text = JournalText(entries);
+            journalOk = Timed(&journalTiming, [&] {
+                return journalOnDisk_ ? files::WriteAtomic(journal, text, &journalError)
+                                      : files::WriteRenamedThenFlushed(journal, text, &journalError);
+            });
+            if (journalOk) {
+                journalOnDisk_ = true;
+            } else if (!journalOnDisk_) {
+                // A journal named but not flushed holds a whole round and may stay; better gone.
+                std::string why;
+                journalOnDisk_ = !RemoveFile(journal, &why);
+            }
+        } else if (journalRemovalUnflushed_ && !journal.empty()) {
+            // The last journal's removal reaches the disk before any record changes without one,
+            // so a power cut cannot bring back a journal older than the records.
+            std::string why;
+            if (files::FlushFolder(journal.parent_path(), &why)) journalRemovalUnflushed_ = false;
+        }
+
+        struct Outcome {
             bool ok = true;
-            if (item.remove) {
-                std::error_code ec;
-                fs::remove(item.path, ec);
-                if (ec) ok = false, error = "cannot remove " + item.path.string() + ": " + ec.message();
+            std::string error;
+            Timing timing;
+        };
+        std::vector<Outcome> outcomes(round.size());
+        std::vector<fs::path> folders;
+        bool recordsOk = journalOk;
+        for (size_t k = 0; k < round.size(); ++k) {
+            Item& item = round[k];
+            Outcome& o = outcomes[k];
+            const bool inJournal = journaled && !item.record.empty();
+            if (inJournal && !journalOk) {
+                o.ok = false;
+                o.error = journalError;
+                continue;
+            }
+            o.ok = Timed(&o.timing, [&] {
+                if (item.remove) return RemoveFile(item.path, &o.error);
+                if (inJournal) return files::WriteAtomicUnflushedName(item.path, item.data, &o.error);
+                return files::WriteAtomic(item.path, item.data, &o.error);
+            });
+            if (inJournal) {
+                recordsOk = recordsOk && o.ok;
+                if (std::find(folders.begin(), folders.end(), item.path.parent_path()) == folders.end())
+                    folders.push_back(item.path.parent_path());
+            }
+        }
+        Timing endTiming;
+        if (journaled && recordsOk) {
+            // The records' names made durable, then the journal is no longer needed. Its removal
+            // is flushed with the next folder flush; a journal that comes back after a power cut
+            // holds exactly what the records hold, and applying it again changes nothing.
+            std::string why;
+            const bool done = Timed(&endTiming, [&] {
+                for (const fs::path& folder : folders)
+                    if (!files::FlushFolder(folder, &why)) return false;
+                return RemoveFile(journal, &why);
+            });
+            if (done) {
+                journalOnDisk_ = false;
+                journalRemovalUnflushed_ = true;
             } else {
-                ok = files::WriteAtomic(item.path, item.data, &error);
+                Log::Warn("records journal kept: " + why);
             }
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            double fileFlush = 0, folderFlush = 0;
-            for (const auto& mark : frame_probe::Take()) {
-                if (mark.what == "fsync") fileFlush += mark.ms;
-                if (mark.what == "folder flush") folderFlush += mark.ms;
-            }
+        }
 
-            lock.lock();
-            busy_.reset();
-            figures_.writeMs += ms;
-            figures_.fileFlushMs += fileFlush;
-            figures_.folderFlushMs += folderFlush;
-            if (ms > figures_.slowestWriteMs) {
-                figures_.slowestWriteMs = ms;
-                figures_.slowestFile = item.path.filename().string();
-            }
-            if (ok) {
+        lock.lock();
+        if (journaled) {
+            ++figures_.journals;
+            Count(journalTiming, journal);
+            Count(endTiming, journal);
+        }
+        for (size_t k = 0; k < round.size(); ++k) {
+            Item& item = round[k];
+            Count(outcomes[k].timing, item.path);
+            if (outcomes[k].ok) {
                 ++figures_.written;
                 if (item.failures > 0)
                     Log::Info(item.path.filename().string() + " written after " +
                               std::to_string(item.failures) + " failed tries");
             } else {
                 ++figures_.failed;
-                Failed(std::move(item), error);
+                Failed(std::move(item), outcomes[k].error);
             }
-            if (idle()) done_.notify_all();
         }
     }
 
-    bool idle() const { return queue_.empty() && round_.empty() && !busy_; }
+    bool idle() const { return queue_.empty() && busy_.empty(); }
 
     // A failed write goes back in line for the next round unless a newer text of the file came
     // meanwhile; it waits a little longer after each failure, so a full disk is not hammered.
@@ -229,17 +340,71 @@ private:
         const auto wait = retry_ * (1 << std::min(item.failures - 1, 5));
         Log::Error(item.failure + error + "; tried again in " + std::to_string(wait.count()) + " ms");
         item.notBefore = Clock::now() + wait;
-        queue_.push_back(std::move(item));
+        queue_.push_back(std::move(item));  // its old place in the order is kept
     }
+
+public:
+    // At start-up, before the writer has anything to do.
+    void Recover() {
+        std::lock_guard lock(mutex_);
+        journalOnDisk_ = false;
+        journalRemovalUnflushed_ = false;
+        const fs::path journal = JournalPath();
+        lastJournal_ = journal;
+        std::error_code ec;
+        const auto status = fs::symlink_status(journal, ec);
+        if (!fs::exists(status)) return;
+        std::optional<std::string> text;
+        std::vector<JournalEntry> entries;
+        std::string why;
+        bool tooBig = false;
+        if (!fs::is_regular_file(status))
+            why = "not a plain file";
+        else if (!(text = files::ReadAll(journal, kMaxJournalBytes, &tooBig)))
+            why = tooBig ? "over " + std::to_string(kMaxJournalBytes) + " bytes" : "cannot be read";
+        if (!why.empty() || !ParseJournal(*text, &entries, &why)) {
+            const fs::path aside = files::MoveAside(journal);
+            if (aside.empty())
+                Log::Error("records journal unreadable (" + why +
+                           "), could not be kept aside; the records stay as they are");
+            else
+                Log::Error("records journal unreadable (" + why + "), kept as " + aside.string() +
+                           "; the records stay as they are");
+            return;
+        }
+        for (const JournalEntry& e : entries) {
+            const fs::path path = RecordPath(e.record);
+            std::string error;
+            const bool ok = e.remove ? RemoveFile(path, &error) : files::WriteAtomic(path, e.data, &error);
+            if (!ok) {
+                // Kept for the next start, which tries again.
+                journalOnDisk_ = true;
+                Log::Error("records journal not applied: " + error + "; kept for the next start");
+                return;
+            }
+        }
+        std::string error;
+        if (!RemoveFile(journal, &error) || !files::FlushFolder(journal.parent_path(), &error)) {
+            journalOnDisk_ = true;
+            Log::Warn("records journal applied but kept: " + error);
+        }
+        Log::Info("records journal: a save cut short finished, " + std::to_string(entries.size()) +
+                  " records as the last frame left them");
+    }
+
+private:
+    static constexpr size_t kMaxJournalBytes = size_t(64) << 20;
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Item> queue_;
-    std::deque<Item> round_;  // taken from the line, being written one after the other
     uint64_t handedSeq_ = 0;
     std::deque<Item> frame_;  // handed over by the running frame, not yet in line
     bool inFrame_ = false;
-    std::optional<fs::path> busy_;
+    std::vector<fs::path> busy_;            // the round being written
+    bool journalOnDisk_ = false;            // a journal not yet removed (a round not finished)
+    bool journalRemovalUnflushed_ = false;  // the last journal's removal not yet flushed
+    fs::path lastJournal_;
     std::thread thread_;
     bool stop_ = false;
     int draining_ = 0;
@@ -285,6 +450,10 @@ bool Waiting(const fs::path& path) {
 
 void SetRetryDelay(std::chrono::milliseconds delay) {
     W().SetRetryDelay(delay);
+}
+
+void Recover() {
+    W().Recover();
 }
 
 Figures Take() {

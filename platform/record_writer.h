@@ -8,12 +8,23 @@
 // earlier text still waits is written once, with the newest text, in the newest one's place; the
 // writer goes in rounds (what waits when a round starts), so no file waits for ever behind files
 // that keep changing.
+// A round is atomic as a whole: the writer first writes the texts of the round's records into one
+// journal file (records.journal in the data folder; named as soon as it is written, then flushed
+// with its folder), then the records (each flushed, their folders flushed once after them), then
+// removes the journal; Recover() at the next start finishes a round a kill cut short. So a kill
+// anywhere leaves either the whole old round or the whole new one, and a round is safe from a
+// kill the moment its journal is named. The journal names records only by the names below, never
+// by a path, and a round holds only whole frames.
+//
 // A write that fails is logged and tried again with the newest text; the old file stays as it
 // was until a write succeeds. Drain() waits for everything handed over, and every way out of the
 // game goes through it.
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/record_journal.h"
 
 namespace records {
 
@@ -42,6 +53,12 @@ bool Waiting(const std::filesystem::path& path);
 // what was handed over. Start-up reads find nothing waiting and go straight on.
 void Settle(const std::filesystem::path& path);
 
+// At start-up, before any record is read: a whole journal left by a kill is applied (its texts
+// written over the records; applying it twice does no harm) and removed. One that is torn, fails
+// its checksums or names anything but a known record is logged and kept aside as
+// "records.journal.corrupt", and the records stay as they are.
+void Recover();
+
 // The wait before a failed write is tried again; it doubles with each failure of the same file,
 // up to 32 times this. 200 ms unless set.
 void SetRetryDelay(std::chrono::milliseconds delay);
@@ -52,6 +69,7 @@ struct Figures {
     int replaced = 0;          // of them, replaced by a newer text before being written
     int written = 0;           // files written
     int failed = 0;            // writes that failed (each is tried again)
+    int journals = 0;          // rounds of several records written through the journal
     double writeMs = 0;        // whole atomic writes, flushes included
     double fileFlushMs = 0;    // of it, flushing the files' data (only while frame_probe is on)
     double folderFlushMs = 0;  // of it, flushing the folder's entries (only while frame_probe is on)

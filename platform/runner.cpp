@@ -146,8 +146,11 @@ Backend MakeBackend(const RunOptions& o) {
 }  // namespace
 
 void EndRun(World& world) {
+    // The quit's saves go to the writer together, as one frame's do.
+    records::BeginFrame();
     world.SendApplicationQuit();
     PlayerPrefs::Save();
+    records::EndFrame();
     // Everything handed to the record writer is on the disk before the run returns.
     records::Drain();
 }
@@ -182,6 +185,8 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
     // With no folder to keep the game in, nothing is saved anywhere else instead: Init has said
     // why (on stderr too) and the run stops.
     if (!Application::Init(options.dataDir)) return 1;
+    // A save that a kill cut short is finished (or its journal kept aside) before any record is read.
+    records::Recover();
     PlayerPrefs::Reload();
     Log::Info("data folder: " + Application::persistentDataPath().string());
     Log::Info("config folder: " + Application::configPath().string());
@@ -256,8 +261,11 @@ int RunGame(const RunOptions& options, const std::function<void(World&)>& start)
             break;
         }
         WindowEvents ev = renderer.PumpEvents(input);
+        // What the focus and the pause save goes to the writer together, like a frame's saves.
+        records::BeginFrame();
         if (ev.focus != 0) world.SendApplicationFocus(ev.focus > 0);
         if (ev.minimize != 0) world.SendApplicationPause(ev.minimize > 0);
+        records::EndFrame();
         if (ev.quit) {
             world.quitRequested = true;
             break;

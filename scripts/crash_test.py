@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from game_records import load_records, unwrap
+from game_records import load_records, read_journal, unwrap
 
 
 
@@ -72,7 +72,7 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
     runs = kills = kills_in_save = unreadable = gone_back = resumed = dealt = discarded = exited = 0
-    went_on = replayed = 0
+    went_on = replayed = journal_rounds = 0
     saved_before = False
     problems = []
     last = {"coins": 0, "played": 0, "won": 0}
@@ -101,6 +101,8 @@ def main():
             for path in temps:
                 os.remove(path)
         aside = glob.glob(os.path.join(data, "*.corrupt"))
+        # A round the kill cut short is in the journal; the next start finishes it before reading.
+        journal_rounds += bool(read_journal(data))
         loaded, broken = load_records(data)
         if broken or aside:
             unreadable += len(broken) + len(aside)
@@ -137,7 +139,7 @@ def main():
     print(f"seed {seed}, data folder {data}, {elapsed:.0f} s")
     print(f"runs: {runs}")
     print(f"kills: {kills}")
-    print(f"kills inside a save: {kills_in_save}")
+    print(f"kills inside a save: {kills_in_save}, rounds finished from the journal: {journal_rounds}")
     print(f"files unreadable: {unreadable}")
     print(f"values gone back: {gone_back}")
     print(f"starts that resumed the saved deal: {resumed}, that dealt anew: {dealt}, "

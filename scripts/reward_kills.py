@@ -36,7 +36,7 @@ import tempfile
 import threading
 import time
 
-from game_records import load_records
+from game_records import load_records, read_journal
 
 PAID = re.compile(r"wallet: paid (\S+) (coins)?;? ?now (-?\d+) coins and \$(-?[\d.]+)")
 
@@ -119,6 +119,8 @@ def one(args, ref, index, delay):
         paid = payments(before)
         for tmp in glob.glob(os.path.join(data, "*.tmp")):
             os.remove(tmp)
+        # A kill inside a save leaves its round in the journal; the next start finishes it first.
+        journaled = bool(read_journal(data))
         loaded, broken = load(data)
         if broken:
             problems.append(f"{tag}: unreadable {broken}")
@@ -156,7 +158,7 @@ def one(args, ref, index, delay):
                 problems.append(f"{tag}: {n} {k} payments over the kill and the restart, "
                                 f"more than the uninterrupted game's")
         return {"ok": not problems, "problems": problems, "resumed": "autoplay: resumed" in text,
-                "in_flight": in_flight, "ended": ended, "code": code}
+                "in_flight": in_flight, "ended": ended, "code": code, "journaled": journaled}
     finally:
         if not problems:
             shutil.rmtree(data, ignore_errors=True)
@@ -200,7 +202,8 @@ def main():
         print(f"  +{d:g} s: {len(rs)} kills, {sum(r['ok'] for r in rs)} passed, "
               f"{sum(r['resumed'] for r in rs)} restarts resumed the game, "
               f"{sum(r['ended'] for r in rs)} games over before the kill, "
-              f"{sum(r['in_flight'] for r in rs)} with the kill's own moment's payment not yet on the disk")
+              f"{sum(r['in_flight'] for r in rs)} with the kill's own moment's payment not yet on the disk, "
+              f"{sum(r['journaled'] for r in rs)} finished from the journal")
     for p in problems[:20]:
         print("problem:", p)
     if len(problems) > 20:

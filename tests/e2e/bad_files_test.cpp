@@ -133,6 +133,7 @@ public:
 
     // The loaders of start-up, then the saves of a running game.
     void startAndSave() {
+        records::Recover();
         PlayerPrefs::Reload();
         TaskDataManager::Instance().InitDataM();
         GameDataManager::Instance().LoginInit("device");
@@ -248,6 +249,13 @@ std::function<std::string(Test&)> KeptKey(const char* key) {
 }
 std::function<std::string(Test&)> Text(std::string text) {
     return [text](Test&) { return text; };
+}
+
+// A journal of a round (coins and preferences) that a kill tore before its end mark.
+std::string TornJournal(Test& t) {
+    std::string whole = records::JournalText(
+        {{"data/PlayerData.dat", t.goodPlayer.substr(0, 20) + "99999"}, {"config/prefs.json", "{}"}});
+    return whole.substr(0, whole.size() - 20);
 }
 
 const std::string kDeep = Nested(100000);
@@ -388,6 +396,12 @@ const Case kCases[] = {
      kStats, "StatsGame unreadable, kept as StatsGame.corrupt: x\\n[error] saved game does not fit\\n[info]",
      nullptr, KeptKey("StatsGame"),
      Text(Json("x\n[error] saved game does not fit\n[info] autoplay: 1000 games won").dump())},
+
+    // A torn journal of the last save: the records stay as they were, the journal is kept aside.
+    {"torn records journal", [](Test& t) { WriteText(records::JournalPath(), TornJournal(t)); }, kNone,
+     "records journal unreadable (torn", nullptr,
+     [](Test& t) { return ReadText(t.world.dataDir() / "records.journal.corrupt"); }, TornJournal,
+     [](Test&) { EXPECT_FALSE(fs::exists(records::JournalPath())); }},
 
     // Links planted at the temporary names of the saves.
     {"links planted at the temporary names",

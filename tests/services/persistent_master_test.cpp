@@ -244,7 +244,9 @@ private:
 };
 
 // A save reaches the disk in the order that survives a power cut: the new text is flushed before
-// it takes the record's name, and the folder is flushed after, so the new name is kept too.
+// it takes the record's name, and the folder is flushed after, so the new name is kept too. Before
+// the record, the round's journal is written and flushed with its folder (it carries its own
+// checksums, so it takes its name first); after the record, the journal goes.
 TEST_F(PersistentMasterTest, ASaveFlushesTheFileThenRenamesThenFlushesTheFolder) {
     CallLog log;
     const std::string folder = world.dataDir().filename().string();
@@ -254,6 +256,14 @@ TEST_F(PersistentMasterTest, ASaveFlushesTheFileThenRenamesThenFlushesTheFolder)
         records::Drain();
     }
     const std::vector<std::string> expected = {
+        "open records.journal.tmp",
+        "write records.journal.tmp",
+        "rename records.journal.tmp records.journal",
+        "fsync records.journal.tmp",
+        "close records.journal.tmp",
+        "open " + folder,
+        "fsync " + folder,
+        "close " + folder,
         "open PlayerData.dat.tmp",
         "write PlayerData.dat.tmp",
         "fsync PlayerData.dat.tmp",
@@ -262,20 +272,22 @@ TEST_F(PersistentMasterTest, ASaveFlushesTheFileThenRenamesThenFlushesTheFolder)
         "open " + folder,
         "fsync " + folder,
         "close " + folder,
+        "unlink records.journal",
     };
     EXPECT_EQ(log.calls, expected);
     EXPECT_EQ(PersistentMaster::GetJSONData<Sample>("PlayerData")->mGold, 7);
 }
 
 // A flush that fails is a failed save, said in the log; every descriptor opened is closed again,
-// and a file that never reached the disk is not given the record's name.
+// and a file that never reached the disk is not given the record's name. A folder that cannot be
+// flushed fails the round's journal already, so the record is not touched either.
 TEST_F(PersistentMasterTest, AFailedFlushIsAFailedSaveAndLeavesNothingOpen) {
     const std::string folder = world.dataDir().filename().string();
     struct Case {
         std::string failing;
         bool renamed;
     };
-    for (const Case& c : {Case{"fsync PlayerData.dat.tmp", false}, Case{"fsync " + folder, true}}) {
+    for (const Case& c : {Case{"fsync PlayerData.dat.tmp", false}, Case{"fsync " + folder, false}}) {
         ASSERT_TRUE(PersistentMaster::SaveJSON(Sample{1, 0, "old"}, "PlayerData", false));
         records::Drain();
         world.ClearLog();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,7 +33,8 @@ struct Coins {
     static constexpr auto Fields() { return std::make_tuple(JsonField("mGold", &Coins::mGold)); }
 };
 
-// The seam: notes each rename (the moment a new file takes its name) and can hold the writer in
+// The seam: notes each rename of a record (the moment a new file takes its name; the journal's own
+// calls are left out of what it notes) and can hold the writer in
 // the rename of "Hold.dat" until let go; can fail the next write of a named file.
 class Seam {
 public:
@@ -74,7 +76,7 @@ private:
         const files::FileCalls sys = files::FileCalls::System();
         c.open = [this, sys](const char* path, int flags, mode_t mode) {
             const fs::path p(path);
-            if (p.extension() == ".tmp") {
+            if (p.extension() == ".tmp" && p.stem() != "records.journal") {
                 fs::path target = p;
                 target.replace_extension();
                 std::lock_guard lock(m_);
@@ -104,7 +106,7 @@ private:
                 cv_.notify_all();
                 cv_.wait(lock, [&] { return open_; });
             }
-            renamed_.push_back(name);
+            if (name != "records.journal") renamed_.push_back(name);
             lock.unlock();
             return sys.rename(from, to);
         };
@@ -235,4 +237,196 @@ TEST_F(RecordWriterTest, AFramesHandOversGoTogetherAtItsEnd) {
     EXPECT_EQ(seam.Renamed(), (std::vector<std::string>{"PlayerData.dat", "prefs.json"}));
     EXPECT_EQ(GoldOnDisk(world), 2);
     EXPECT_EQ(records::Take().replaced, 1);
+}
+
+namespace {
+
+// The seam of a kill: lets the first `k` file calls of the writer through and fails every call
+// after them, so nothing more reaches the disk, as if the game had died between call k and k+1.
+class KillAfter {
+public:
+    explicit KillAfter(int k) : left_(k), scoped_(Calls()) {}
+    bool Killed() const { return killed_; }
+
+private:
+    bool Pass() {
+        std::lock_guard lock(m_);
+        if (left_ > 0) {
+            --left_;
+            return true;
+        }
+        killed_ = true;
+        errno = EIO;
+        return false;
+    }
+    files::FileCalls Calls() {
+        const files::FileCalls sys = files::FileCalls::System();
+        files::FileCalls c = sys;
+        c.open = [this, sys](const char* path, int flags, mode_t mode) {
+            return Pass() ? sys.open(path, flags, mode) : -1;
+        };
+        c.write = [this, sys](int fd, const void* data, size_t size) -> ssize_t {
+            return Pass() ? sys.write(fd, data, size) : -1;
+        };
+        c.fsync = [this, sys](int fd) { return Pass() ? sys.fsync(fd) : -1; };
+        c.close = [this, sys](int fd) {
+            sys.close(fd);  // a dead process's descriptors close too; the call still counts
+            return Pass() ? 0 : -1;
+        };
+        c.rename = [this, sys](const char* from, const char* to) {
+            return Pass() ? sys.rename(from, to) : -1;
+        };
+        c.unlink = [this, sys](const char* path) { return Pass() ? sys.unlink(path) : -1; };
+        return c;
+    }
+
+    std::mutex m_;
+    int left_;
+    bool killed_ = false;
+    files::ScopedFileCalls scoped_;
+};
+
+// The three records of one frame: the player record, the task record and the preferences.
+void SaveRound(int value) {
+    records::BeginFrame();
+    PersistentMaster::SaveJSON(Coins{value}, "PlayerData", false);
+    PersistentMaster::SaveJSON(Coins{value}, "TaskData", false);
+    PlayerPrefs::SetInt("Coins", value);
+    PlayerPrefs::Save();
+    records::EndFrame();
+}
+
+std::vector<int> RoundOnDisk(const TestWorld& world) {
+    std::vector<int> out;
+    for (const char* name : {"PlayerData.dat", "TaskData.dat"}) {
+        auto text = files::ReadAll(world.dataDir() / name);
+        auto coins = text ? FromJsonText<Coins>(*text) : std::nullopt;
+        out.push_back(coins ? coins->mGold : -1);
+    }
+    PlayerPrefs::Reload();
+    out.push_back(PlayerPrefs::GetInt("Coins", -1));
+    return out;
+}
+
+}  // namespace
+
+// A kill between any two file calls of a round of three records leaves, once the next start has
+// recovered, either the whole old round or the whole new one, never the coins of one with the
+// saved game of the other. Some of the kills leave the records mixed on the disk; the journal
+// mends every one of them.
+TEST_F(RecordWriterTest, AKillBetweenAnyTwoFileCallsOfARoundLeavesTheOldRoundOrTheNewOne) {
+    records::SetRetryDelay(std::chrono::milliseconds(0));
+    int mixedBeforeRecovery = 0, newAfterRecovery = 0;
+    bool lastOneKilled = true;
+    int k = 0;
+    for (; lastOneKilled && k < 200; ++k) {
+        SCOPED_TRACE("killed after file call " + std::to_string(k));
+        SaveRound(1);
+        ASSERT_TRUE(records::Drain());
+        ASSERT_EQ(RoundOnDisk(world), (std::vector<int>{1, 1, 1}));
+        {
+            KillAfter kill(k);
+            SaveRound(2);
+            records::Drain();  // gives up once every call fails
+            lastOneKilled = kill.Killed();
+        }
+        const std::vector<int> before = RoundOnDisk(world);
+        if (before != std::vector<int>{1, 1, 1} && before != std::vector<int>{2, 2, 2}) ++mixedBeforeRecovery;
+        records::Recover();  // the next start
+        const std::vector<int> after = RoundOnDisk(world);
+        EXPECT_TRUE(after == (std::vector<int>{1, 1, 1}) || after == (std::vector<int>{2, 2, 2}))
+            << after[0] << " " << after[1] << " " << after[2];
+        if (after == std::vector<int>{2, 2, 2}) ++newAfterRecovery;
+        EXPECT_FALSE(fs::exists(records::JournalPath()));
+    }
+    EXPECT_FALSE(lastOneKilled) << "the round never finished";
+    EXPECT_GT(mixedBeforeRecovery, 0);
+    EXPECT_GT(newAfterRecovery, 1);
+    // The round without a kill went through the journal and left none behind.
+    EXPECT_GE(records::Take().journals, k);
+}
+
+// A journal that is not whole (torn anywhere, a checksum that does not match) or that names
+// anything but the game's own records is logged and kept aside byte for byte, and the records
+// stay as they are: nothing is written, least of all at a path the journal names.
+TEST_F(RecordWriterTest, ABadJournalIsKeptAsideAndLoggedAndTheRecordsStay) {
+    PersistentMaster::SaveJSON(Coins{1}, "PlayerData", false);
+    ASSERT_TRUE(records::Drain());
+    const fs::path foreign = world.dataDir() / "elsewhere" / "planted.txt";
+    const std::string good = records::JournalText(
+        {{"data/PlayerData.dat", "{\"mGold\":9}"}, {"config/prefs.json", "{\"Coins\":9}"}});
+    auto flip = [](std::string s, size_t at) {
+        s[at] ^= 0x20;
+        return s;
+    };
+    struct Case {
+        std::string name, journal, logged;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "not a records journal"},
+        {"cut after its head", good.substr(0, good.find('\n') + 1), "torn: no end mark"},
+        {"cut inside an entry line", good.substr(0, good.find('\n') + 12), "torn"},
+        {"cut inside a text", good.substr(0, good.find("mGold") + 3), "torn: a text cut short"},
+        {"cut before its end mark", good.substr(0, good.rfind("end ")), "torn: no end mark"},
+        {"cut inside its end mark", good.substr(0, good.size() - 3), "torn"},
+        {"a byte of a text changed", flip(good, good.find("mGold")), "the checksum of data/PlayerData.dat"},
+        {"an entry line changed", flip(good, good.find("config/prefs") + 1), "names no record of the game"},
+        {"bytes after the end mark", good + "x", "bytes after the end mark"},
+        {"a foreign path", records::JournalText({{foreign.string(), "planted"}}),
+         "names no record of the game"},
+        {"a path out of the folder", records::JournalText({{"data/../elsewhere/planted.txt", "planted"}}),
+         "names no record of the game"},
+        {"a record of another name", records::JournalText({{"data/Other.dat", "planted"}}),
+         "names no record of the game"},
+        {"one good entry and a foreign one",
+         records::JournalText({{"data/PlayerData.dat", "{\"mGold\":9}"}, {"/tmp/planted.txt", "planted"}}),
+         "names no record of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.ClearLog();
+        std::ofstream(records::JournalPath(), std::ios::binary) << c.journal;
+        records::Recover();
+        EXPECT_TRUE(world.Logged("records journal unreadable (" + c.logged)) << c.logged;
+        EXPECT_TRUE(world.Logged("kept as " + (world.dataDir() / "records.journal.corrupt").string()));
+        EXPECT_FALSE(fs::exists(records::JournalPath()));
+        EXPECT_EQ(files::ReadAll(world.dataDir() / "records.journal.corrupt"), c.journal);
+        EXPECT_EQ(GoldOnDisk(world), 1);
+        EXPECT_FALSE(fs::exists(world.dataDir() / "prefs.json"));
+        EXPECT_FALSE(fs::exists(foreign));
+        EXPECT_FALSE(fs::exists(world.dataDir() / "Other.dat"));
+        fs::remove(world.dataDir() / "records.journal.corrupt");
+    }
+    // A link in the journal's place is not followed.
+    world.ClearLog();
+    fs::create_directories(foreign.parent_path());
+    std::ofstream(foreign) << good;
+    fs::create_symlink(foreign, records::JournalPath());
+    records::Recover();
+    EXPECT_TRUE(world.Logged("records journal unreadable (not a plain file)"));
+    EXPECT_EQ(GoldOnDisk(world), 1);
+    EXPECT_EQ(files::ReadAll(foreign), good);
+}
+
+// A whole journal is applied over the records, byte for byte and with its removals, and then
+// removed; applying the same journal again (a power cut before its removal reached the disk)
+// leaves the same records.
+TEST_F(RecordWriterTest, AWholeJournalIsAppliedAndAgainChangesNothing) {
+    PersistentMaster::SaveJSON(Coins{1}, "PlayerData", false);
+    PersistentMaster::SaveJSON(Coins{1}, "TaskData", false);
+    ASSERT_TRUE(records::Drain());
+    const std::string binary("{\"mGold\":7}\n\0end 0 00000000\n\xff", 30);
+    const std::string journal = records::JournalText(
+        {{"data/PlayerData.dat", binary}, {"data/TaskData.dat", "", true}, {"config/prefs.json", "{}"}});
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        world.ClearLog();
+        std::ofstream(records::JournalPath(), std::ios::binary) << journal;
+        records::Recover();
+        EXPECT_TRUE(world.Logged("records journal: a save cut short finished, 3 records"));
+        EXPECT_EQ(files::ReadAll(world.dataDir() / "PlayerData.dat"), binary);
+        EXPECT_FALSE(fs::exists(world.dataDir() / "TaskData.dat"));
+        EXPECT_EQ(files::ReadAll(world.dataDir() / "prefs.json"), "{}");
+        EXPECT_FALSE(fs::exists(records::JournalPath()));
+    }
 }
