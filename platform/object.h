@@ -110,7 +110,10 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The empty one marks its component, which later fixed steps then pass by (most
+    // components have none, and a window at rest runs several fixed steps a frame). An
+    // override does not call it.
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -122,6 +125,7 @@ public:
     Transform* transform() const;
     const std::string& name() const;
     bool enabled() const { return enabled_; }
+    bool destroyPending() const { return destroyPending_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -142,6 +146,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    bool noFixedUpdate_ = false;  // its FixedUpdate is the empty one
     int createdFrame_ = 0;
 };
 

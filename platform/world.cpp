@@ -115,12 +115,13 @@ void World::RunHooks(FramePhase phase) {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(F&& f, bool fixedStep) {
     // New components are appended; those added during this pass wait for the next frame.
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        if (!c || (fixedStep && c->noFixedUpdate_)) continue;
+        if (c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         try {
             f(c);
         } catch (const std::exception& e) {
@@ -164,9 +165,11 @@ void World::Step() {
     while (t.fixedTicks + fixedStep <= t.gameTicks) {
         t.fixedTicks += fixedStep;
         t.inFixedStep = true;
-        ForEachLive([](Component* c) {
-            if (c->started_) c->FixedUpdate();
-        });
+        ForEachLive(
+            [](Component* c) {
+                if (c->started_) c->FixedUpdate();
+            },
+            true);
         t.inFixedStep = false;
     }
 

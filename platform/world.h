@@ -86,7 +86,7 @@ private:
     void RunDeferredDestroy();
     void RunHooks(FramePhase phase);
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(F&& f, bool fixedStep = false);
 
     std::unique_ptr<FrameClock> clock_;
     std::vector<std::unique_ptr<GameObject>> roots_;
