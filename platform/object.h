@@ -109,12 +109,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    // The empty one marks its component, which later fixed steps then pass by (most
-    // components have none, and a window at rest runs several fixed steps a frame). An
-    // override does not call it.
+    // The empty ones mark their component, which later frames then pass by in that phase (most
+    // components have none of them, and a window at rest runs several fixed steps a frame). An
+    // override does not call them.
+    virtual void Update() { noUpdate_ = true; }
     virtual void FixedUpdate() { noFixedUpdate_ = true; }
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -146,7 +146,8 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
-    bool noFixedUpdate_ = false;  // its FixedUpdate is the empty one
+    // Its Update, FixedUpdate or LateUpdate is the empty one.
+    bool noUpdate_ = false, noFixedUpdate_ = false, noLateUpdate_ = false;
     int createdFrame_ = 0;
 };
 
