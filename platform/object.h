@@ -109,9 +109,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The empty ones mark their component, which later frames then pass by in that phase (most
+    // components have none of them, and a window at rest runs several fixed steps a frame). An
+    // override does not call them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -122,6 +125,7 @@ public:
     Transform* transform() const;
     const std::string& name() const;
     bool enabled() const { return enabled_; }
+    bool destroyPending() const { return destroyPending_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -142,6 +146,8 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    // Its Update, FixedUpdate or LateUpdate is the empty one.
+    bool noUpdate_ = false, noFixedUpdate_ = false, noLateUpdate_ = false;
     int createdFrame_ = 0;
 };
 

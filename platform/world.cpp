@@ -115,12 +115,13 @@ void World::RunHooks(FramePhase phase) {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(F&& f, bool Component::*passBy) {
     // New components are appended; those added during this pass wait for the next frame.
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        if (!c || (passBy && c->*passBy)) continue;
+        if (c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         try {
             f(c);
         } catch (const std::exception& e) {
@@ -152,11 +153,13 @@ void World::Step() {
 
     // Start runs before the first Update or FixedUpdate of a component.
     auto runStarts = [&] {
-        ForEachLive([&](Component* c) {
-            if (c->started_ || c->createdFrame_ == t.frameCount) return;
-            c->started_ = true;
-            c->Start();
-        });
+        ForEachLive(
+            [&](Component* c) {
+                if (c->started_ || c->createdFrame_ == t.frameCount) return;
+                c->started_ = true;
+                c->Start();
+            },
+            &Component::started_);
     };
     runStarts();
 
@@ -164,28 +167,35 @@ void World::Step() {
     while (t.fixedTicks + fixedStep <= t.gameTicks) {
         t.fixedTicks += fixedStep;
         t.inFixedStep = true;
-        ForEachLive([](Component* c) {
-            if (c->started_) c->FixedUpdate();
-        });
+        ForEachLive(
+            [](Component* c) {
+                if (c->started_) c->FixedUpdate();
+            },
+            &Component::noFixedUpdate_);
         t.inFixedStep = false;
     }
 
-    ForEachLive([&](Component* c) {
-        if (c->createdFrame_ == t.frameCount) return;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
-        c->Update();
-    });
+    // A component passed by for its empty Update has had it called, so it has started.
+    ForEachLive(
+        [&](Component* c) {
+            if (c->createdFrame_ == t.frameCount) return;
+            if (!c->started_) {
+                c->started_ = true;
+                c->Start();
+            }
+            c->Update();
+        },
+        &Component::noUpdate_);
 
     phase.emplace("routines");
     routines_.Step(false);
     RunHooks(FramePhase::AfterRoutines);
     phase.emplace("late update");
-    ForEachLive([&](Component* c) {
-        if (c->started_) c->LateUpdate();
-    });
+    ForEachLive(
+        [&](Component* c) {
+            if (c->started_) c->LateUpdate();
+        },
+        &Component::noLateUpdate_);
     phase.emplace("render");
     RunHooks(FramePhase::Render);
     phase.emplace("end of frame");

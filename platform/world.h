@@ -85,8 +85,9 @@ private:
     void QueueDestroy(Object* o);
     void RunDeferredDestroy();
     void RunHooks(FramePhase phase);
+    // Calls `f` for every live component, but those whose `passBy` flag is set.
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(F&& f, bool Component::*passBy = nullptr);
 
     std::unique_ptr<FrameClock> clock_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -45,6 +45,9 @@ public:
     virtual void SetWindowSize(int width, int height) { SetView(RenderView::FullWindow(width, height)); }
     // How many Draw calls in a row found nothing changed (a window then shows its last frame).
     virtual int unchangedFrames() const { return 0; }
+    // The share of the output's pixels the last Draw drew: 1 for the whole window, less when
+    // only what changed was drawn again, 0 when nothing was.
+    virtual double redrawnShare() const { return 1; }
     // Waits up to `ms` for a window event; true when one arrived. Backends without a window
     // return at once.
     virtual bool WaitForInput(int ms) {
@@ -90,8 +93,10 @@ std::unique_ptr<Renderer> MakeNullRenderer(int windowWidth, int windowHeight);
 std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, const std::string& title);
 // A window placed where it was last time (fitted into the display's usable area).
 std::unique_ptr<Renderer> MakeWindowRenderer(const WindowPlacement& wanted, const std::string& title);
-// Software rendering into a picture of that size; needs no display.
-std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight);
+// Software rendering into a picture of that size; needs no display. Every frame is drawn whole,
+// or with `redrawChanges` only what differs from the frame before, as a software window does.
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight,
+                                                bool redrawChanges = false);
 
 // Writes straight-alpha pixels as a PNG file; false when the file cannot be written.
 bool WritePng(const SpriteImage& image, const std::string& path);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/frame_probe.h"
 #include "platform/input_queue.h"
 #include "platform/log.h"
+#include "platform/render/draw_ops.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_input.h"
 #include "platform/render/sdl_text.h"
@@ -23,37 +23,7 @@
 
 namespace {
 
-// The convex polygon `poly` cut to the rectangle x0..x1 x y0..y1, its texture coordinates carried
-// along each cut edge (one pass per side of the rectangle).
-std::vector<SDL_Vertex> ClipToRect(std::vector<SDL_Vertex> poly, float x0, float y0, float x1, float y1) {
-    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-        SDL_Vertex v = a;
-        v.position.x = a.position.x + (b.position.x - a.position.x) * t;
-        v.position.y = a.position.y + (b.position.y - a.position.y) * t;
-        v.tex_coord.x = a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t;
-        v.tex_coord.y = a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t;
-        return v;
-    };
-    // Signed distance inside each side of the rectangle.
-    const std::function<float(const SDL_Vertex&)> sides[4] = {
-        [x0](const SDL_Vertex& v) { return v.position.x - x0; },
-        [x1](const SDL_Vertex& v) { return x1 - v.position.x; },
-        [y0](const SDL_Vertex& v) { return v.position.y - y0; },
-        [y1](const SDL_Vertex& v) { return y1 - v.position.y; }};
-    for (const auto& inside : sides) {
-        std::vector<SDL_Vertex> out;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const SDL_Vertex& a = poly[i];
-            const SDL_Vertex& b = poly[(i + 1) % poly.size()];
-            const float da = inside(a), db = inside(b);
-            if (da >= 0) out.push_back(a);
-            if ((da >= 0) != (db >= 0)) out.push_back(lerp(a, b, da / (da - db)));
-        }
-        poly = std::move(out);
-        if (poly.size() < 3) break;
-    }
-    return poly;
-}
+using namespace drawops;
 
 SDL_Color ToSdl(Color c) {
     auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
@@ -82,8 +52,7 @@ struct SpriteTexture {
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override {
-        for (auto& [n, t] : sprites_)
-            if (t.texture) SDL_DestroyTexture(t.texture);
+        DropSprites();
         text_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -133,7 +102,13 @@ public:
             return false;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            Log::Info(std::string("renderer: ") + info.name);
+            // Software draws into the window's own surface, which keeps its pixels between
+            // frames: a frame draws again only what changed. A graphics card's back buffer is
+            // undefined after it is shown, so there every frame is drawn whole.
+            redrawChanges_ = std::string(info.name) == "software";
+        }
         name_ = "window";
         Finish();
         if (wanted.fullscreen) ToggleFullscreen();
@@ -173,7 +148,8 @@ public:
         SDL_FreeSurface(surface);
     }
 
-    bool OpenOffscreen(int w, int h) {
+    bool OpenOffscreen(int w, int h, bool redrawChanges) {
+        redrawChanges_ = redrawChanges;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // A software renderer on a surface needs no video system and no display.
         surface_ =
@@ -243,48 +219,83 @@ public:
         // moves, the window is uncovered or resized, or a picture of it is asked for.
         if (window_ && drawn_ && !stale_ && !captureNext_ && list == shown_) {
             ++unchanged_;
+            redrawnShare_ = 0;
             return;
         }
         unchanged_ = 0;
+        const bool stale = stale_ || !drawn_ || captureNext_;
         stale_ = false;
-        if (window_) shown_ = list;
         ++frame_;
         // The game may have turned its layout (another reference) since the last frame.
         if (view().scale != Screen::ScaleFor(view().width, view().height)) UpdateView();
         const RenderView& v = view();
         float spriteScale = SpriteRegistry::QuantizeScale(v.scale);
+        bool whole = stale || !(v == drawnView_);
         if (spriteScale != spriteScale_) {
             // Repaint every sprite for the new size, so cards stay sharp.
             DropSprites();
             spriteScale_ = spriteScale;
+            whole = true;
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
         worldToWindow_ = v.WorldToWindow();
         viewClip_ = {v.x, v.y, v.width, v.height};
-        currentClip_ = -2;
-        for (const DrawQuad& q : list.quads) {
-            SetClip(list, q.clip);
-            switch (q.kind) {
-                case DrawQuad::Kind::Solid:
-                    DrawSolid(q);
-                    break;
-                case DrawQuad::Kind::Sprite:
-                    DrawSprite(q);
-                    break;
-                case DrawQuad::Kind::Text:
-                    DrawText(q);
-                    break;
+        ResolveClips(list);
+        ops_.clear();
+        ops_.reserve(list.quads.size());
+        for (const DrawQuad& q : list.quads) ops_.push_back(Resolve(q));
+
+        damage_.clear();
+        const bool partial =
+            redrawChanges_ && !whole &&
+            FindDamage(shown_.quads, shownOps_, list.quads, ops_, {0, 0, outW_, outH_}, damage_);
+        currentClip_ = {-1, -1, -1, -1};
+        if (partial) {
+            // Only the damaged rectangles: each cleared, then everything that reaches into it
+            // drawn again in the list's order, cut to it.
+            long area = 0;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            for (const SDL_Rect& r : damage_) {
+                SetClip(r);
+                SDL_RenderFillRect(renderer_, &r);
+                area += long(r.w) * r.h;
             }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            for (const SDL_Rect& r : damage_)
+                for (const DrawOp& op : ops_) Execute(op, &r);
+            redrawnShare_ = double(area) / std::max(1.0, double(outW_) * outH_);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            for (const DrawOp& op : ops_) Execute(op, nullptr);
+            redrawnShare_ = 1;
         }
-        if (frame_ % 60 == 0) text_->Trim(frame_, 300);
+        if (frame_ % 60 == 0) {
+            text_->Trim(frame_, 300);
+            // A text's texture may be gone, and its address taken by another.
+            TrimScaled(true);
+        }
+        if (window_ || redrawChanges_) {
+            shown_ = list;
+            shownOps_.swap(ops_);
+        }
+        drawnView_ = v;
         if (window_) {
             // The back buffer is undefined after presenting, so keep the frame first.
             captured_ = false;
             if (captureNext_) Capture();
             captureNext_ = false;
-            SDL_RenderPresent(renderer_);
+            if (partial) {
+                // The software renderer draws straight into the window's surface: send only
+                // the rectangles drawn.
+                SDL_RenderFlush(renderer_);
+                if (!damage_.empty())
+                    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), int(damage_.size()));
+            } else {
+                SDL_RenderPresent(renderer_);
+            }
         }
         drawn_ = true;
     }
@@ -292,6 +303,7 @@ public:
     void CaptureNextFrame() override { captureNext_ = true; }
 
     int unchangedFrames() const override { return unchanged_; }
+    double redrawnShare() const override { return redrawnShare_; }
 
     bool CurrentPlacement(WindowPlacement& out) const override {
         if (!window_) return false;
@@ -376,123 +388,164 @@ private:
         for (auto& [n, t] : sprites_)
             if (t.texture) SDL_DestroyTexture(t.texture);
         sprites_.clear();
+        for (auto& [k, t] : scaled_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        scaled_.clear();
     }
 
-    void SetClip(const DrawList& list, int clip) {
-        if (clip == currentClip_) return;
-        currentClip_ = clip;
-        SDL_Rect r = viewClip_;
-        if (clip >= 0 && clip < int(list.clips.size())) {
-            const auto& c = list.clips[size_t(clip)];
+    // The window rectangle of each of the list's clips, cut to the view.
+    void ResolveClips(const DrawList& list) {
+        clipRects_.resize(list.clips.size());
+        for (size_t i = 0; i < list.clips.size(); ++i) {
+            const auto& c = list.clips[i];
             Vector2 a = worldToWindow_.Apply({c.x, c.y});
             Vector2 b = worldToWindow_.Apply({c.x + c.width, c.y + c.height});
             int x0 = int(std::floor(std::min(a.x, b.x))), x1 = int(std::ceil(std::max(a.x, b.x)));
             int y0 = int(std::floor(std::min(a.y, b.y))), y1 = int(std::ceil(std::max(a.y, b.y)));
             SDL_Rect cr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            if (!SDL_IntersectRect(&r, &cr, &r)) r = {0, 0, 0, 0};
+            clipRects_[i] = Cut(viewClip_, cr);
         }
-        if (r.w <= 0 || r.h <= 0) {
-            // Nothing of a zero-size clip shows; a 1-pixel clip outside the view hides it.
-            r = {-10, -10, 1, 1};
-        }
+    }
+
+    SDL_Rect ClipOf(int clip) const {
+        if (clip >= 0 && clip < int(clipRects_.size())) return clipRects_[size_t(clip)];
+        return viewClip_;
+    }
+
+    void SetClip(const SDL_Rect& r) {
+        if (SameRect(r, currentClip_)) return;
+        currentClip_ = r;
         SDL_RenderSetClipRect(renderer_, &r);
     }
 
-    // Draws `local` (world units through the quad's matrix) with an optional texture part.
-    void DrawQuadGeometry(const Affine2& m, const ::Rect& local, SDL_Texture* tex, float u0, float v0,
-                          float u1, float v1, SDL_Color col) {
-        Affine2 w = worldToWindow_ * m;
-        const float eps = 1e-4f;
-        if (std::fabs(w.b) < eps && std::fabs(w.c) < eps) {
-            Vector2 p0 = w.Apply({local.x, local.y});
-            Vector2 p1 = w.Apply({local.x + local.width, local.y + local.height});
-            // Edges on whole pixels: pieces that meet (the nine parts of a framed button, a
-            // band and its neighbour) share an edge exactly, so no seam shows between them at
-            // any scale, and a picture painted for its pixels is copied pixel for pixel.
-            const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
-            const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
-            SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-            if (dst.w <= 0 || dst.h <= 0) return;
-            if (!tex) {
-                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-                SDL_RenderFillRectF(renderer_, &dst);
-                return;
+    // Draws `op`, only inside `region` when given.
+    void Execute(const DrawOp& op, const SDL_Rect* region) {
+        if (op.kind == DrawOp::Kind::None || Empty(op.bounds)) return;
+        SDL_Rect clip = op.clip;
+        if (region) {
+            if (!SDL_HasIntersection(&op.bounds, region)) return;
+            clip = Cut(clip, *region);
+            if (Empty(clip)) return;
+        }
+        SetClip(clip);
+        switch (op.kind) {
+            case DrawOp::Kind::None:
+                break;
+            case DrawOp::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+                SDL_RenderFillRect(renderer_, &op.dst);
+                break;
+            case DrawOp::Kind::Copy: {
+                SDL_Texture* tex = op.texture;
+                const SDL_Rect* src = &op.src;
+                SDL_Rect whole{0, 0, op.dst.w, op.dst.h};
+                if ((op.src.w != op.dst.w || op.src.h != op.dst.h) && !Inside(op.dst, clip)) {
+                    // SDL scales a cut picture from the cut part of its source, which lands a
+                    // pixel off the uncut one at the cut; scaled whole first, it is copied
+                    // pixel for pixel and cut alike wherever the cut falls.
+                    if (SDL_Texture* scaled = Scaled(op)) {
+                        tex = scaled;
+                        src = &whole;
+                    }
+                }
+                SDL_SetTextureColorMod(tex, op.color.r, op.color.g, op.color.b);
+                SDL_SetTextureAlphaMod(tex, op.color.a);
+                SDL_RenderCopy(renderer_, tex, src, &op.dst);
+                break;
             }
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            const float fw = float(tw), fh = float(th);
-            // The parts of one picture meet on the same texel edge.
-            const int sx0 = int(std::lround(u0 * fw)), sx1 = int(std::lround(u1 * fw));
-            const int sy0 = int(std::lround(v0 * fh)), sy1 = int(std::lround(v1 * fh));
-            SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-            if (src.w <= 0 || src.h <= 0) return;
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex, col.a);
-            // Local y runs up, window y down: an unflipped quad has w.d < 0.
-            int flip = (w.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (w.d > 0 ? SDL_FLIP_VERTICAL : 0);
-            if (flip)
-                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-            else
-                SDL_RenderCopyF(renderer_, tex, &src, &dst);
-            return;
+            case DrawOp::Kind::Turned:
+                SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+                SDL_SetTextureAlphaMod(op.texture, op.color.a);
+                SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.turnedDst, op.angle, nullptr,
+                                  SDL_RendererFlip(op.flip));
+                break;
+            case DrawOp::Kind::Triangles: {
+                std::vector<int> indices;
+                for (int i = 1; i + 1 < int(op.vertices.size()); ++i)
+                    indices.insert(indices.end(), {0, i, i + 1});
+                if (op.texture) {
+                    SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(op.texture, 255);
+                }
+                SDL_RenderGeometry(renderer_, op.texture, op.vertices.data(), int(op.vertices.size()),
+                                   indices.data(), int(indices.size()));
+                break;
+            }
         }
-        // Turned without skew (a wheel): one turned copy, which SDL's renderers all cut to the clip
-        // and the output themselves.
-        const float len0 = std::hypot(w.a, w.b), len1 = std::hypot(w.c, w.d);
-        if (tex && len0 > eps && len1 > eps && std::fabs(w.a * w.c + w.b * w.d) < 1e-3f * len0 * len1) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            const float fw = float(tw), fh = float(th);
-            SDL_Rect src{int(std::lround(u0 * fw)), int(std::lround(v0 * fh)),
-                         int(std::lround((u1 - u0) * fw)), int(std::lround((v1 - v0) * fh))};
-            if (src.w <= 0 || src.h <= 0) return;
-            const Vector2 centre = w.Apply({local.x + local.width / 2, local.y + local.height / 2});
-            const float dw = std::fabs(local.width) * len0, dh = std::fabs(local.height) * len1;
-            SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
-            const double angle = std::atan2(double(w.b), double(w.a)) * 180.0 / 3.14159265358979;
-            // The picture's downward edge follows the local -y axis; the other way round it is a mirror.
-            const bool mirrored = (-w.c) * (-w.b) + (-w.d) * w.a < 0;
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex, col.a);
-            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
-                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-            return;
-        }
-        // Skewed: two triangles.
-        Vector2 c[4] = {w.Apply({local.x, local.y + local.height}),
-                        w.Apply({local.x + local.width, local.y + local.height}),
-                        w.Apply({local.x + local.width, local.y}), w.Apply({local.x, local.y})};
-        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        std::vector<SDL_Vertex> verts(4);
-        for (int i = 0; i < 4; ++i) verts[size_t(i)] = {{c[i].x, c[i].y}, col, uv[i]};
-        // SDL's software rasterizer reads outside the texture for a triangle that reaches past the
-        // clip rectangle or the output (a wheel turning under a mask), so the quad is cut to them
-        // first and the rasterizer has nothing left to cut.
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        float x0 = 0, y0 = 0, x1 = float(outW), y1 = float(outH);
-        if (SDL_RenderIsClipEnabled(renderer_)) {
-            SDL_Rect clip{};
-            SDL_RenderGetClipRect(renderer_, &clip);
-            x0 = std::max(x0, float(clip.x)), y0 = std::max(y0, float(clip.y));
-            x1 = std::min(x1, float(clip.x + clip.w)), y1 = std::min(y1, float(clip.y + clip.h));
-        }
-        verts = ClipToRect(std::move(verts), x0, y0, x1, y1);
-        if (verts.size() < 3) return;
-        std::vector<int> indices;
-        for (int i = 1; i + 1 < int(verts.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-        if (tex) {
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-        }
-        SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
     }
 
-    void DrawSolid(const DrawQuad& q) {
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int x, y, w, h, dw, dh;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct ScaledTexture {
+        SDL_Texture* texture = nullptr;
+        bool fromText = false;
+        int lastUsed = 0;
+    };
+
+    // The part `op.src` of the op's picture scaled to the op's size once, kept while used.
+    SDL_Texture* Scaled(const DrawOp& op) {
+        ScaledKey key{op.texture, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h};
+        auto it = scaled_.find(key);
+        if (it != scaled_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.texture;
+        }
+        frame_probe::Scope probe("scaled copy");
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           op.dst.w, op.dst.h);
+        if (t) {
+            SDL_SetRenderTarget(renderer_, t);
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            SDL_RenderCopy(renderer_, op.texture, &op.src, nullptr);
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            // The window's clip came back with it.
+            SDL_RenderSetClipRect(renderer_, &currentClip_);
+        }
+        scaled_[key] = {t, op.fromText, frame_};
+        return t;
+    }
+
+    // Drops the scaled pictures gone unused a while, and those of texts when `texts`.
+    void TrimScaled(bool texts) {
+        for (auto it = scaled_.begin(); it != scaled_.end();) {
+            if ((texts && it->second.fromText) || frame_ - it->second.lastUsed > 300) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = scaled_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    DrawOp Geometry(const Affine2& m, const ::Rect& local, SDL_Texture* tex, float u0, float v0, float u1,
+                    float v1, SDL_Color col, const SDL_Rect& clip) const {
+        return QuadOp(worldToWindow_ * m, local, tex, u0, v0, u1, v1, col, clip, {0, 0, outW_, outH_});
+    }
+
+    DrawOp Resolve(const DrawQuad& q) {
+        const SDL_Rect clip = ClipOf(q.clip);
         SDL_Color col = ToSdl(q.color);
-        if (col.a == 0) return;
-        DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
+        if (col.a == 0 || Empty(clip)) return {};
+        switch (q.kind) {
+            case DrawQuad::Kind::Solid:
+                return Geometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col, clip);
+            case DrawQuad::Kind::Sprite: {
+                const SpriteTexture* t = q.name.empty() ? nullptr : SpriteFor(q.name, ScaleLevel(q));
+                // A missing picture shows as its colour, as an image without a sprite would.
+                if (!t) return Geometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col, clip);
+                return Geometry(q.matrix, q.local, t->texture, q.u0, q.v0, q.u1, q.v1, col, clip);
+            }
+            case DrawQuad::Kind::Text:
+                return ResolveText(q, col, clip);
+        }
+        return {};
     }
 
     // The picture's pixel scale follows the size it is shown at, in half-octave steps around the
@@ -529,24 +582,11 @@ private:
         return slot.texture ? &slot : nullptr;
     }
 
-    void DrawSprite(const DrawQuad& q) {
-        SDL_Color col = ToSdl(q.color);
-        if (col.a == 0) return;
-        const SpriteTexture* t = q.name.empty() ? nullptr : SpriteFor(q.name, ScaleLevel(q));
-        if (!t) {
-            // A missing picture shows as its colour, as an image without a sprite would.
-            DrawQuadGeometry(q.matrix, q.local, nullptr, 0, 0, 1, 1, col);
-            return;
-        }
-        DrawQuadGeometry(q.matrix, q.local, t->texture, q.u0, q.v0, q.u1, q.v1, col);
-    }
-
-    void DrawText(const DrawQuad& q) {
-        SDL_Color col = ToSdl(q.color);
-        if (col.a == 0 || q.name.empty() || q.fontSize <= 0) return;
+    DrawOp ResolveText(const DrawQuad& q, SDL_Color col, const SDL_Rect& clip) {
+        if (q.name.empty() || q.fontSize <= 0) return {};
         Affine2 w = worldToWindow_ * q.matrix;
         float sx = std::sqrt(w.a * w.a + w.b * w.b), sy = std::sqrt(w.c * w.c + w.d * w.d);
-        if (sx <= 0 || sy <= 0) return;
+        if (sx <= 0 || sy <= 0) return {};
         TextLayoutKey key;
         key.text = q.name;
         key.file = DejaVuFontFile(q.font, q.bold);
@@ -560,13 +600,15 @@ private:
         key.align = col3;
         key.lineSpacing = int(std::lround(std::clamp(q.lineSpacing, 0.1f, 10.f) * 100));
         const TextTexture* t = text_->Get(key, frame_);
-        if (!t) return;
+        if (!t) return {};
         // The block in local units, placed in the rectangle by the alignment.
         float bw = float(t->width) / sx, bh = float(t->height) / sy;
         ::Rect r = q.local;
         float x = col3 == 0 ? r.x : col3 == 1 ? r.x + (r.width - bw) / 2 : r.xMax() - bw;
         float y = row3 == 0 ? r.yMax() - bh : row3 == 1 ? r.y + (r.height - bh) / 2 : r.y;
-        DrawQuadGeometry(q.matrix, ::Rect{x, y, bw, bh}, t->texture, 0, 0, 1, 1, col);
+        DrawOp op = Geometry(q.matrix, ::Rect{x, y, bw, bh}, t->texture, 0, 0, 1, 1, col, clip);
+        op.fromText = true;
+        return op;
     }
 
     const char* name_ = "sdl";
@@ -578,7 +620,15 @@ private:
     float spriteScale_ = 0;
     Affine2 worldToWindow_;
     SDL_Rect viewClip_{};
-    int currentClip_ = -2;
+    SDL_Rect currentClip_{};
+    std::vector<SDL_Rect> clipRects_;  // the list's clips in window pixels
+    int outW_ = 0, outH_ = 0;
+    bool redrawChanges_ = false;          // draw again only what changed since the last frame
+    std::vector<DrawOp> ops_, shownOps_;  // this frame's, and the frame on screen's
+    std::vector<SDL_Rect> damage_;        // what this frame draws again; empty for all
+    RenderView drawnView_;
+    double redrawnShare_ = 0;
+    std::map<ScaledKey, ScaledTexture> scaled_;
     int frame_ = 0;
     SpriteImage lastFrame_;
     bool captured_ = false;
@@ -605,8 +655,8 @@ std::unique_ptr<Renderer> MakeWindowRenderer(int windowWidth, int windowHeight, 
     return MakeWindowRenderer(wanted, title);
 }
 
-std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight) {
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int windowWidth, int windowHeight, bool redrawChanges) {
     auto r = std::make_unique<SdlRenderer>();
-    if (!r->OpenOffscreen(windowWidth, windowHeight)) return nullptr;
+    if (!r->OpenOffscreen(windowWidth, windowHeight, redrawChanges)) return nullptr;
     return r;
 }

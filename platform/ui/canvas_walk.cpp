@@ -1,12 +1,42 @@
 #include "platform/ui/canvas_walk.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/mask.h"
 #include "platform/world.h"
 
 namespace {
+
+// What a component is to the walk, worked out once for each of its types: the walk visits every
+// component of every canvas each frame, and a failed dynamic_cast costs a string compare.
+struct Roles {
+    bool canvas = false, group = false, mask = false, rectMask = false, graphic = false;
+};
+
+const Roles& RolesOf(Component* c) {
+    static thread_local std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Roles r;
+    r.canvas = dynamic_cast<Canvas*>(c) != nullptr;
+    r.group = dynamic_cast<CanvasGroup*>(c) != nullptr;
+    r.mask = dynamic_cast<Mask*>(c) != nullptr;
+    r.rectMask = dynamic_cast<RectMask2D*>(c) != nullptr;
+    r.graphic = dynamic_cast<Graphic*>(c) != nullptr;
+    return known.emplace(type, r).first->second;
+}
+
+// The object's first live component of that role, as GetComponent finds it.
+template <class T>
+T* First(const GameObject* go, bool Roles::*role) {
+    for (auto& c : go->components())
+        if (RolesOf(c.get()).*role && !c->destroyPending()) return static_cast<T*>(c.get());
+    return nullptr;
+}
 
 struct RootEntry {
     Canvas* canvas;
@@ -20,7 +50,7 @@ bool IsOwnSortingRoot(const Canvas* c) {
 
 void FindCanvases(GameObject* go, std::vector<RootEntry>& out) {
     if (!go->activeSelf()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && IsOwnSortingRoot(c))
+    if (auto* c = First<Canvas>(go, &Roles::canvas); c && IsOwnSortingRoot(c))
         out.push_back({c, c->sortingLayerIndex(), c->sortingOrder});
     for (auto& ch : go->children()) FindCanvases(ch.get(), out);
 }
@@ -45,10 +75,10 @@ struct Walker {
               bool useWorldMatrix) {
         if (!go->activeSelf()) return;
         if (!isRoot)
-            if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
+            if (auto* c = First<Canvas>(go, &Roles::canvas); c && c->enabled() && c->overrideSorting) return;
         Affine2 m =
             useWorldMatrix ? go->transform()->WorldMatrix() : parentMatrix * go->transform()->LocalMatrix();
-        if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+        if (auto* g = First<CanvasGroup>(go, &Roles::group); g && g->enabled()) {
             alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
             blocks = blocks && g->blocksRaycasts;
         }
@@ -57,12 +87,14 @@ struct Walker {
         for (auto& comp : go->components()) {
             Component* c = comp.get();
             if (!c->enabled()) continue;
-            if (auto* mk = dynamic_cast<Mask*>(c)) mask = mk;
-            if (auto* rm = dynamic_cast<RectMask2D*>(c)) rectMask = rm;
+            const Roles& r = RolesOf(c);
+            if (r.mask) mask = static_cast<Mask*>(c);
+            if (r.rectMask) rectMask = static_cast<RectMask2D*>(c);
         }
         for (auto& comp : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (!g || !g->enabled()) continue;
+            if (!RolesOf(comp.get()).graphic) continue;
+            auto* g = static_cast<Graphic*>(comp.get());
+            if (!g->enabled()) continue;
             GraphicItem item;
             item.graphic = g;
             item.state = {m, alpha, clip};

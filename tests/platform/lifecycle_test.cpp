@@ -162,3 +162,45 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPositionWhenAsked) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, PhasesKeepTheirPaceAtAnyFrameRateAndSkipOnlyTheEmptyOnes) {
+    // A fixed step every 0.02 s of game time, however long the frames: a window at rest steps
+    // five of them in each tenth of a second.
+    struct Fixed : Component {
+        int steps = 0, updates = 0, lates = 0;
+        void FixedUpdate() override { ++steps; }
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lates; }
+    };
+    // Beside it on the same object, a component with the empty one, which later steps pass by.
+    struct Plain : Component {};
+    auto* go = GameObject::Create("F");
+    auto* fixed = go->AddComponent<Fixed>();
+    go->AddComponent<Plain>();
+    auto* other = GameObject::Create("G")->AddComponent<Fixed>();
+    world.Step();
+    const int start = fixed->steps;
+    struct Case {
+        double frameSeconds;
+        int frames;
+        int steps;
+    };
+    for (const Case& c : {Case{0.1, 10, 50}, Case{1.0 / 45, 45, 50}, Case{0.5, 2, 50}}) {
+        const int before = fixed->steps, otherBefore = other->steps;
+        const int updates = fixed->updates, lates = fixed->lates;
+        world.SetFrameTime(c.frameSeconds);
+        world.Step(c.frames);
+        EXPECT_NEAR(fixed->steps - before, c.steps, 1) << c.frameSeconds;
+        EXPECT_EQ(other->steps - otherBefore, fixed->steps - before);
+        EXPECT_EQ(fixed->updates - updates, c.frames);
+        EXPECT_EQ(fixed->lates - lates, c.frames);
+    }
+    go->SetActive(false);
+    const int off = fixed->steps;
+    world.Step(10);
+    EXPECT_EQ(fixed->steps, off);
+    go->SetActive(true);
+    world.Step(10);
+    EXPECT_GT(fixed->steps, off);
+    EXPECT_GT(fixed->steps, start);
+}
