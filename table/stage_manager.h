@@ -179,7 +179,6 @@ public:
     // Waits `seconds` of game time, then runs `action` (when there is one).
     void runAter(std::function<void()> action, double seconds);
 
-
     // The dialog asked for last ("STORE", "DONE"); kept so that the dialog screen, or a test, can
     // take it up once it exists.
     const StageDialogRequest* LastDialog() const { return lastDialog.get(); }
