@@ -213,3 +213,25 @@ TEST_F(RenderChangesTest, QuadsThatComeAndGoInTheMiddleOfTheList) {
     clipped.clips[0] = {620, 760, 380, 300};
     EXPECT_LT(DrawBoth(clipped, "clip moved"), 0.2);
 }
+
+TEST_F(RenderChangesTest, NothingIsLeftBehindOnBareGround) {
+    // No felt under the pictures: a rectangle drawn again must be cleared first, or a moved card
+    // leaves its old place behind and a see-through panel darkens over its own last frame.
+    Open(540, 960);
+    Table t;
+    t.toast = true;
+    auto bare = [&t] {
+        DrawList l = t.Build();
+        l.quads.erase(l.quads.begin());
+        return l;
+    };
+    DrawBoth(bare(), "first frame");
+    t.card = {480, 180};
+    EXPECT_LT(DrawBoth(bare(), "card moved"), 0.1);
+    t.turn = 35;
+    EXPECT_LT(DrawBoth(bare(), "card turned"), 0.1);
+    t.toast = false;
+    EXPECT_LT(DrawBoth(bare(), "toast gone"), 0.1);
+    t.toast = true;
+    EXPECT_LT(DrawBoth(bare(), "toast back"), 0.1);
+}
