@@ -23,10 +23,16 @@ ScreenBackdrop* ScreenBackdrop::Create(Canvas* panel, GameObject* parent) {
 }
 
 float ScreenBackdrop::PanelDim() const {
+    return Darkening().dim;
+}
+
+ScreenBackdrop::Dim ScreenBackdrop::Darkening() const {
+    Dim d;
     Canvas* c = panel.get();
-    if (!c) return 0;
+    if (!c) return d;
     // Screens stacked on one another darken the table together, as they do over the panel.
     float through = 1;
+    bool any = false;
     for (const auto& child : c->gameObject()->children()) {
         if (!child->activeInHierarchy()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->transform());
@@ -34,22 +40,37 @@ float ScreenBackdrop::PanelDim() const {
         if (!rt || !image || !image->enabled() || !image->sprite().empty()) continue;
         const bool wholePanel = rt->anchorMin() == Vector2{0, 0} && rt->anchorMax() == Vector2{1, 1};
         const Color k = image->color();
-        if (wholePanel && k.r < 0.1f && k.g < 0.1f && k.b < 0.1f) through *= 1 - std::clamp(k.a, 0.f, 1.f);
+        if (!wholePanel || k.r >= 0.1f || k.g >= 0.1f || k.b >= 0.1f) continue;
+        through *= 1 - std::clamp(k.a, 0.f, 1.f);
+        const Rect r = rt->WorldRect();
+        d.yMin = any ? std::min(d.yMin, r.yMin()) : r.yMin();
+        d.yMax = any ? std::max(d.yMax, r.yMax()) : r.yMax();
+        any = true;
     }
-    return 1 - through;
+    d.dim = 1 - through;
+    return d;
 }
 
 void ScreenBackdrop::LateUpdate() {
     Canvas* c = panel.get();
-    const float dim = PanelDim();
+    const Dim d = Darkening();
+    const float dim = d.dim;
     const Vector2 world = Screen::worldSize();
     Rect p{0, 0, world.x, world.y};
     if (c && c->rectTransform()) p = c->rectTransform()->WorldRect();
-    // Left, right, below, above: the window outside the panel.
-    const Rect parts[4] = {{0, 0, p.xMin(), world.y},
+    // A tab's screen leaves bands of the panel lit, where the portrait HUD has its status and its
+    // tabs. With the HUD laid out beside the panel nothing of it is there, and lit bands over the
+    // panel alone would stand out, so they are darkened with the rest.
+    const bool beside = hudBesidePanel;
+    const float bandLow = beside ? std::clamp(d.yMin, p.yMin(), p.yMax()) : p.yMin();
+    const float bandHigh = beside ? std::clamp(d.yMax, p.yMin(), p.yMax()) : p.yMax();
+    // Left, right, below, above: the window outside the panel; then the panel's lit bands.
+    const Rect parts[6] = {{0, 0, p.xMin(), world.y},
                            {p.xMax(), 0, world.x - p.xMax(), world.y},
                            {p.xMin(), 0, p.width, p.yMin()},
-                           {p.xMin(), p.yMax(), p.width, world.y - p.yMax()}};
+                           {p.xMin(), p.yMax(), p.width, world.y - p.yMax()},
+                           {p.xMin(), p.yMin(), p.width, bandLow - p.yMin()},
+                           {p.xMin(), bandHigh, p.width, p.yMax() - bandHigh}};
     for (size_t i = 0; i < frames.size(); ++i) {
         Image* image = frames[i];
         if (!image) continue;

@@ -20,6 +20,18 @@ public:
     // another, 0 when none is open.
     float PanelDim() const;
 
+    // How the open screens darken the panel: by how much, and the height (world units) their
+    // fills cover.
+    struct Dim {
+        float dim = 0;
+        float yMin = 0;
+        float yMax = 0;
+    };
+    Dim Darkening() const;
+
+    // Set by the HUD: it is laid out beside the panel (the landscape table), not over its bands.
+    static inline bool hudBesidePanel = false;
+
     Ref<Canvas> panel;
-    std::array<Image*, 4> frames{};  // left, right, below, above the panel
+    std::array<Image*, 6> frames{};  // left, right, below, above the panel; its lit bands, low and high
 };

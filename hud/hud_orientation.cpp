@@ -1,5 +1,6 @@
 #include "hud/hud_orientation.h"
 
+#include "frame/screen_backdrop.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "table/game_settings.h"
@@ -32,6 +33,7 @@ void HudOrientation::Track(GameObject* go, LandscapeFn landscape) {
 
 void HudOrientation::Apply(bool landscape, bool left) {
     landscape_ = landscape;
+    ScreenBackdrop::hudBesidePanel = landscape;
     const Vector2 world = Screen::worldSize();
     for (const Tracked& t : tracked_) {
         GameObject* go = t.go.get();
@@ -52,6 +54,7 @@ void HudOrientation::OnEnable() {
 
 void HudOrientation::OnDestroy() {
     OnDisable();
+    ScreenBackdrop::hudBesidePanel = false;
 }
 
 void HudOrientation::OnDisable() {

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "frame/gui_manager.h"
+#include "frame/screen_backdrop.h"
 #include "hud/hud_focus.h"
 #include "platform/input_queue.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "screens/leaderboard/package_item.h"
 #include "screens/leaderboard/package_screen.h"
 #include "screens/leaderboard/register_leaderboard_screens.h"
 #include "screens/settings/register_settings_screens.h"
 #include "screens/settings/settings_screen.h"
+#include "table/game_settings.h"
 #include "tests/hud/hud_world.h"
 #include "view/stage_key_focus.h"
 
@@ -60,6 +66,54 @@ TEST(Tabs, ThePackagesTabOpensThePackageScreenWithThePlayersAmountsAndTheTableTa
     w.Click("Tabs/Content/TabPoker");
     EXPECT_EQ(w.hud->SelectedTab(), eHudPanelType::poker);
     EXPECT_FALSE(screen);
+}
+
+// A tab's screen leaves the bands of the portrait HUD's status and tabs lit. In a wide window the
+// landscape HUD is beside the panel, so the dim covers those bands too and the window shows no lit
+// stripes over the panel alone; a portrait table keeps them lit for its HUD, forced into a wide
+// window too.
+TEST(Tabs, TheDimOverATabsScreenCoversTheHudsBandsOnlyWhereTheHudIsNotThere) {
+    RegisterLeaderboardScreens();
+    struct Case {
+        int width, height;
+        OrientationType orientation;
+        bool bandsDimmed;
+    };
+    const Case cases[] = {{1280, 720, OrientationType::Auto, true},
+                          {1280, 720, OrientationType::Portrait, false},
+                          {540, 960, OrientationType::Auto, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width * 10 + int(c.orientation));
+        HudWorld w;
+        GameSettings::Instance().orientationType = c.orientation;
+        w.world.SetScreenSize(c.width, c.height);
+        w.world.Step(2);
+        w.world.KeyPress(Key::F1 + 3);  // F4
+        w.world.Step(2);
+        auto* packages = GUIManager::Instance().GetTopUI<PackageScreen>();
+        ASSERT_NE(packages, nullptr);
+        const Rect dim = EnsureRectTransform(packages->gameObject())->WorldRect();
+        GameObject* backdrop = GameObject::Find("RootCanvas Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        ScreenBackdrop* b = backdrop->GetComponent<ScreenBackdrop>();
+        ASSERT_TRUE(b && b->panel.get());
+        const Rect panel = b->panel.get()->rectTransform()->WorldRect();
+        ASSERT_GT(dim.yMin(), panel.yMin() + 1);  // the bands are there
+        ASSERT_LT(dim.yMax(), panel.yMax() - 1);
+        GameObject* low = backdrop->FindChild("Frame 4");
+        GameObject* high = backdrop->FindChild("Frame 5");
+        EXPECT_EQ(low->activeSelf(), c.bandsDimmed);
+        EXPECT_EQ(high->activeSelf(), c.bandsDimmed);
+        if (!c.bandsDimmed) continue;
+        const Rect l = EnsureRectTransform(low)->WorldRect(), h = EnsureRectTransform(high)->WorldRect();
+        EXPECT_NEAR(l.yMin(), panel.yMin(), 1);
+        EXPECT_NEAR(l.yMax(), dim.yMin(), 1);
+        EXPECT_NEAR(h.yMin(), dim.yMax(), 1);
+        EXPECT_NEAR(h.yMax(), panel.yMax(), 1);
+        EXPECT_NEAR(l.xMin(), panel.xMin(), 1);
+        EXPECT_NEAR(l.xMax(), panel.xMax(), 1);
+        EXPECT_NEAR(low->GetComponent<Image>()->color().a, 0.35f, 0.01f);
+    }
 }
 
 TEST(Tabs, EscOverThePackageScreenClosesTheLeaderboardFirstThenGoesBackToTheTable) {
