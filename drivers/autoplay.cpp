@@ -107,7 +107,7 @@ const char* const Autoplayer::kModesHelp =
     "  undo          take a resumed game back to its deal, one undo at a time\n"
     "  rewards       take each reward window as it comes (no videos) and leave the table alone\n"
     "  keys:K1,K2    press these keys (left, right, up, down, enter, space, esc, tab,\n"
-    "                shift+tab, a letter or a digit) once the table is up\n"
+    "                shift+tab, f1 to f12, a letter or a digit) once the table is up\n"
     "  settings      tour the settings screen and the skin shop\n"
     "  stats         open the statistics screen with its key\n"
     "  packages      open the package screen with its tab's key\n"

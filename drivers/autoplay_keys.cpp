@@ -31,6 +31,15 @@ bool KeyAutoplayer::Parse(const std::string& list, std::vector<Press>& out) {
             out.push_back({int(name[0]), 0});
             known = true;
         }
+        // f1 to f12: the tabs' keys among them.
+        if (!known && name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
+            name.find_first_not_of("0123456789", 1) == std::string::npos) {
+            const int n = std::stoi(name.substr(1));
+            if (n >= 1 && n <= 12 && name[1] != '0') {
+                out.push_back({Key::F1 + n - 1, 0});
+                known = true;
+            }
+        }
         if (!known) return false;
     }
     return !out.empty();
