@@ -116,7 +116,7 @@ bool FindDamage(const std::vector<DrawQuad>& was, const std::vector<DrawOp>& was
     }
     if (raw.size() > kMaxDamageRects) {
         for (size_t i = 1; i < raw.size(); ++i) SDL_UnionRect(&raw[0], &raw[i], &raw[0]);
-        raw.resize(1);
+        raw.erase(raw.begin() + 1, raw.end());
     }
     double area = 0;
     for (const SDL_Rect& r : raw) area += double(r.w) * r.h;
