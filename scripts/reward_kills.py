@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Kills the game with SIGKILL right after a reward is paid, at a few delays, and checks that what
 the wallet held when the kill came is in PlayerData.dat, and that the next start pays nothing twice.
 
@@ -9,18 +9,16 @@ given time after that payment's line, and:
 
 * every record still loads (none unreadable, none kept aside as *.corrupt);
 * PlayerData.dat holds at least the coins and money of the payment the kill came after (what the
-  counters showed for the delay);
-a payment of the kill's very moment may still be on its way to the disk and is counted apart;
-*a headless restart from that folder plays the game on to its end : it starts from the wallet on the disk,
-    refuses no saved game, logs no error,
-    and pays no card and no reward more often than the uninterrupted reference run did.
+  counters showed for the delay); a payment of the kill's very moment may still be on its way to
+  the disk and is counted apart;
+* a headless restart from that folder plays the game on to its end: it starts from the wallet on
+  the disk, refuses no saved game, logs no error, and pays no card and no reward more often than
+  the uninterrupted reference run did.
 
-        scripts /
-        reward_kills.py[--game build / solitaire][--window][--seed 7][--delays 0.022, 0.1, 0.3, 1]
-                       [--cards - every 1][--jobs 2]
+    scripts/reward_kills.py [--game build/solitaire] [--window] [--seed 7] [--delays 0.022,0.1,0.3,1]
+                            [--cards-every 1] [--jobs 2]
 
-        -- window runs the killed games in a
-        window(start it under xvfb - run); the restarts stay headless.
+--window runs the killed games in a window (start it under xvfb-run); the restarts stay headless.
 Prints the figures and exits non-zero when any check failed.
 """
 import argparse
