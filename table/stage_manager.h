@@ -5,8 +5,8 @@
 // the table rules, offers hints, auto-completion and the stored solution, and leads a won game to
 // the win screens. The commands call back into it as their engine side.
 //
-// The stage manager itself keeps the scene life, the shared state and the operations the table's
-// own description gives it (its three interfaces, the deals, the hints, the end of a game); the
+// The stage manager itself keeps the scene life, the shared state and the operations the rest of
+// the game calls it for (its three interfaces, the deals, the hints, the end of a game); the
 // work is done by its roles, each in its own file: StageDealing (deals, restarts, the stored deal),
 // StageMoves (taps, drops, the wand, draws, recycles, undo, the saved game's steps, the engine side
 // of the commands), StageScoring (the clock, hints, score), StageGameEnd (auto-complete, the win,
