@@ -57,12 +57,10 @@ public:
         {
             std::lock_guard lock(mutex_);
             ++figures_.handed;
+            std::string record = records::RecordName(path);
+            fs::path journal = record.empty() ? fs::path() : JournalPath();
             Put(inFrame_ ? frame_ : queue_,
-                {path, std::move(data), std::move(failure), remove, records::RecordName(path), {}});
-            Item& put =
-                *std::find_if((inFrame_ ? frame_ : queue_).begin(), (inFrame_ ? frame_ : queue_).end(),
-                              [&](const Item& i) { return i.path == path; });
-            if (!put.record.empty()) put.journal = JournalPath();
+                {path, std::move(data), std::move(failure), remove, std::move(record), std::move(journal)});
             if (inFrame_) return;
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
@@ -137,6 +135,7 @@ private:
         it->failure = std::move(item.failure);
         it->remove = item.remove;
         it->record = std::move(item.record);
+        it->journal = std::move(item.journal);
         it->seq = item.seq;
         ++figures_.replaced;
     }

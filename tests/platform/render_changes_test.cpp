@@ -8,17 +8,12 @@
 
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_registry.h"
+#include "platform/testing/picture_checks.h"
 #include "platform/ui/draw_list.h"
 
-namespace {
+using picturetest::Solid;
 
-DrawQuad Solid(Rect r, Color c) {
-    DrawQuad q;
-    q.kind = DrawQuad::Kind::Solid;
-    q.local = r;
-    q.color = c;
-    return q;
-}
+namespace {
 
 DrawQuad Sprite(const std::string& name, Rect r, Color c = Color::White()) {
     DrawQuad q;

@@ -17,14 +17,6 @@
 using namespace picturetest;
 
 namespace {
-DrawQuad Solid(Rect world, Color c) {
-    DrawQuad q;
-    q.kind = DrawQuad::Kind::Solid;
-    q.local = world;
-    q.color = c;
-    return q;
-}
-
 class OffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
